@@ -1,0 +1,66 @@
+#include "console/console.h"
+
+#include <cassert>
+
+#include "console/field.h"
+
+namespace {
+
+Screen screen;
+ConsoleDevice* device = nullptr;
+
+// A break is acted on here, before the next write or key wait goes ahead.
+void ActOnBreak() {
+  if (!device->BreakNoted()) return;
+  device->DiscardTypeAhead();
+  screen.Write("^C\r\n");
+  device->End(screen, kBreakExitCode);
+}
+
+void WritePadded(std::string_view text, int width) {
+  ActOnBreak();
+  for (int blanks = FieldPadding(width, text.size()); blanks > 0; --blanks) screen.Put(' ');
+  screen.Write(text);
+}
+
+}  // namespace
+
+void AttachConsole(ConsoleDevice& console_device) {
+  device = &console_device;
+  screen = Screen();
+}
+
+const Screen& ConsoleScreen() { return screen; }
+
+void ClearScreen() {
+  ActOnBreak();
+  screen.Clear();
+}
+
+int CursorRow() { return screen.Row() + 1; }
+
+void WriteText(std::string_view text, int width) { WritePadded(text, width); }
+
+void WriteChar(char character, int width) { WritePadded(std::string_view(&character, 1), width); }
+
+void WriteInt(int32_t value, int width) { WritePadded(FormatInt(value), width); }
+
+void WriteReal(double value, int width, int decimals) {
+  WritePadded(FormatReal(value, decimals), width);
+}
+
+void NewLine() { WritePadded("\r\n", 0); }
+
+uint8_t GetKey() {
+  ActOnBreak();
+  int key = device->ReadKey(screen);
+  while (key < 0) {
+    ActOnBreak();
+    key = device->ReadKey(screen);
+  }
+  return static_cast<uint8_t>(key);
+}
+
+void Pause(uint16_t milliseconds) { device->Sleep(screen, milliseconds); }
+
+void EndRun(int code) { device->End(screen, code); }

@@ -1,0 +1,38 @@
+#pragma once
+// The text console of the run: an 80x25 screen of CP852 bytes written and read
+// directly, never through standard input or output. Every write follows the
+// field-output rule: the value is right-aligned in `width` by blanks.
+//
+// A break (Ctrl-C) is noted at once and acted on at the next write or GetKey:
+// keys typed ahead are dropped, "^C" and a line end are written at the cursor
+// and the run ends with exit code 255.
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/device.h"
+#include "console/screen.h"
+
+constexpr int kBreakExitCode = 255;
+
+void ClearScreen();
+// 1 = top row; the row the next character goes to.
+int CursorRow();
+void WriteText(std::string_view text, int width = 0);
+void WriteChar(char character, int width = 0);
+void WriteInt(int32_t value, int width = 0);
+void WriteReal(double value, int width, int decimals);
+// CR LF.
+void NewLine();
+// One key, no echo. A key without a character code gives 0, and its scan
+// code on the next call.
+uint8_t GetKey();
+void Pause(uint16_t milliseconds);
+
+// Ends the run at once with `code`, the screen shown and the display restored.
+[[noreturn]] void EndRun(int code);
+
+// The device the operations drive, from here to the end of the run. The
+// screen starts blank with the cursor at the top left.
+void AttachConsole(ConsoleDevice& device);
+const Screen& ConsoleScreen();

@@ -1,0 +1,26 @@
+#pragma once
+// What the console operations need from whatever shows the screen and reads
+// the keys: the real terminal, or a scripted stand-in in tests.
+
+#include "console/screen.h"
+
+class ConsoleDevice {
+ public:
+  virtual ~ConsoleDevice() = default;
+
+  // Brings the display up to date with `screen`.
+  virtual void Show(const Screen& screen) = 0;
+  // Shows `screen`, then waits for the next GetKey result: a character code,
+  // or 0 followed by a scan code on the next call for a key without one.
+  // Returns -1 as soon as a break is noted instead.
+  virtual int ReadKey(const Screen& screen) = 0;
+  // Shows `screen`, then waits `milliseconds`.
+  virtual void Sleep(const Screen& screen, unsigned milliseconds) = 0;
+  // True once a break (Ctrl-C) has been noted and not yet acted on.
+  virtual bool BreakNoted() = 0;
+  // Forgets every key typed ahead.
+  virtual void DiscardTypeAhead() = 0;
+  // Shows `screen`, leaves the display as it was found and ends the run with
+  // `code`. Must need no fresh memory: it also reports an exhausted heap.
+  [[noreturn]] virtual void End(const Screen& screen, int code) = 0;
+};

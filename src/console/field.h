@@ -1,0 +1,19 @@
+#pragma once
+// Field output: every value reaches the console as text, right-aligned in a
+// field of a given width by blanks before it, never cut to fit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The blanks that right-align a value of `length` characters in `width`.
+int FieldPadding(int width, std::size_t length);
+
+// Decimal, no leading zeros or plus sign, a minus sign directly before the
+// digits of a negative value.
+std::string FormatInt(int32_t value);
+
+// Fixed-point with exactly `decimals` decimals, rounded on the exact decimal
+// digits of the double with halves away from zero (0.125 gives 0.13), never
+// in exponent form.
+std::string FormatReal(double value, int decimals);
