@@ -1,6 +1,6 @@
 #include "console/console.h"
 
-#include <cassert>
+#include <cstdlib>
 
 #include "console/field.h"
 
@@ -63,4 +63,7 @@ uint8_t GetKey() {
 
 void Pause(uint16_t milliseconds) { device->Sleep(screen, milliseconds); }
 
-void EndRun(int code) { device->End(screen, code); }
+void EndRun(int code) {
+  device->End(screen, code);
+  std::abort();  // End never returns; this tells the compiler so
+}

@@ -1,0 +1,25 @@
+#include "run/pages.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+
+namespace {
+
+// wait x 100 must fit the 16-bit signed product.
+constexpr int16_t kLongestWait = 327;
+
+}  // namespace
+
+void WaitKey() { GetKey(); }
+
+void ShowPage(std::string_view title, int16_t wait) {
+  if (wait < 0) {
+    WaitKey();
+  } else {
+    Pause(static_cast<uint16_t>(std::min(wait, kLongestWait) * 100));
+  }
+  ClearScreen();
+  WriteText(title, static_cast<int>(title.size() / 2 + 40));
+  NewLine();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Page control: every screen of the run goes through ShowPage.
+
+#include <cstdint>
+#include <string_view>
+
+// Page titles are CP852 texts ending in CR LF; ShowPage right-aligns the whole
+// text in a field of (its length div 2) + 40, which centres the visible part.
+constexpr std::string_view kInsertTitle = "T\xA0" "bl\xA0zat -- t\xA0" "bl\xA0" "ba f\x94lv\x82tel\r\n";
+constexpr std::string_view kSearchTitle = "T\xA0" "bl\xA0zat -- keres\x82s t\xA0" "bl\xA0" "ban\r\n";
+constexpr std::string_view kDeleteTitle = "T\xA0" "bl\xA0zat -- t\xA0" "bl\xA0" "b\xA2l t\x94rl\x82s\r\n";
+constexpr std::string_view kListTitle = "T\xA0" "bl\xA0zat -- ki\xA1r\xA0s\r\n";
+
+// A trace starts a new page when the cursor stands on this row or lower
+// before it is written; a listing after a bucket's entry reaches kListPageRow.
+constexpr int kTracePageRow = 20;
+constexpr int kListPageRow = 19;
+
+// A wait of -1 waits for a key first; 0 to 327 pause wait x 100 ms. Then the
+// screen is cleared, the title written on row 1, row 2 left empty and the
+// cursor put at row 3. Waits above 327 are outside the contract: they pause
+// as long as 327 would.
+void ShowPage(std::string_view title, int16_t wait);
+// Waits for one key and discards it.
+void WaitKey();

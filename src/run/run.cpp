@@ -1,0 +1,87 @@
+#include "run/run.h"
+
+#include "console/console.h"
+#include "names/name_generator.h"
+#include "names/random.h"
+#include "run/pages.h"
+
+HashTable Table;
+NameString CurrentName;
+bool FoundFlag;
+int16_t SuccessCount;
+NamesFile Names;
+
+void ResetRunState() {
+  Table = {};
+  CurrentName = {};
+  FoundFlag = false;
+  ComparisonCount = 0;
+  SuccessCount = 0;
+  Names = NamesFile{};
+  RandomSeed = 0;
+}
+
+void FillPhase() {
+  ShowPage(kInsertTitle, 0);
+  ClearTable(Table);
+  CreateNamesFile(Names);
+  for (int16_t counter = 1; counter <= kNameCount; ++counter) {
+    // Only the name's own bytes change: the rest of the buffer keeps what an
+    // earlier, longer name left there, and goes into the record as it is.
+    AssignName(CurrentName, NameText(MakeRandomName()));
+    AppendRecord(Names, CurrentName);
+    InsertName(Table, CurrentName);
+  }
+}
+
+namespace {
+
+using Probe = void (*)(HashTable&, NameString, bool&);
+
+void SearchProbe(HashTable& table, NameString key, bool& found) { SearchName(table, key, found); }
+
+// Both phases: a page, the counters reset, `count` probes of random records,
+// and a summary written where the last trace ended, without a page test.
+void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_view label) {
+  ShowPage(title, -1);
+  ComparisonCount = 0;
+  SuccessCount = 0;
+  for (int16_t counter = 1; counter <= count; ++counter) {
+    SeekRecord(Names, static_cast<int16_t>(RandomInt(kNameCount)));
+    ReadRecord(Names, CurrentName);
+    probe(Table, CurrentName, FoundFlag);
+    if (FoundFlag) ++SuccessCount;
+  }
+  WriteText("\r\n");
+  WriteText(label);
+  WriteInt(count);
+  NewLine();
+  WriteText(" Sikerek sz\xA0ma:");
+  WriteInt(SuccessCount);
+  NewLine();
+  WriteText(" Kulcshasonl\xA1t\xA0sok sz\xA0ma:");
+  WriteInt(ComparisonCount);
+  NewLine();
+}
+
+}  // namespace
+
+void SearchPhase() {
+  ProbePhase(kSearchTitle, kSearchCount, SearchProbe,
+             " \x99sszes keres\x82si k\xA1s\x82rletek sz\xA0ma:");
+}
+
+void DeletionPhase() {
+  ProbePhase(kDeleteTitle, kDeletionCount, DeleteName,
+             " \x99sszes t\x94rl\x82si k\xA1s\x82rletek sz\xA0ma:");
+}
+
+void RunDemo() {
+  FillPhase();
+  PrintTable(Table);
+  SearchPhase();
+  DeletionPhase();
+  PrintTable(Table);
+  CloseNamesFile(Names);
+  DeleteNamesFile(Names);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The run: fill phase, first listing, search phase, deletion phase, second
+// listing, end. One straight pass over run-wide state that starts at zero.
+
+#include <cstdint>
+
+#include "names/name_string.h"
+#include "run/names_file.h"
+#include "table/hash_table.h"
+
+constexpr int kNameCount = 100;
+constexpr int kSearchCount = 200;
+constexpr int kDeletionCount = 100;
+
+extern HashTable Table;
+// The working name, and the only buffer written to and read from the names file.
+extern NameString CurrentName;
+extern bool FoundFlag;
+extern int16_t SuccessCount;
+extern NamesFile Names;
+
+// Clears every run-wide variable, as at the start of a run.
+void ResetRunState();
+
+void FillPhase();
+void SearchPhase();
+void DeletionPhase();
+// The whole run on an attached console; returns when it is over, with the
+// names file deleted and the last listing on the screen.
+void RunDemo();

@@ -1,0 +1,85 @@
+#include "table/hash_table.h"
+
+#include <new>
+
+#include "console/console.h"
+#include "run/pages.h"
+
+int16_t ComparisonCount = 0;
+
+namespace {
+
+constexpr int kHeapExhaustedExitCode = 203;
+
+NameNode* HeapNode() { return new (std::nothrow) NameNode; }
+
+NodeAllocator allocate_node = HeapNode;
+
+#define HASHDEMO_STRINGIFY(x) #x
+#define HASHDEMO_LINE(x) HASHDEMO_STRINGIFY(x)
+
+// The report is one literal: with the heap exhausted nothing may be allocated.
+#define HASHDEMO_HEAP_EXHAUSTED_REPORT \
+  "Runtime error 203 at table/hash_table.cpp:" HASHDEMO_LINE(__LINE__) "."
+
+}  // namespace
+
+NodeAllocator SetNodeAllocator(NodeAllocator allocator) {
+  NodeAllocator previous = allocate_node;
+  allocate_node = allocator;
+  return previous;
+}
+
+void ClearTable(HashTable& table) {
+  for (Bucket& bucket : table) {
+    bucket.Head = nullptr;
+    bucket.Count = 0;
+  }
+}
+
+int HashName(NameString name) {
+  uint8_t accumulator = 0;
+  for (char c : NameText(name)) accumulator ^= static_cast<uint8_t>(c);
+  return accumulator % kBucketCount;
+}
+
+void InsertName(HashTable& table, NameString name) {
+  if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
+  int b = HashName(name);
+  Bucket& bucket = table[b];
+  WriteText("F\x94lveszem \"");
+  WriteText(NameText(name));
+  WriteText("\"-t");
+  NewLine();
+  WriteText("  a(z) ");
+  WriteInt(b);
+  WriteText(". list\xA0" "ba, ahol a k\x94vetkez\x93 ");
+  WriteInt(bucket.Count);
+  WriteText(" db elem van:");
+  NewLine();
+  WriteText("  ->");
+
+  NameNode* node = allocate_node();
+  if (node == nullptr) {
+    WriteText(HASHDEMO_HEAP_EXHAUSTED_REPORT);
+    NewLine();
+    EndRun(kHeapExhaustedExitCode);
+  }
+  node->Name = name;
+  node->Next = nullptr;
+
+  if (bucket.Head == nullptr) {
+    bucket.Head = node;
+    bucket.Count = 1;
+  } else {
+    ++bucket.Count;
+    NameNode* last = bucket.Head;
+    for (; last->Next != nullptr; last = last->Next) {
+      WriteText(NameText(last->Name));
+      WriteChar('/');
+    }
+    WriteText(NameText(last->Name));
+    last->Next = node;
+  }
+  NewLine();
+}

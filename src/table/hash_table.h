@@ -1,0 +1,48 @@
+#pragma once
+// The hash table of the demonstration: 16 buckets, each the head of a singly
+// linked chain of names in insertion order and the chain's length, and the
+// traced operations on it. Every operation narrates itself on the console.
+
+#include <array>
+#include <cstdint>
+
+#include "names/name_string.h"
+
+constexpr int kBucketCount = 16;
+
+struct NameNode {
+  NameString Name;
+  NameNode* Next;
+};
+
+// Count equals the number of nodes reachable from Head; Head is null exactly
+// when Count is 0.
+struct Bucket {
+  NameNode* Head;
+  uint16_t Count;
+};
+
+using HashTable = std::array<Bucket, kBucketCount>;
+
+// Key comparisons of the current probe phase, advanced by SearchName and
+// DeleteName.
+extern int16_t ComparisonCount;
+
+// Empties the 16 buckets without walking or releasing their chains.
+void ClearTable(HashTable& table);
+// The XOR of the name's bytes, modulo 16.
+int HashName(NameString name);
+// Appends the name at the tail of its bucket's chain, with a three-row trace.
+void InsertName(HashTable& table, NameString name);
+// Lists every bucket and the statistics of the chain lengths, in pages, and
+// ends with a key wait.
+void PrintTable(const HashTable& table);
+// Walk the key's chain with a two-line trace and set `found`. DeleteName also
+// unlinks and releases the first node that holds the key.
+void SearchName(const HashTable& table, NameString key, bool& found);
+void DeleteName(HashTable& table, NameString key, bool& found);
+
+// Where nodes come from. The default takes them from the heap and ends the
+// run with exit code 203 when it is exhausted; tests put in their own.
+using NodeAllocator = NameNode* (*)();
+NodeAllocator SetNodeAllocator(NodeAllocator allocator);

@@ -1,0 +1,57 @@
+#include "console/console.h"
+#include "run/pages.h"
+#include "table/hash_table.h"
+
+namespace {
+
+// The minimum starts here and never exceeds it, even for longer chains.
+constexpr int16_t kMinimumStart = 100;
+
+void WriteChain(const NameNode* node, char separator) {
+  for (; node != nullptr; node = node->Next) {
+    WriteText(NameText(node->Name));
+    if (node->Next != nullptr) WriteChar(separator);
+  }
+}
+
+}  // namespace
+
+void PrintTable(const HashTable& table) {
+  ShowPage(kListTitle, -1);
+  int16_t total = 0;
+  int16_t colliding = 0;
+  int16_t minimum = kMinimumStart;
+  int16_t maximum = 0;
+  for (int i = 0; i < kBucketCount; ++i) {
+    const Bucket& bucket = table[i];
+    int16_t n = static_cast<int16_t>(bucket.Count);
+    total = static_cast<int16_t>(total + n);
+    if (n < minimum) minimum = n;
+    if (n > maximum) maximum = n;
+    if (n > 1) colliding = static_cast<int16_t>(colliding + n - 1);
+
+    WriteInt(i, 5);
+    WriteChar('(');
+    WriteInt(bucket.Count);
+    WriteText("):");
+    WriteChain(bucket.Head, '/');
+    NewLine();
+    if (CursorRow() >= kListPageRow) ShowPage(kListTitle, -1);
+  }
+  // The cursor stands at column 1, so this leaves one empty row.
+  WriteText("\r\n");
+  WriteText(" \x99sszes t\xA0" "bl\xA0" "ban l\x82v\x93 elemek sz\xA0ma:");
+  WriteInt(total);
+  NewLine();
+  WriteText(" \x99sszes \x81tk\x94z\x93 elemek sz\xA0ma:");
+  WriteInt(colliding);
+  NewLine();
+  WriteText(" Minim\xA0lis listahossz:");
+  WriteInt(minimum, 3);
+  WriteText(" Maxim\xA0lis listahossz:");
+  WriteInt(maximum, 3);
+  WriteText(" Atlagos listahossz:");
+  WriteReal(total / 16.0, 5, 2);
+  NewLine();
+  WaitKey();
+}

@@ -1,0 +1,75 @@
+#include "console/console.h"
+#include "run/pages.h"
+#include "table/hash_table.h"
+
+namespace {
+
+// The texts that tell the two probes apart; the walk and the counting are shared.
+struct ProbeTexts {
+  std::string_view Title;
+  std::string_view Opening;
+  std::string_view AfterKey;
+  std::string_view ListOpening;
+};
+
+constexpr ProbeTexts kSearchTexts = {kSearchTitle, "Keresem a(z) ", ", ami a(z) ",
+                                     "  M\x82gpedig (a megtal\xA0l\xA0sig): "};
+constexpr ProbeTexts kDeleteTexts = {kDeleteTitle, "T\x94rl\x94m a(z) ", "-t, ami a(z) ",
+                                     "  M\x82gpedig: "};
+
+// Writes the trace and walks the key's chain. Returns the stop node's link
+// (the bucket's Head or the predecessor's Next) when it holds the key, else
+// null. The last node of a chain is never compared inside the walk.
+NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts& texts,
+                 bool& found) {
+  if (CursorRow() >= kTracePageRow) ShowPage(texts.Title, -1);
+  WriteText(texts.Opening);
+  WriteChar('"');
+  WriteText(NameText(key));
+  WriteChar('"');
+  WriteText(texts.AfterKey);
+  WriteInt(b, 5);
+  WriteText(". index\x81, ahol ");
+  WriteInt(bucket.Count);
+  WriteText(" elem van.");
+  NewLine();
+  if (bucket.Head == nullptr) {
+    NewLine();
+    found = false;
+    return nullptr;
+  }
+  WriteText(texts.ListOpening);
+  NameNode** link = &bucket.Head;
+  while ((*link)->Next != nullptr && !((*link)->Name == key)) {
+    ++ComparisonCount;
+    WriteText(NameText((*link)->Name));
+    WriteChar(',');
+    link = &(*link)->Next;
+  }
+  WriteText(NameText((*link)->Name));
+  found = (*link)->Name == key;
+  ComparisonCount = static_cast<int16_t>(ComparisonCount + 2);
+  return found ? link : nullptr;
+}
+
+}  // namespace
+
+void SearchName(const HashTable& table, NameString key, bool& found) {
+  int b = HashName(key);
+  // The search only reads: a copy of the bucket keeps the table untouched.
+  Bucket bucket = table[b];
+  Probe(bucket, b, key, kSearchTexts, found);
+  NewLine();
+}
+
+void DeleteName(HashTable& table, NameString key, bool& found) {
+  int b = HashName(key);
+  Bucket& bucket = table[b];
+  if (NameNode** link = Probe(bucket, b, key, kDeleteTexts, found)) {
+    NameNode* removed = *link;
+    --bucket.Count;
+    *link = removed->Next;
+    delete removed;
+  }
+  NewLine();
+}

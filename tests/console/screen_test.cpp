@@ -1,0 +1,68 @@
+#include "console/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(Screen, StartsBlankWithTheCursorTopLeft) {
+  Screen screen;
+  EXPECT_EQ(screen.Row(), 0);
+  EXPECT_EQ(screen.Column(), 0);
+  EXPECT_EQ(screen.RowBytes(24), std::string(80, ' '));
+}
+
+TEST(Screen, CharacterInColumn80WrapsAtOnce) {
+  Screen screen;
+  screen.Write(std::string(79, 'a'));
+  EXPECT_EQ(screen.Row(), 0);
+  EXPECT_EQ(screen.Column(), 79);
+  screen.Write("b");
+  EXPECT_EQ(screen.Row(), 1);
+  EXPECT_EQ(screen.Column(), 0);
+  // 80 characters and CR LF leave an empty row.
+  screen.Write("\r\nc");
+  EXPECT_EQ(screen.RowText(1), "");
+  EXPECT_EQ(screen.RowText(2), "c");
+}
+
+TEST(Screen, CrReturnsToColumnOneAndLfKeepsTheColumn) {
+  Screen screen;
+  screen.Write("abc\rX\nY");
+  EXPECT_EQ(screen.RowText(0), "Xbc");
+  EXPECT_EQ(screen.RowText(1), " Y");
+}
+
+TEST(Screen, LineFeedOnTheBottomRowScrollsEverythingUp) {
+  Screen screen;
+  for (int row = 1; row <= 25; ++row) screen.Write("row" + std::to_string(row) + "\r\n");
+  EXPECT_EQ(screen.Row(), 24);
+  EXPECT_EQ(screen.RowText(0), "row2");
+  EXPECT_EQ(screen.RowText(23), "row25");
+  EXPECT_EQ(screen.RowText(24), "");
+  EXPECT_EQ(screen.Scrolls(), 1u);
+}
+
+TEST(Screen, WrapOnTheBottomRowScrollsToo) {
+  Screen screen;
+  screen.Write(std::string(24, '\n'));
+  screen.Write(std::string(80, 'z') + "!");
+  EXPECT_EQ(screen.Row(), 24);
+  EXPECT_EQ(screen.RowText(23), std::string(80, 'z'));
+  EXPECT_EQ(screen.RowText(24), "!");
+}
+
+TEST(Screen, ClearBlanksAndHomes) {
+  Screen screen;
+  screen.Write("text\r\nmore");
+  screen.Clear();
+  EXPECT_EQ(screen.RowText(0), "");
+  EXPECT_EQ(screen.Row(), 0);
+  EXPECT_EQ(screen.Column(), 0);
+  EXPECT_EQ(screen.Clears(), 1u);
+}
+
+TEST(Screen, HighBytesAreStoredAsThey) {
+  Screen screen;
+  screen.Write("L\xA0szl\xA2");
+  EXPECT_EQ(screen.RowText(0), "L\xA0szl\xA2");
+}

@@ -1,0 +1,118 @@
+#include "table/hash_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_fixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+NameString Name(std::string_view utf8) { return MakeName(Cp852(utf8)); }
+
+std::vector<std::string> Chain(const Bucket& bucket) {
+  std::vector<std::string> names;
+  for (const NameNode* node = bucket.Head; node != nullptr; node = node->Next) {
+    names.push_back(Utf8(NameText(node->Name)));
+  }
+  return names;
+}
+
+class TableTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    ClearTable(table_);
+    ComparisonCount = 0;
+  }
+  void TearDown() override {
+    for (Bucket& bucket : table_) {
+      while (NameNode* node = bucket.Head) {
+        bucket.Head = node->Next;
+        delete node;
+      }
+    }
+  }
+  HashTable table_;
+};
+
+}  // namespace
+
+struct HashCase {
+  const char* Name;
+  int Bucket;
+};
+
+class HashNameTest : public testing::TestWithParam<HashCase> {};
+
+TEST_P(HashNameTest, XorOfTheCp852BytesModulo16) {
+  EXPECT_EQ(HashName(Name(GetParam().Name)), GetParam().Bucket);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HashNameTest,
+                         testing::Values(HashCase{"Nagy László", 10},
+                                         HashCase{"Sebestyén Ferenc", 10},
+                                         HashCase{"Farkas Sándor", 8}, HashCase{"Major Éva", 12},
+                                         HashCase{"Gáspár István", 0}, HashCase{"Kormos Áron", 1},
+                                         HashCase{"Fekete Kamilla", 3}, HashCase{"", 0},
+                                         HashCase{"ab", 3}, HashCase{"ba", 3}));
+
+TEST(HashName, EveryOneOf40CharactersCounts) {
+  std::string text(40, 'a');
+  int even = HashName(MakeName(text));
+  text[39] = 'b';
+  EXPECT_NE(HashName(MakeName(text)), even);
+  EXPECT_EQ(even, 0);
+}
+
+TEST_F(TableTest, InsertIntoAnEmptyBucket) {
+  WriteText("\r\n\r\n");
+  InsertName(table_, Name("Nagy László"));
+  EXPECT_EQ(Rows(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
+                              "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
+  EXPECT_EQ(table_[10].Count, 1);
+  EXPECT_EQ(Chain(table_[10]), (Rows{"Nagy László"}));
+  EXPECT_EQ(CursorRow(), 6);
+}
+
+TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
+  InsertName(table_, Name("A"));
+  InsertName(table_, Name("Q"));
+  InsertName(table_, Name("A"));  // a name already there goes in again, behind the others
+  ClearScreen();
+  InsertName(table_, Name("a"));
+  EXPECT_EQ(Rows(1, 3), (Rows{"Fölveszem \"a\"-t", "  a(z) 1. listába, ahol a következô 3 db elem van:",
+                              "  ->A/Q/A"}));
+  EXPECT_EQ(table_[1].Count, 4);
+  EXPECT_EQ(Chain(table_[1]), (Rows{"A", "Q", "A", "a"}));
+}
+
+TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
+  WriteText(std::string(19, '\n'));
+  device_.Keys = {'x'};
+  InsertName(table_, Name("Sebestyén Ferenc"));
+  ASSERT_EQ(device_.Waits.size(), 1u);
+  EXPECT_EQ(Rows(1, 5), (Rows{"                         Táblázat -- táblába fölvétel", "",
+                              "Fölveszem \"Sebestyén Ferenc\"-t",
+                              "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->"}));
+}
+
+TEST_F(TableTest, NoMemoryForANodeEndsTheRunWith203) {
+  InsertName(table_, Name("A"));
+  NodeAllocator previous = SetNodeAllocator([]() -> NameNode* { return nullptr; });
+  try {
+    InsertName(table_, Name("Q"));
+    FAIL() << "the run went on";
+  } catch (const RunEnded& ended) {
+    EXPECT_EQ(ended.Code, 203);
+  }
+  SetNodeAllocator(previous);
+  auto rows = Rows(6, 7);
+  EXPECT_EQ(rows[0].rfind("  ->Runtime error 203 at table/hash_table.cpp:", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[0].back(), '.');
+  EXPECT_EQ(CursorRow(), 7);
+  EXPECT_EQ(table_[1].Count, 1);
+}
