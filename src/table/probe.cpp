@@ -34,7 +34,7 @@ NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts&
   WriteText(" elem van.");
   NewLine();
   if (bucket.Head == nullptr) {
-    NewLine();
+    // Line 2 stays empty: the caller's line end closes it.
     found = false;
     return nullptr;
   }

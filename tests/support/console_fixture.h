@@ -25,7 +25,7 @@ inline std::vector<std::string> ScreenRows(const Screen& screen, int first, int 
 class ConsoleTest : public testing::Test {
  protected:
   void SetUp() override { AttachConsole(device_); }
-  std::vector<std::string> Rows(int first, int last) const {
+  std::vector<std::string> Shown(int first, int last) const {
     return ScreenRows(ConsoleScreen(), first, last);
   }
   ScriptedDevice device_;

@@ -49,24 +49,27 @@ class ListingTest : public ConsoleTest {
 
 TEST_F(ListingTest, AnEmptyTable) {
   PrintTable(table_);
-  // One wait before the page, one after the statistics.
-  EXPECT_EQ(device_.Waits.size(), 2u);
+  // A wait before the page, one when bucket 15's entry leaves the cursor on
+  // row 19, one after the statistics.
+  ASSERT_EQ(device_.Waits.size(), 3u);
   Rows expected = {"                              Táblázat -- kiírás", ""};
   for (int i = 0; i < 16; ++i) {
     expected.push_back(std::string(i < 10 ? 4 : 3, ' ') + std::to_string(i) + "(0):");
   }
   expected.push_back("");
+  EXPECT_EQ(ScreenRows(device_.Waits[1], 1, 19), expected);
+  expected = {"                              Táblázat -- kiírás", "", ""};
   expected.push_back(" Összes táblában lévô elemek száma:0");
   expected.push_back(" Összes ütközô elemek száma:0");
   expected.push_back(" Minimális listahossz:  0 Maximális listahossz:  0 Atlagos listahossz: 0.00");
-  EXPECT_EQ(Rows(1, 22), expected);
+  EXPECT_EQ(Shown(1, 6), expected);
 }
 
 TEST_F(ListingTest, ABucketOfNineNamesAndItsEntry) {
   Fill(3, 9);
   Link();
   PrintTable(table_);
-  EXPECT_EQ(Rows(6, 6), (Rows{"    3(9):C/C/C/C/C/C/C/C/C"}));
+  EXPECT_EQ(ScreenRows(device_.Waits[1], 6, 6), (Rows{"    3(9):C/C/C/C/C/C/C/C/C"}));
 }
 
 struct AverageCase {
@@ -109,7 +112,7 @@ TEST_F(ListingTest, ThePageBreaksOnceTheCursorReachesRow19) {
   // only the title and the statistics follows.
   ASSERT_EQ(device_.Waits.size(), 3u);
   EXPECT_EQ(ScreenRows(device_.Waits[1], 18, 19), (Rows{"   15(3):O/O/O", ""}));
-  EXPECT_EQ(Rows(1, 7), (Rows{"                              Táblázat -- kiírás", "", "",
+  EXPECT_EQ(Shown(1, 7), (Rows{"                              Táblázat -- kiírás", "", "",
                               " Összes táblában lévô elemek száma:48",
                               " Összes ütközô elemek száma:32",
                               " Minimális listahossz:  3 Maximális listahossz:  3 Atlagos listahossz: 3.00",

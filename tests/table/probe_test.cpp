@@ -66,7 +66,7 @@ TEST_P(Probes, SearchWalksCountsAndLeavesTheTable) {
   EXPECT_EQ(found, c.Found);
   EXPECT_EQ(ComparisonCount, c.Comparisons);
   std::string index = std::string(4, ' ') + std::to_string(b);
-  EXPECT_EQ(Rows(1, 3),
+  EXPECT_EQ(Shown(1, 3),
             (Rows{"Keresem a(z) \"" + std::string(c.Key) + "\", ami a(z) " + index +
                       ". indexü, ahol " + std::to_string(count) + " elem van.",
                   c.Walk ? "  Mégpedig (a megtalálásig): " + std::string(c.Walk) : "", ""}));
@@ -83,7 +83,7 @@ TEST_P(Probes, DeletionRemovesTheFirstMatchingNode) {
   EXPECT_EQ(found, c.Found);
   EXPECT_EQ(ComparisonCount, c.Comparisons);
   std::string index = std::string(4, ' ') + std::to_string(b);
-  EXPECT_EQ(Rows(1, 3), (Rows{"Törlöm a(z) \"" + std::string(c.Key) + "\"-t, ami a(z) " + index +
+  EXPECT_EQ(Shown(1, 3), (Rows{"Törlöm a(z) \"" + std::string(c.Key) + "\"-t, ami a(z) " + index +
                                   ". indexü, ahol " + std::to_string(count) + " elem van.",
                               c.Walk ? "  Mégpedig: " + std::string(c.Walk) : "", ""}));
   EXPECT_EQ(Chain(b), c.ChainAfterDeletion);
@@ -123,6 +123,6 @@ TEST_F(ProbeTest, APageStartsOnlyBeforeAProbeFromRow20) {
   EXPECT_EQ(CursorRow(), 21);
   DeleteName(table_, MakeName("A"), found);
   ASSERT_EQ(device_.Waits.size(), 1u);
-  EXPECT_EQ(Rows(1, 3), (Rows{"                         Táblázat -- táblából törlés", "",
+  EXPECT_EQ(Shown(1, 3), (Rows{"                         Táblázat -- táblából törlés", "",
                               "Törlöm a(z) \"A\"-t, ami a(z)     1. indexü, ahol 4 elem van."}));
 }

@@ -71,7 +71,7 @@ TEST(HashName, EveryOneOf40CharactersCounts) {
 TEST_F(TableTest, InsertIntoAnEmptyBucket) {
   WriteText("\r\n\r\n");
   InsertName(table_, Name("Nagy László"));
-  EXPECT_EQ(Rows(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
+  EXPECT_EQ(Shown(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
                               "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
   EXPECT_EQ(table_[10].Count, 1);
   EXPECT_EQ(Chain(table_[10]), (Rows{"Nagy László"}));
@@ -84,7 +84,7 @@ TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
   InsertName(table_, Name("A"));  // a name already there goes in again, behind the others
   ClearScreen();
   InsertName(table_, Name("a"));
-  EXPECT_EQ(Rows(1, 3), (Rows{"Fölveszem \"a\"-t", "  a(z) 1. listába, ahol a következô 3 db elem van:",
+  EXPECT_EQ(Shown(1, 3), (Rows{"Fölveszem \"a\"-t", "  a(z) 1. listába, ahol a következô 3 db elem van:",
                               "  ->A/Q/A"}));
   EXPECT_EQ(table_[1].Count, 4);
   EXPECT_EQ(Chain(table_[1]), (Rows{"A", "Q", "A", "a"}));
@@ -95,7 +95,7 @@ TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
   device_.Keys = {'x'};
   InsertName(table_, Name("Sebestyén Ferenc"));
   ASSERT_EQ(device_.Waits.size(), 1u);
-  EXPECT_EQ(Rows(1, 5), (Rows{"                         Táblázat -- táblába fölvétel", "",
+  EXPECT_EQ(Shown(1, 5), (Rows{"                         Táblázat -- táblába fölvétel", "",
                               "Fölveszem \"Sebestyén Ferenc\"-t",
                               "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->"}));
 }
@@ -110,7 +110,7 @@ TEST_F(TableTest, NoMemoryForANodeEndsTheRunWith203) {
     EXPECT_EQ(ended.Code, 203);
   }
   SetNodeAllocator(previous);
-  auto rows = Rows(6, 7);
+  auto rows = Shown(6, 7);
   EXPECT_EQ(rows[0].rfind("  ->Runtime error 203 at table/hash_table.cpp:", 0), 0u) << rows[0];
   EXPECT_EQ(rows[0].back(), '.');
   EXPECT_EQ(CursorRow(), 7);

@@ -1,0 +1,60 @@
+#include "standard_run.h"
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "names/name_generator.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Keeps the screens and takes a copy of the names file at the first listing's
+// first wait (the 18th wait of the run: 17 before it in the fill phase).
+class RecordingDevice : public ScriptedDevice {
+ public:
+  std::string file_copy;
+  int ReadKey(const Screen& screen) override {
+    if (Waits.size() == 17) file_copy = ReadFile(kNamesFileName);
+    return ScriptedDevice::ReadKey(screen);
+  }
+};
+
+}  // namespace
+
+std::filesystem::path RunInScratchDirectory(ScriptedDevice& device) {
+  auto previous = std::filesystem::current_path();
+  char pattern[] = "/tmp/hashdemo-run-XXXXXX";
+  std::filesystem::path scratch = mkdtemp(pattern);
+  std::filesystem::current_path(scratch);
+  AttachConsole(device);
+  ResetRunState();
+  try {
+    RunDemo();
+  } catch (...) {
+    std::filesystem::current_path(previous);
+    throw;
+  }
+  std::filesystem::current_path(previous);
+  return scratch;
+}
+
+const StandardRun& StandardRun::Get() {
+  static const StandardRun run = [] {
+    RecordingDevice device;
+    auto scratch = RunInScratchDirectory(device);
+    StandardRun result;
+    result.Waits = device.Waits;
+    result.Final = device.Last;
+    result.Sleeps = device.Sleeps;
+    result.FileAtFirstListing = device.file_copy;
+    result.FileLeftBehind = std::filesystem::exists(scratch / kNamesFileName);
+    std::filesystem::remove_all(scratch);
+    return result;
+  }();
+  return run;
+}
