@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -242,4 +244,15 @@ TEST(StandardRun, TheSecondListingEndsTheRun) {
                   "", ""}));
   EXPECT_EQ(run.Final, run.Waits[n - 1]);
   EXPECT_EQ(run.Final.Row(), 6);
+}
+
+TEST(StandardRun, MatchesTheCheckedInScreenRecord) {
+  std::ifstream in(HASHDEMO_TEST_DATA "/standard_run.screens", std::ios::binary);
+  ASSERT_TRUE(in) << "no screen record";
+  std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The record follows the header's comment lines.
+  std::size_t body = file.find("=== wait 1 ");
+  ASSERT_NE(body, std::string::npos);
+  EXPECT_TRUE(file.substr(body) == ScreenRecord(StandardRun::Get()))
+      << "regenerate with build/tests/run/screen_record and review the difference";
 }

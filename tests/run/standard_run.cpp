@@ -43,6 +43,25 @@ std::filesystem::path RunInScratchDirectory(ScriptedDevice& device) {
   return scratch;
 }
 
+namespace {
+
+void AppendScreen(std::string& record, const std::string& header, const Screen& screen) {
+  record += header + " cursor " + std::to_string(screen.Row() + 1) + "," +
+            std::to_string(screen.Column() + 1) + "\n";
+  for (const std::string& row : ScreenRows(screen)) record += row + "\n";
+}
+
+}  // namespace
+
+std::string ScreenRecord(const StandardRun& run) {
+  std::string record;
+  for (std::size_t i = 0; i < run.Waits.size(); ++i) {
+    AppendScreen(record, "=== wait " + std::to_string(i + 1), run.Waits[i]);
+  }
+  AppendScreen(record, "=== end", run.Final);
+  return record;
+}
+
 const StandardRun& StandardRun::Get() {
   static const StandardRun run = [] {
     RecordingDevice device;

@@ -20,6 +20,11 @@ struct StandardRun {
   static const StandardRun& Get();
 };
 
+// The screens of the run as the checked-in record holds them: a block per key
+// wait and one for the end, each a header with the cursor (1-based row,
+// column) and 25 UTF-8 rows with trailing blanks trimmed.
+std::string ScreenRecord(const StandardRun& run);
+
 // Runs the whole program in a fresh scratch directory with `device`, and
 // restores the working directory afterwards. Returns the directory.
 std::filesystem::path RunInScratchDirectory(ScriptedDevice& device);
