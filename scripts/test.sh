@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: g++ and clang builds with warnings as
+# errors, the suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# fuzzers for a bounded time and the standard run under valgrind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+
+jobs=$(nproc)
+stage() { printf '\n==== %s\n' "$*"; }
+
+suite() {  # suite <build dir> <cmake options...>
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+}
+
+stage "g++: build and tests"
+CXX=g++ suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+stage "clang: build and tests"
+CXX=clang++ suite build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+stage "AddressSanitizer + UndefinedBehaviorSanitizer: tests"
+CXX=clang++ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHASHDEMO_SANITIZE=ON
+
+if [ -x scripts/fuzz.sh ]; then
+  stage "fuzzers, ${FUZZ_SECONDS:-30} s each"
+  FUZZ_SECONDS=${FUZZ_SECONDS:-30} scripts/fuzz.sh
+fi
+
+if [ -x build/tests/e2e/play_standard_run ]; then
+  stage "the standard run under valgrind memcheck"
+  build/tests/e2e/play_standard_run --quiet -- \
+    valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build/hashdemo"
+fi
+
+stage "all passed"
