@@ -32,9 +32,9 @@ if [ -x scripts/fuzz.sh ]; then
   FUZZ_SECONDS=${FUZZ_SECONDS:-30} scripts/fuzz.sh
 fi
 
-if [ -x build/tests/e2e/play_standard_run ]; then
+if [ -x build/bench/play_standard_run ]; then
   stage "the standard run under valgrind memcheck"
-  build/tests/e2e/play_standard_run --quiet -- \
+  build/bench/play_standard_run --quiet -- \
     valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build/hashdemo"
 fi
 

@@ -8,6 +8,7 @@ namespace {
 
 Screen screen;
 ConsoleDevice* device = nullptr;
+ConsoleTap tap = nullptr;
 
 // A break is acted on here, before the next write or key wait goes ahead.
 void ActOnBreak() {
@@ -19,8 +20,12 @@ void ActOnBreak() {
 
 void WritePadded(std::string_view text, int width) {
   ActOnBreak();
-  for (int blanks = FieldPadding(width, text.size()); blanks > 0; --blanks) screen.Put(' ');
+  for (int blanks = FieldPadding(width, text.size()); blanks > 0; --blanks) {
+    screen.Put(' ');
+    if (tap) tap(" ");
+  }
   screen.Write(text);
+  if (tap) tap(text);
 }
 
 }  // namespace
@@ -32,9 +37,12 @@ void AttachConsole(ConsoleDevice& console_device) {
 
 const Screen& ConsoleScreen() { return screen; }
 
+void TapConsole(ConsoleTap console_tap) { tap = console_tap; }
+
 void ClearScreen() {
   ActOnBreak();
   screen.Clear();
+  if (tap) tap("\f");
 }
 
 int CursorRow() { return screen.Row() + 1; }

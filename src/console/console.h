@@ -36,3 +36,8 @@ void Pause(uint16_t milliseconds);
 // screen starts blank with the cursor at the top left.
 void AttachConsole(ConsoleDevice& device);
 const Screen& ConsoleScreen();
+
+// Sees the bytes of every write, padding included, and "\f" for every clear:
+// for measuring what a run writes. Null to stop.
+using ConsoleTap = void (*)(std::string_view bytes);
+void TapConsole(ConsoleTap tap);
