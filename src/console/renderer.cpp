@@ -1,0 +1,213 @@
+#include "console/renderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// CSI H first: some terminals clear only from the cursor down on CSI 2J.
+constexpr std::string_view kClear = "\x1b[H\x1b[2J";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+// A frame that jumps the cursor about this often hides it meanwhile; a frame
+// that only appends text near the cursor would pay 12 bytes for nothing.
+constexpr int kHideFromJumps = 4;
+// CSI 999;999H: the longest cursor move sent.
+constexpr std::size_t kLongestMove = 10;
+
+void AppendNumber(std::string& out, int value) {
+  char digits[12];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+int NumberLength(int value) {
+  return value >= 100 ? 3 : value >= 10 ? 2 : 1;
+}
+
+// CSI n C / CSI n D; n = 1 is the default and left out.
+int RelativeMoveLength(int distance) {
+  return distance == 1 ? 3 : 3 + NumberLength(distance);
+}
+
+void AppendRelativeMove(std::string& out, int distance, char final_byte) {
+  out += "\x1b[";
+  if (distance != 1) AppendNumber(out, distance);
+  out += final_byte;
+}
+
+// CSI row;column H with 1 as the default of each part left out.
+int AbsoluteMoveLength(int row, int column) {
+  if (column == 0) return row == 0 ? 3 : 3 + NumberLength(row + 1);
+  return 4 + NumberLength(row + 1) + NumberLength(column + 1);
+}
+
+void AppendAbsoluteMove(std::string& out, int row, int column) {
+  out += "\x1b[";
+  if (row > 0 || column > 0) AppendNumber(out, row + 1);
+  if (column > 0) {
+    out += ';';
+    AppendNumber(out, column + 1);
+  }
+  out += 'H';
+}
+
+}  // namespace
+
+Renderer::Renderer(const TerminalCharset& charset) : output_(charset.Output) {
+  for (const std::string& bytes : output_) widest_output_ = std::max(widest_output_, bytes.size());
+}
+
+std::size_t Renderer::MaxFrameBytes() const {
+  // At worst every cell is reached by a move of its own.
+  constexpr std::size_t kCells = std::size_t{kScreenRows} * kScreenColumns;
+  return kHideCursor.size() + kClear.size() + kLongestMove + kScreenRows +
+         kCells * (kLongestMove + widest_output_) + kLongestMove + kShowCursor.size();
+}
+
+void Renderer::Render(const Screen& screen, int rows, int columns, std::string& out) {
+  rows = std::max(rows, 1);
+  columns = std::max(columns, 1);
+  const int window_rows = std::min(rows, kScreenRows);
+  const int window_columns = std::min(columns, kScreenColumns);
+  const int top = screen.Row() < window_rows ? 0 : screen.Row() - window_rows + 1;
+  const std::size_t start = out.size();
+  jumps_ = 0;
+
+  bool repaint = !valid_ || rows != rows_ || columns != columns_ || screen.Clears() != clears_;
+  if (!repaint) {
+    // Rows the window's content moved up: the screen's scrolls plus the
+    // window following the cursor down a small terminal.
+    const int64_t shift = int64_t{static_cast<uint32_t>(screen.Scrolls() - scrolls_)} + top - top_;
+    if (shift < 0 || shift >= window_rows) {
+      repaint = true;
+    } else if (shift > 0) {
+      ScrollUp(static_cast<int>(shift), rows, out);
+    }
+  }
+  if (repaint) {
+    out += kClear;
+    for (auto& row : shown_) row.fill(' ');
+    cursor_row_ = 0;
+    cursor_column_ = 0;
+  }
+  valid_ = true;
+  rows_ = rows;
+  columns_ = columns;
+  clears_ = screen.Clears();
+  scrolls_ = screen.Scrolls();
+  top_ = top;
+
+  for (int row = 0; row < window_rows; ++row) {
+    DiffRow(screen, top + row, row, window_columns, columns, out);
+  }
+  MoveTo(screen.Row() - top, std::min(screen.Column(), window_columns - 1), out);
+
+  if (jumps_ >= kHideFromJumps) {
+    out.insert(start, kHideCursor);
+    out += kShowCursor;
+  }
+}
+
+// Line feeds on the terminal's bottom row move everything up; the rows below
+// the window are blank, so the terminal's whole height may scroll.
+void Renderer::ScrollUp(int lines, int rows, std::string& out) {
+  MoveTo(rows - 1, 0, out);
+  out.append(static_cast<std::size_t>(lines), '\n');
+  const int window_rows = std::min(rows, kScreenRows);
+  for (int row = 0; row < window_rows; ++row) {
+    if (row + lines < window_rows) {
+      shown_[row] = shown_[row + lines];
+    } else {
+      shown_[row].fill(' ');
+    }
+  }
+}
+
+void Renderer::DiffRow(const Screen& screen, int screen_row, int terminal_row, int window_columns,
+                       int columns, std::string& out) {
+  auto& shown = shown_[terminal_row];
+  for (int column = 0; column < window_columns; ++column) {
+    const uint8_t byte = screen.Cell(screen_row, column);
+    if (byte == shown[column]) continue;
+    MoveTo(terminal_row, column, out);
+    out += output_[byte];
+    shown[column] = byte;
+    cursor_column_ = column + 1 < columns ? column + 1 : kUnknown;
+  }
+}
+
+int Renderer::GapCost(int row, int from_column, int to_column) const {
+  if (from_column >= to_column) return 0;
+  // Below the window nothing is shown to re-send.
+  if (row >= kScreenRows) return 1000;
+  int cost = 0;
+  for (int column = from_column; column < to_column; ++column) {
+    cost += static_cast<int>(output_[shown_[row][column]].size());
+  }
+  return cost;
+}
+
+void Renderer::AppendGap(int row, int from_column, int to_column, std::string& out) const {
+  for (int column = from_column; column < to_column; ++column) out += output_[shown_[row][column]];
+}
+
+// The cheapest of: an absolute move, a move along the row, CR or LF, or
+// re-sending the unchanged characters in between after any of the last.
+void Renderer::MoveTo(int row, int column, std::string& out) {
+  if (row == cursor_row_ && column == cursor_column_) return;
+  enum class Way { kAbsolute, kGap, kForward, kBack, kReturnGap, kFeedGap, kReturnFeedGap };
+  Way way = Way::kAbsolute;
+  int best = AbsoluteMoveLength(row, column);
+  auto consider = [&](Way candidate, int cost) {
+    if (cost < best) {
+      best = cost;
+      way = candidate;
+    }
+  };
+  const bool column_known = cursor_column_ != kUnknown;
+  if (row == cursor_row_) {
+    if (column_known && cursor_column_ < column) {
+      consider(Way::kGap, GapCost(row, cursor_column_, column));
+      consider(Way::kForward, RelativeMoveLength(column - cursor_column_));
+    }
+    if (column_known && cursor_column_ > column) {
+      consider(Way::kBack, RelativeMoveLength(cursor_column_ - column));
+    }
+    consider(Way::kReturnGap, 1 + GapCost(row, 0, column));
+  } else if (row == cursor_row_ + 1) {
+    if (cursor_column_ == 0) consider(Way::kFeedGap, 1 + GapCost(row, 0, column));
+    consider(Way::kReturnFeedGap, 2 + GapCost(row, 0, column));
+  }
+
+  switch (way) {
+    case Way::kAbsolute:
+      AppendAbsoluteMove(out, row, column);
+      break;
+    case Way::kGap:
+      AppendGap(row, cursor_column_, column, out);
+      break;
+    case Way::kForward:
+      AppendRelativeMove(out, column - cursor_column_, 'C');
+      break;
+    case Way::kBack:
+      AppendRelativeMove(out, cursor_column_ - column, 'D');
+      break;
+    case Way::kReturnGap:
+      out += '\r';
+      AppendGap(row, 0, column, out);
+      break;
+    case Way::kFeedGap:
+      out += '\n';
+      AppendGap(row, 0, column, out);
+      break;
+    case Way::kReturnFeedGap:
+      out += "\r\n";
+      AppendGap(row, 0, column, out);
+      break;
+  }
+  if (way != Way::kGap) ++jumps_;
+  cursor_row_ = row;
+  cursor_column_ = column;
+}
