@@ -44,10 +44,12 @@ PlayResult Play(const std::vector<std::string>& argv, const PlayOptions& options
 
   char pattern[] = "/tmp/hashdemo-play-XXXXXX";
   std::filesystem::path scratch = mkdtemp(pattern);
-  e2e::PtyOptions pty;
+  e2e::PtyOptions pty = options.Pty;
   pty.WorkingDirectory = scratch;
   pty.KeepOutput = false;
-  pty.Env = {{"LC_ALL", "C.UTF-8"}};
+  bool locale_set = false;
+  for (const auto& [name, value] : pty.Env) locale_set |= name == "LC_ALL";
+  if (!locale_set) pty.Env.push_back({"LC_ALL", "C.UTF-8"});
 
   PlayResult result;
   e2e::PtyTerminal terminal;

@@ -23,6 +23,9 @@ struct PlayOptions {
   // When set, every screen at a key wait and at the end is compared with it.
   std::string RecordPath;
   e2e::Millis WaitTimeout{20000};
+  // The terminal; its working directory is always a fresh scratch directory,
+  // and LC_ALL is C.UTF-8 unless Env sets it.
+  e2e::PtyOptions Pty;
 };
 
 PlayResult Play(const std::vector<std::string>& argv, const PlayOptions& options);

@@ -1,0 +1,286 @@
+// The real program in a pseudo-terminal behind a terminal emulator, compared
+// with the checked-in screen record of the standard run.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness/pty_terminal.h"
+#include "play.h"
+#include "screen_record_file.h"
+
+namespace fs = std::filesystem;
+using e2e::CursorPos;
+using e2e::ExitStatus;
+using e2e::PtyOptions;
+using e2e::PtyTerminal;
+
+namespace {
+
+const std::string kRecord = HASHDEMO_TEST_DATA "/standard_run.screens";
+constexpr int kWaits = 65;
+
+const std::vector<RecordedScreen>& Record() {
+  static const std::vector<RecordedScreen> record = ReadScreenRecord(kRecord);
+  return record;
+}
+
+// The first `columns` characters of a UTF-8 row.
+std::string Clip(const std::string& row, int columns) {
+  std::size_t at = 0;
+  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
+    do ++at;
+    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
+  }
+  std::string clipped = row.substr(0, at);
+  clipped.erase(clipped.find_last_not_of(' ') + 1);
+  return clipped;
+}
+
+// Each test runs the program in its own scratch directory.
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/hashdemo-e2e-XXXXXX";
+    scratch_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  void Start(PtyOptions options = {}) {
+    options.WorkingDirectory = scratch_;
+    options.Env.push_back({"LC_ALL", "C.UTF-8"});
+    terminal_.Start({HASHDEMO_PROGRAM}, options);
+    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+    wait_ = 0;
+  }
+  // Presses a key at each wait until the program waits at `wait` (0-based).
+  void AdvanceTo(int wait) {
+    for (; wait_ < wait; ++wait_) {
+      terminal_.SendKeys(" ");
+      ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+    }
+  }
+  // The terminal shows rows first..last of the recorded screen at `wait`
+  // from its row `at` on.
+  void ExpectRecordedRows(int wait, int first, int last, int at = 1, int columns = 80) {
+    for (int r = first; r <= last; ++r) {
+      EXPECT_EQ(terminal_.Row(at + r - first), Clip(Record()[wait].Rows[r - 1], columns))
+          << "wait " << wait + 1 << ", row " << r << "\n" << terminal_.ScreenText();
+    }
+  }
+  void ExpectRecordedScreen(int wait) {
+    ExpectRecordedRows(wait, 1, 25);
+    EXPECT_EQ(terminal_.Cursor(), (CursorPos{Record()[wait].CursorRow, Record()[wait].CursorColumn}));
+  }
+  std::string NamesFile() const {
+    std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path scratch_;
+  PtyTerminal terminal_;
+  int wait_ = 0;
+};
+
+}  // namespace
+
+TEST(StandardRun, EveryScreenAtEveryKeyWaitIsTheRecordedOne) {
+  PlayOptions options;
+  options.RecordPath = kRecord;
+  PlayResult result = Play({HASHDEMO_PROGRAM}, options);
+  for (const std::string& mismatch : result.Mismatches) ADD_FAILURE() << mismatch;
+  EXPECT_EQ(result.Waits, kWaits);
+  EXPECT_EQ(result.Status, ExitStatus::Exited(0));
+  EXPECT_FALSE(result.NamesFileLeft);
+}
+
+TEST(StandardRun, RedirectedStandardInputAndOutputChangeNothing) {
+  PlayOptions options;
+  options.RecordPath = kRecord;
+  options.Pty.StdinDevNull = true;
+  options.Pty.StdoutDevNull = true;
+  PlayResult result = Play({HASHDEMO_PROGRAM}, options);
+  EXPECT_TRUE(result.Mismatches.empty()) << result.Mismatches.front();
+  EXPECT_EQ(result.Status, ExitStatus::Exited(0));
+}
+
+TEST_F(ProgramTest, TheRunEndsWithTheLastListingAndTheTerminalAsFound) {
+  Start();
+  AdvanceTo(kWaits - 1);
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+struct TypeAhead {
+  const char* What;
+  std::string Keys;  // typed at the first wait, all at once
+  int Wait;          // where the program waits afterwards
+};
+
+class TypedAhead : public ProgramTest, public testing::WithParamInterface<TypeAhead> {};
+
+TEST_P(TypedAhead, KeysTypedAheadEndTheLaterWaits) {
+  Start();
+  terminal_.SendKeys(GetParam().Keys);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(GetParam().Wait);
+}
+
+std::string Repeat(const std::string& keys, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += keys;
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedAhead,
+    testing::Values(TypeAhead{"blanks", std::string(20, ' '), 20},
+                    // A cursor key ends two waits: its 0, then its scan code.
+                    TypeAhead{"cursor_keys", Repeat("\x1b[A", 10), 20},
+                    TypeAhead{"function_keys_and_letters", Repeat("\x1bOP\x1b[15~", 5) + "ő" + "x", 22}),
+    [](const testing::TestParamInfo<TypeAhead>& param) { return std::string(param.param.What); });
+
+struct Break {
+  const char* Phase;
+  int Wait;
+  std::size_t Records;  // in the names file afterwards
+};
+
+class CtrlC : public ProgramTest, public testing::WithParamInterface<Break> {};
+
+TEST_P(CtrlC, EndsTheRunWithCaretCAtTheCursorAndLeavesTheFile) {
+  Start();
+  AdvanceTo(GetParam().Wait);
+  terminal_.SendKeys("\x03");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  const RecordedScreen& shown = Record()[GetParam().Wait];
+  ExpectRecordedRows(GetParam().Wait, 1, shown.CursorRow - 1);
+  EXPECT_EQ(terminal_.Row(shown.CursorRow), "^C");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow + 1, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_EQ(NamesFile().size(), GetParam().Records * 41);
+}
+
+// The first wait comes inside the 7th insertion, after its record was
+// appended; the sixth, inside the 37th.
+INSTANTIATE_TEST_SUITE_P(Phases, CtrlC,
+                         testing::Values(Break{"fill", 0, 7}, Break{"fill_later", 5, 37},
+                                         Break{"listing", 18, 100}, Break{"search", 30, 100},
+                                         Break{"deletion", 55, 100}),
+                         [](const testing::TestParamInfo<Break>& param) {
+                           return std::string(param.param.Phase);
+                         });
+
+TEST_F(ProgramTest, ASigintFromOutsideCountsAsCtrlC) {
+  Start();
+  AdvanceTo(2);
+  terminal_.Signal(SIGINT);
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  EXPECT_EQ(terminal_.Row(Record()[2].CursorRow), "^C");
+}
+
+TEST_F(ProgramTest, NoMemoryForANodeEndsTheRunWith203) {
+  PtyOptions options;
+  options.Preload = HASHDEMO_FAIL_NEW_LIBRARY;
+  options.Env = {{"HASHDEMO_TEST_FAIL_NEW_AT", "10"},
+                 {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  options.WorkingDirectory = scratch_;
+  terminal_.Start({HASHDEMO_PROGRAM}, options);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();  // the 7th insertion
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(203));
+  // The 10th insertion: its trace, then the report where the cursor stood.
+  EXPECT_EQ(terminal_.Row(12), "Fölveszem \"Fekete Kamilla\"-t") << terminal_.ScreenText();
+  std::string report = terminal_.Row(14);
+  EXPECT_EQ(report.rfind("  ->Runtime error 203 at table/hash_table.cpp:", 0), 0u) << report;
+  EXPECT_EQ(report.back(), '.');
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{15, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_EQ(NamesFile().size(), 10u * 41);
+}
+
+TEST_F(ProgramTest, WithoutTheNamesFileEveryProbeIsTheLastName) {
+  fs::create_directory(scratch_ / "_GenNev_.tmp");
+  Start();
+  AdvanceTo(21);  // the first search page
+  const std::string& last = Record()[17].Rows[6];  // the 100th insertion: Fölveszem "..."-t
+  std::string key = last.substr(last.find('"'), last.rfind('"') - last.find('"') + 1);
+  for (int row : {3, 6, 9}) {
+    EXPECT_EQ(terminal_.Row(row).rfind("Keresem a(z) " + key + ", ami", 0), 0u)
+        << terminal_.ScreenText();
+  }
+  for (int i = 0; i < 200 && terminal_.Running(); ++i) {
+    terminal_.SendKeys(" ");
+    terminal_.WaitForKeyWait();
+  }
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_TRUE(fs::is_directory(scratch_ / "_GenNev_.tmp"));
+}
+
+TEST_F(ProgramTest, ANamedPipeInTheFilesPlaceNeverBlocksTheRun) {
+  ASSERT_EQ(mkfifo((scratch_ / "_GenNev_.tmp").c_str(), 0600), 0);
+  Start();
+  for (int i = 0; i < 200 && terminal_.Running(); ++i) {
+    terminal_.SendKeys(" ");
+    terminal_.WaitForKeyWait();
+  }
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_TRUE(fs::is_fifo(scratch_ / "_GenNev_.tmp"));
+}
+
+TEST_F(ProgramTest, OnALargerTerminalTheScreenStandsTopLeft) {
+  PtyOptions options;
+  options.Rows = 40;
+  options.Columns = 120;
+  Start(options);
+  ExpectRecordedScreen(0);
+  for (int r = 26; r <= 40; ++r) EXPECT_EQ(terminal_.Row(r), "");
+}
+
+TEST_F(ProgramTest, OnASmallerTerminalTheWindowHoldsTheCursor) {
+  PtyOptions options;
+  options.Rows = 20;
+  options.Columns = 60;
+  Start(options);
+  // The cursor stands on row 21: the window is rows 2 to 21.
+  ExpectRecordedRows(0, 2, 21, 1, 60);
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{20, 1}));
+  AdvanceTo(18);  // the first listing's first page, cursor on row 20
+  ExpectRecordedRows(18, 1, 20, 1, 60);
+}
+
+TEST_F(ProgramTest, AResizeRepaintsForTheNewSize) {
+  Start();
+  AdvanceTo(3);
+  terminal_.Resize(15, 50);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedRows(3, 7, 21, 1, 50);
+  terminal_.Resize(25, 80);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(3);
+  AdvanceTo(4);
+  ExpectRecordedScreen(4);
+}
+
+TEST_F(ProgramTest, CtrlZSuspendsWithTheTerminalRestoredAndResumesTheSameWait) {
+  Start();
+  AdvanceTo(25);
+  terminal_.SendKeys("\x1a");
+  ASSERT_TRUE(terminal_.WaitForStop()) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  terminal_.SignalGroup(SIGCONT);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(25);
+  AdvanceTo(26);
+  ExpectRecordedScreen(26);
+}
