@@ -4,6 +4,8 @@
 #include <langinfo.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -197,12 +199,34 @@ TerminalCharset CharsetNamed(std::string_view name) {
   return charset;
 }
 
+std::string LocaleCodeset(const char* lc_all, const char* lc_ctype, const char* lang) {
+  const char* chosen = nullptr;
+  for (const char* value : {lc_all, lc_ctype, lang}) {
+    if (value != nullptr && *value != '\0') {
+      chosen = value;
+      break;
+    }
+  }
+  const std::string_view name = chosen ? chosen : "C";
+  if (name == "C" || name == "POSIX") return "UTF-8";
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return "";
+  const std::string_view codeset = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+  return std::string(codeset);
+}
+
 TerminalCharset LocaleCharset() {
-  const char* codeset = nl_langinfo(CODESET);
-  if (codeset == nullptr || *codeset == '\0') return Utf8Charset();
+  std::string codeset =
+      LocaleCodeset(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  if (codeset.empty()) {
+    // Only a locale named without its charset is loaded, to ask it.
+    setlocale(LC_CTYPE, "");
+    const char* asked = nl_langinfo(CODESET);
+    codeset = asked ? asked : "";
+  }
   const std::string_view name(codeset);
   // The C locale's ASCII is taken for UTF-8: terminals run from it mostly are.
-  if (IsUtf8Name(name) || SameCharsetName(name, "ANSI_X3.4-1968") ||
+  if (name.empty() || IsUtf8Name(name) || SameCharsetName(name, "ANSI_X3.4-1968") ||
       SameCharsetName(name, "ASCII")) {
     return Utf8Charset();
   }

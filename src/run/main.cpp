@@ -1,7 +1,6 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
 // Arguments and environment are ignored, but for the locale's charset.
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "run/run.h"
 
 int main() {
-  std::setlocale(LC_CTYPE, "");
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {

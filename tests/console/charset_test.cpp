@@ -1,6 +1,7 @@
 #include "console/charset.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,14 +99,39 @@ TEST(CharsetNamed, MultiByteCharsetReadsKeysAsUtf8) {
   EXPECT_EQ(charset.Output[0xC4], "\xA8\xA1");  // ─
 }
 
-TEST(LocaleCharset, CAndUtf8LocalesGiveUtf8) {
-  const std::string saved = setlocale(LC_CTYPE, nullptr);
-  for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
-    if (setlocale(LC_CTYPE, locale) == nullptr) continue;
-    EXPECT_TRUE(LocaleCharset().Utf8) << locale;
-    EXPECT_EQ(LocaleCharset().Output[0xA0], "\xC3\xA1") << locale;
+struct LocaleCase {
+  const char* LcAll;
+  const char* LcCtype;
+  const char* Lang;
+  const char* Codeset;
+};
+
+TEST(LocaleCharset, TheFirstLocaleSetNamesTheCharset) {
+  const LocaleCase cases[] = {
+      {nullptr, nullptr, nullptr, "UTF-8"},
+      {"", "", "C", "UTF-8"},
+      {"POSIX", "hu_HU.ISO-8859-2", nullptr, "UTF-8"},
+      {nullptr, "hu_HU.ISO-8859-2", "en_US.UTF-8", "ISO-8859-2"},
+      {nullptr, nullptr, "C.UTF-8", "UTF-8"},
+      {nullptr, nullptr, "de_DE.ISO-8859-15@euro", "ISO-8859-15"},
+      {nullptr, nullptr, "hu_HU", ""},
+  };
+  for (const LocaleCase& c : cases) {
+    EXPECT_EQ(LocaleCodeset(c.LcAll, c.LcCtype, c.Lang), c.Codeset)
+        << (c.LcAll ? c.LcAll : "-") << " " << (c.LcCtype ? c.LcCtype : "-") << " "
+        << (c.Lang ? c.Lang : "-");
   }
-  setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST(LocaleCharset, CAndUtf8LocalesGiveUtf8AndOthersTheirCharset) {
+  for (const char* locale : {"C", "POSIX", "C.UTF-8", "hu_HU.ISO-8859-2"}) {
+    setenv("LC_ALL", locale, 1);
+    TerminalCharset charset = LocaleCharset();
+    bool utf8 = std::string_view(locale) != "hu_HU.ISO-8859-2";
+    EXPECT_EQ(charset.Utf8, utf8) << locale;
+    EXPECT_EQ(charset.Output[0xA0], utf8 ? "\xC3\xA1" : "\xE1") << locale;
+  }
+  unsetenv("LC_ALL");
 }
 
 }  // namespace

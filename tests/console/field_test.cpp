@@ -41,3 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{9.996, 2, "10.00"}, RealCase{0.5, 0, "1"},
                     RealCase{1e20, 1, "100000000000000000000.0"}, RealCase{1.0 / 3, 5, "0.33333"},
                     RealCase{2.5e-7, 6, "0.000000"}, RealCase{-1.5, 0, "-2"}));
+
+TEST(Field, RealsOfAnySizeKeepEveryDigit) {
+  EXPECT_EQ(FormatReal(1e300, 0).size(), 301u);
+  EXPECT_EQ(FormatReal(1e300, 0).substr(0, 17), "10000000000000000");
+  EXPECT_EQ(FormatReal(5e-324, 3), "0.000");
+  EXPECT_EQ(FormatReal(0.1, 30), "0.100000000000000005551115123126");
+  EXPECT_EQ(FormatReal(-0.0, 2), "0.00");
+}
