@@ -13,8 +13,9 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 // A frame that jumps the cursor about this often hides it meanwhile; a frame
 // that only appends text near the cursor would pay 12 bytes for nothing.
 constexpr int kHideFromJumps = 4;
-// CSI 999;999H: the longest cursor move sent.
-constexpr std::size_t kLongestMove = 10;
+// CSI 25;80H inside the screen, CSI 65535H to a terminal's bottom row: the
+// longest cursor moves sent.
+constexpr std::size_t kLongestMove = 8;
 
 void AppendNumber(std::string& out, int value) {
   char digits[12];
@@ -23,7 +24,9 @@ void AppendNumber(std::string& out, int value) {
 }
 
 int NumberLength(int value) {
-  return value >= 100 ? 3 : value >= 10 ? 2 : 1;
+  int length = 1;
+  for (; value >= 10; value /= 10) ++length;
+  return length;
 }
 
 // CSI n C / CSI n D; n = 1 is the default and left out.

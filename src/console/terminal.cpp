@@ -154,7 +154,7 @@ class TerminalDevice final : public ConsoleDevice {
   void Show(const Screen& screen) override;
   int ReadKey(const Screen& screen) override;
   void Sleep(const Screen& screen, unsigned milliseconds) override;
-  bool BreakNoted() override { return break_noted != 0; }
+  bool BreakNoted() override;
   void DiscardTypeAhead() override;
   [[noreturn]] void End(const Screen& screen, int code) override;
 
@@ -213,7 +213,7 @@ class TerminalDevice final : public ConsoleDevice {
 bool TerminalDevice::Start(std::string& error) {
   if (owns_fd_) Push(&TerminalDevice::CloseFd);
   if (device_open) {
-    error = "the terminal is already in use";
+    error = "another terminal device is open";
     return false;
   }
   if (!isatty(fd_)) {
@@ -354,15 +354,13 @@ void TerminalDevice::PrepareEmergencyRestore() {
 bool TerminalDevice::Send(std::string_view bytes, bool frame) {
   if (gone_) return false;
   while (!bytes.empty()) {
+    if (frame && end_signal) EndBy(end_signal);
     ssize_t written = write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       continue;
     }
-    if (written < 0 && errno == EINTR) {
-      if (frame && end_signal) EndBy(end_signal);
-      continue;
-    }
+    if (written < 0 && errno == EINTR) continue;
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       fd_set writable;
       fd_set wakes;
@@ -375,7 +373,6 @@ bool TerminalDevice::Send(std::string_view bytes, bool frame) {
         break;
       }
       DrainWakePipe();
-      if (frame && end_signal) EndBy(end_signal);
       continue;
     }
     break;
@@ -495,6 +492,13 @@ void TerminalDevice::Sleep(const Screen& screen, unsigned milliseconds) {
     if (now >= deadline) return;
     Wait(deadline - now, screen);
   }
+}
+
+// The console asks this before every write, so an ending signal or a lost
+// terminal also ends a long stretch of output that never waits.
+bool TerminalDevice::BreakNoted() {
+  if (end_signal) EndBy(end_signal);
+  return break_noted != 0;
 }
 
 void TerminalDevice::DiscardTypeAhead() {

@@ -10,6 +10,10 @@
 // End, Ctrl-C (noted, acted on by the console), SIGTERM/SIGHUP/SIGQUIT (the
 // process then ends by that signal), a fatal signal, a terminal that goes away
 // (ends as a hang-up) and Ctrl-Z (resumed, the screen is painted again).
+//
+// The screen reaches the terminal at Show, ReadKey, Sleep and End. Signals are
+// acted on there; an ending signal also at BreakNoted, which the console asks
+// before every write.
 
 #include <memory>
 #include <string>
