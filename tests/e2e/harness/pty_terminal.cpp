@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -114,6 +113,18 @@ struct ExecImage {
   std::vector<char*> EnvPointers;
 };
 
+// The session leader's program, for its SIGHUP handler.
+volatile sig_atomic_t hangup_target = 0;
+
+void ForwardHangup(int) {
+  int saved_errno = errno;
+  if (hangup_target > 0) {
+    kill(-hangup_target, SIGHUP);
+    kill(-hangup_target, SIGCONT);
+  }
+  errno = saved_errno;
+}
+
 std::string ResolveProgram(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
   const char* path = getenv("PATH");
@@ -189,8 +200,15 @@ ExecImage PrepareExec(const std::vector<std::string>& argv, const PtyOptions& op
   dup2(error_fd, kExecErrorFd);
   CloseFrom(kExecErrorFd + 1);
   // A hang-up must end the program, not the leader, which still has to
-  // report how the program ended.
-  signal(SIGHUP, SIG_IGN);
+  // report how the program ended. Blocked until the program's pid is known.
+  sigset_t hangup;
+  sigemptyset(&hangup);
+  sigaddset(&hangup, SIGHUP);
+  sigprocmask(SIG_BLOCK, &hangup, nullptr);
+  struct sigaction action {};
+  action.sa_handler = options.ForwardHangup ? &ForwardHangup : SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
 
   pid_t program = fork();
   if (program == 0) {
@@ -205,6 +223,8 @@ ExecImage PrepareExec(const std::vector<std::string>& argv, const PtyOptions& op
   close(kExecErrorFd);
   if (program < 0) _exit(125);
   setpgid(program, program);
+  hangup_target = program;
+  sigprocmask(SIG_UNBLOCK, &hangup, nullptr);
   WriteAll(kLeaderReportFd, &program, sizeof program);
 
   LeaderReport report;
@@ -219,10 +239,15 @@ ExecImage PrepareExec(const std::vector<std::string>& argv, const PtyOptions& op
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return text;
 }
 
 // The fields of /proc/<pid>/stat after the command name; [0] is the state.
@@ -648,7 +673,22 @@ bool PtyTerminal::WaitForText(std::string_view text, Millis timeout) {
                    timeout);
 }
 
-std::vector<PtyTerminal::ProcessSample> PtyTerminal::SampleSession() const {
+std::optional<PtyTerminal::ProcessSample> PtyTerminal::SampleProcess(pid_t pid) const {
+  auto fields = StatFields(pid);
+  if (fields.size() < 4 || std::stol(fields[3]) != leader_pid_) return std::nullopt;
+  ProcessSample sample;
+  sample.Pid = pid;
+  sample.State = fields[0][0];
+  if (sample.State != 'Z') {
+    std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    sample.VoluntarySwitches = StatusNumber(status, "voluntary_ctxt_switches");
+    sample.InvoluntarySwitches = StatusNumber(status, "nonvoluntary_ctxt_switches");
+    if (sample.State == 'S') sample.IndefiniteWait = IndefiniteWait(sample.Pid);
+  }
+  return sample;
+}
+
+std::vector<PtyTerminal::ProcessSample> PtyTerminal::SampleSession() {
   std::vector<ProcessSample> samples;
   DIR* proc = opendir("/proc");
   if (proc == nullptr) return samples;
@@ -656,22 +696,24 @@ std::vector<PtyTerminal::ProcessSample> PtyTerminal::SampleSession() const {
     char* end = nullptr;
     long pid = std::strtol(entry->d_name, &end, 10);
     if (pid <= 0 || *end != '\0') continue;
-    auto fields = StatFields(static_cast<pid_t>(pid));
-    if (fields.size() < 4 || std::stol(fields[3]) != leader_pid_) continue;
-    ProcessSample sample;
-    sample.Pid = static_cast<pid_t>(pid);
-    sample.State = fields[0][0];
-    if (sample.State != 'Z') {
-      std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
-      sample.VoluntarySwitches = StatusNumber(status, "voluntary_ctxt_switches");
-      sample.InvoluntarySwitches = StatusNumber(status, "nonvoluntary_ctxt_switches");
-      if (sample.State == 'S') sample.IndefiniteWait = IndefiniteWait(sample.Pid);
-    }
-    samples.push_back(sample);
+    if (auto sample = SampleProcess(static_cast<pid_t>(pid))) samples.push_back(*sample);
   }
   closedir(proc);
   std::sort(samples.begin(), samples.end(),
             [](const ProcessSample& a, const ProcessSample& b) { return a.Pid < b.Pid; });
+  known_pids_.clear();
+  for (const auto& sample : samples) known_pids_.push_back(sample.Pid);
+  return samples;
+}
+
+std::vector<PtyTerminal::ProcessSample> PtyTerminal::SampleKnown() const {
+  std::vector<ProcessSample> samples;
+  for (pid_t pid : known_pids_) {
+    if (auto sample = SampleProcess(pid)) samples.push_back(*sample);
+  }
+  if (std::find(known_pids_.begin(), known_pids_.end(), program_pid_) == known_pids_.end()) {
+    if (auto sample = SampleProcess(program_pid_)) samples.push_back(*sample);
+  }
   return samples;
 }
 
@@ -687,7 +729,52 @@ bool PtyTerminal::IdleNow(const std::vector<ProcessSample>& samples) const {
 
 void PtyTerminal::NotePoke() {
   poke_pending_ = true;
-  poke_samples_ = SampleSession();
+  poke_samples_ = SampleKnown();
+}
+
+// Keys written to the master reach the line discipline a moment later: until
+// some process of the session has gone back to sleep since, they may not be
+// there yet.
+void PtyTerminal::CheckPoke(const std::vector<ProcessSample>& samples) {
+  for (const auto& sample : samples) {
+    if (!poke_pending_) return;
+    auto before = std::find_if(poke_samples_.begin(), poke_samples_.end(),
+                               [&](const ProcessSample& s) { return s.Pid == sample.Pid; });
+    if (before == poke_samples_.end() || sample.VoluntarySwitches != before->VoluntarySwitches) {
+      poke_pending_ = false;
+    }
+  }
+}
+
+int PtyTerminal::UnreadInput() const {
+  int unread = 0;
+  if (slave_fd_ >= 0) ioctl(slave_fd_, FIONREAD, &unread);
+  return unread;
+}
+
+void PtyTerminal::WriteSlave(std::string_view bytes) {
+  if (slave_fd_ < 0) throw std::logic_error("the terminal is closed");
+  while (!bytes.empty()) {
+    DrainMaster();
+    ssize_t written = write(slave_fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) Fail("writing to the terminal");
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  while (Pump(Millis(20))) {
+  }
+}
+
+bool PtyTerminal::WaitForInputTaken(Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  while (true) {
+    DrainMaster();
+    if (!Running()) return false;
+    CheckPoke(SampleKnown());
+    if (!poke_pending_ && UnreadInput() == 0) return true;
+    if (Clock::now() >= deadline) return false;
+    Pump(Millis(1));
+  }
 }
 
 bool PtyTerminal::WaitForKeyWait(Millis timeout) {
@@ -699,20 +786,8 @@ bool PtyTerminal::WaitForKeyWait(Millis timeout) {
     DrainMaster();
     if (!Running()) return false;
     std::vector<ProcessSample> samples = SampleSession();
-    int unread = 0;
-    if (slave_fd_ >= 0) ioctl(slave_fd_, FIONREAD, &unread);
-    // Keys written to the master reach the line discipline a moment later:
-    // until some process has gone back to sleep since, they may not be there.
-    if (poke_pending_) {
-      for (const auto& sample : samples) {
-        auto before = std::find_if(poke_samples_.begin(), poke_samples_.end(),
-                                   [&](const ProcessSample& s) { return s.Pid == sample.Pid; });
-        if (before == poke_samples_.end() ||
-            sample.VoluntarySwitches != before->VoluntarySwitches) {
-          poke_pending_ = false;
-        }
-      }
-    }
+    int unread = UnreadInput();
+    CheckPoke(samples);
     bool quiet = seen == bytes_received_;
     seen = bytes_received_;
     bool idle =

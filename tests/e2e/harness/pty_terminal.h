@@ -6,7 +6,8 @@
 // The program runs as the foreground job of a small session leader that holds
 // the terminal the way a job-control shell does: the program has /dev/tty as
 // its controlling terminal, Ctrl-Z can stop it, and closing the master hangs
-// the line up (the program sees end of file or EIO, no SIGHUP).
+// the line up: the leader gets SIGHUP and passes it on to the program's
+// process group, as a shell does with its jobs.
 //
 // Nothing here reads the terminal in the background: output is taken in by
 // every wait and by SendKeys. Every wait has a timeout; on failure print
@@ -70,6 +71,9 @@ struct PtyOptions {
   // that a program talks to /dev/tty only. Standard error stays on the terminal.
   bool StdinDevNull = false;
   bool StdoutDevNull = false;
+  // Off: a hang-up reaches only the leader, and the program finds its
+  // terminal gone only by reading it (end of file, EIO).
+  bool ForwardHangup = true;
   // Keep a copy of every byte the program sends (BytesReceived counts them
   // either way).
   bool KeepOutput = true;
@@ -94,6 +98,7 @@ class PtyTerminal {
   std::string Row(int row) const;
   std::vector<std::string> Rows() const;
   CursorPos Cursor() const;
+  // As the program last set it.
   bool CursorVisible() const { return cursor_visible_; }
   bool ScreenContains(std::string_view text) const;
   // Every row, numbered, with the cursor and the program's state: for failure
@@ -106,12 +111,18 @@ class PtyTerminal {
 
   // Types bytes as key presses.
   void SendKeys(std::string_view bytes);
+  // Typed bytes the program has not read yet.
+  int UnreadInput() const;
+  // Output from another program on the same terminal, such as a shell's
+  // messages while the program is stopped.
+  void WriteSlave(std::string_view bytes);
   // Resizes the terminal; the kernel sends SIGWINCH to the foreground job.
   void Resize(int rows, int columns);
   // To the program's process, or to its whole process group.
   void Signal(int signal);
   void SignalGroup(int signal);
-  // The terminal goes away: the line is hung up. The screen stays readable.
+  // The terminal goes away: the line is hung up (see ForwardHangup). The
+  // screen stays readable.
   void CloseMaster();
 
   // Takes in output for up to `timeout`; true when any arrived.
@@ -126,6 +137,10 @@ class PtyTerminal {
   // stays asleep in a wait with no timeout (select, poll, read, wait4).
   // A program in a timed wait (a pause, the lone-Esc delay) is not idle.
   bool WaitForKeyWait(Millis timeout = kDefaultTimeout);
+  // True once every key sent has been read and the program has gone back to
+  // sleep, timed waits included: to send the rest of a key sequence while the
+  // program holds its first part.
+  bool WaitForInputTaken(Millis timeout = kDefaultTimeout);
   // True once the program's process is stopped (Ctrl-Z).
   bool WaitForStop(Millis timeout = kDefaultTimeout);
   // The exit status, or nullopt when the program still runs after `timeout`.
@@ -162,9 +177,14 @@ class PtyTerminal {
   size_t DrainMaster();
   void Feed(const char* bytes, size_t length);
   void Reap(bool block);
-  std::vector<ProcessSample> SampleSession() const;
+  std::optional<ProcessSample> SampleProcess(pid_t pid) const;
+  // Every process of the session, from a scan of /proc.
+  std::vector<ProcessSample> SampleSession();
+  // Only the processes the last scan found: cheap enough to run between keys.
+  std::vector<ProcessSample> SampleKnown() const;
   bool IdleNow(const std::vector<ProcessSample>& samples) const;
   void NotePoke();
+  void CheckPoke(const std::vector<ProcessSample>& samples);
 
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
@@ -190,6 +210,7 @@ class PtyTerminal {
   // master, cleared once a process of the session has gone back to sleep.
   bool poke_pending_ = false;
   std::vector<ProcessSample> poke_samples_;
+  std::vector<pid_t> known_pids_;
 };
 
 // A program run in a new session with no controlling terminal: standard input

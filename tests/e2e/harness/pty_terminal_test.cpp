@@ -79,9 +79,21 @@ TEST(PtyTerminalTest, CtrlZStopsTheJobAndSigcontResumesIt) {
   EXPECT_EQ(terminal.Row(2), "back");
 }
 
-TEST(PtyTerminalTest, ClosingTheMasterHangsUpTheLine) {
+TEST(PtyTerminalTest, ClosingTheMasterSendsSighupToTheProgram) {
   PtyTerminal terminal;
-  terminal.Start(Shell("echo ready; read line; exit 7"));
+  // Reads fail at once on a hung-up line; only the signal ends the loop.
+  terminal.Start(Shell("trap 'exit 9' HUP; echo ready; while :; do read line; done"));
+  ASSERT_TRUE(terminal.WaitForKeyWait()) << terminal.ScreenText();
+  terminal.CloseMaster();
+  EXPECT_EQ(terminal.WaitExit(), ExitStatus::Exited(9));
+  EXPECT_EQ(terminal.Row(1), "ready");
+}
+
+TEST(PtyTerminalTest, WithoutForwardingAHangUpIsOnlyAnEndOfInput) {
+  PtyTerminal terminal;
+  PtyOptions options;
+  options.ForwardHangup = false;
+  terminal.Start(Shell("echo ready; read line; exit 7"), options);
   ASSERT_TRUE(terminal.WaitForKeyWait()) << terminal.ScreenText();
   terminal.CloseMaster();
   EXPECT_EQ(terminal.WaitExit(), ExitStatus::Exited(7));

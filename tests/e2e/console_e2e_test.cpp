@@ -1,0 +1,443 @@
+// The console on a real terminal: console_demo runs its script on a
+// pseudo-terminal read by a terminal emulator.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness/pty_terminal.h"
+#include "harness/screen_assertions.h"
+
+namespace e2e {
+namespace {
+
+using Script = std::vector<std::string>;
+
+const std::string kDemo = CONSOLE_DEMO_PATH;
+
+// Once the program has ended, this shell prints a line of 85 characters at
+// the cursor: it wraps only if the program gave the terminal's autowrap back.
+const std::string kProbeShell = "trap : INT; \"$0\" \"$@\"; s=$?; printf '%085d' 0; exit $s";
+const std::string kProbe80(80, '0');
+const std::string kProbeRest(5, '0');
+
+// "line 7" and so on: short lines, each on its own row.
+std::string NumberedLine(int number) {
+  return "line " + std::to_string(number);
+}
+
+// Writes `count` numbered lines, each with a line end.
+Script NumberedLines(int count) {
+  Script script;
+  for (int number = 1; number <= count; ++number) {
+    script.insert(script.end(), {"text", NumberedLine(number), "nl"});
+  }
+  return script;
+}
+
+Script Then(Script script, const Script& more) {
+  script.insert(script.end(), more.begin(), more.end());
+  return script;
+}
+
+class ConsoleE2eTest : public ::testing::Test {
+ protected:
+  void Start(Script script, const PtyOptions& options = {}) {
+    script.insert(script.begin(), kDemo);
+    terminal_.Start(script, options);
+  }
+  // Under kProbeShell; signals for the program go to the whole group then.
+  void StartProbed(Script script, const PtyOptions& options = {}) {
+    script.insert(script.begin(), {"/bin/sh", "-c", kProbeShell, kDemo});
+    terminal_.Start(script, options);
+  }
+  ::testing::AssertionResult KeyWait() {
+    if (terminal_.WaitForKeyWait()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no key wait\n" << terminal_.ScreenText();
+  }
+  ::testing::AssertionResult ModesRestored() {
+    if (terminal_.TerminalModes() == terminal_.InitialModes()) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "terminal modes " << terminal_.TerminalModes()
+                                         << "\n        before " << terminal_.InitialModes();
+  }
+
+  PtyTerminal terminal_;
+};
+
+// --- Pages, wrapping and scrolling
+
+struct TerminalSize {
+  int Rows;
+  int Columns;
+};
+void PrintTo(const TerminalSize& size, std::ostream* out) {
+  *out << size.Rows << "x" << size.Columns;
+}
+
+class PageTest : public ConsoleE2eTest, public ::testing::WithParamInterface<TerminalSize> {};
+
+// On a terminal larger than 80x25 the screen stands at the top left and the
+// rest stays blank.
+TEST_P(PageTest, TitleCentredAndLinesWrapAtColumn80) {
+  const std::string digits =
+      "01234567890123456789012345678901234567890123456789012345678901234567890123456789";
+  PtyOptions options;
+  options.Rows = GetParam().Rows;
+  options.Columns = GetParam().Columns;
+  Start({"title",
+         "T\xA0"
+         "bl\xA0zat",
+         "text", "\xA0\x93\x81\x8B", "nl", "text", std::string(80, 'a'), "nl", "text",
+         digits + "abcde", "key"},
+        options);
+  ASSERT_TRUE(KeyWait());
+  // A character in column 80 moves the cursor to the next row, so 80
+  // characters and a line end leave an empty row.
+  EXPECT_TRUE(ScreenIs(
+      terminal_,
+      {std::string(35, ' ') + "Táblázat", "", "áôüő", std::string(80, 'a'), "", digits, "abcde"},
+      {7, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageTest,
+                         ::testing::Values(TerminalSize{25, 80}, TerminalSize{30, 100}),
+                         [](const auto& param_info) {
+                           return std::to_string(param_info.param.Rows) + "x" +
+                                  std::to_string(param_info.param.Columns);
+                         });
+
+TEST_F(ConsoleE2eTest, LineFeedOnRow25ScrollsAndSoDoesAWrap) {
+  Start(Then(NumberedLines(30), {"key", "text", std::string(85, 'w'), "key"}));
+  ASSERT_TRUE(KeyWait());
+  std::vector<std::string> rows;
+  for (int number = 7; number <= 30; ++number) rows.push_back(NumberedLine(number));
+  EXPECT_TRUE(ScreenIs(terminal_, rows, {25, 1}));
+
+  terminal_.SendKeys(" ");
+  ASSERT_TRUE(KeyWait());
+  rows.erase(rows.begin());
+  rows.insert(rows.end(), {std::string(80, 'w'), std::string(5, 'w')});
+  EXPECT_TRUE(ScreenIs(terminal_, rows, {25, 6}));
+}
+
+// --- Keys
+
+struct KeyCase {
+  const char* Name;
+  // Sent one after another, each once the program has read the one before.
+  std::vector<std::string> Chunks;
+  std::vector<int> Codes;
+};
+void PrintTo(const KeyCase& key, std::ostream* out) {
+  *out << key.Name;
+}
+
+class KeyTest : public ConsoleE2eTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, GetKeyGivesOneResultPerKey) {
+  Start({"keys"});
+  ASSERT_TRUE(KeyWait());
+  const auto& chunks = GetParam().Chunks;
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    if (i > 0) {
+      ASSERT_TRUE(terminal_.WaitForInputTaken()) << terminal_.ScreenText();
+    }
+    terminal_.SendKeys(chunks[i]);
+  }
+  ASSERT_TRUE(KeyWait());
+  std::vector<std::string> rows;
+  for (int code : GetParam().Codes) rows.push_back(std::to_string(code));
+  EXPECT_TRUE(ScreenIs(terminal_, rows, {static_cast<int>(rows.size()) + 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(
+        KeyCase{"Letter", {"a"}, {97}}, KeyCase{"Enter", {"\r"}, {13}}, KeyCase{"Tab", {"\t"}, {9}},
+        KeyCase{"Backspace", {"\x7f"}, {127}}, KeyCase{"CtrlA", {"\x01"}, {1}},
+        KeyCase{"SeveralInOneWrite", {"ab\x1b[Ac"}, {97, 98, 0, 72, 99}},
+        KeyCase{"LoneEsc", {"\x1b"}, {27}}, KeyCase{"Utf8SmallAAcute", {"á"}, {0xA0}},
+        KeyCase{"Utf8SmallODoubleAcute", {"ő"}, {0x8B}},
+        KeyCase{"Utf8SmallUDiaeresis", {"ü"}, {0x81}},
+        KeyCase{"Utf8CapitalUDoubleAcute", {"Ű"}, {0xEB}}, KeyCase{"Utf8NotInCp852", {"€"}, {'?'}},
+        KeyCase{"XtermUp", {"\x1b[A"}, {0, 72}}, KeyCase{"XtermDown", {"\x1b[B"}, {0, 80}},
+        KeyCase{"XtermRight", {"\x1b[C"}, {0, 77}}, KeyCase{"XtermLeft", {"\x1b[D"}, {0, 75}},
+        KeyCase{"XtermHome", {"\x1b[H"}, {0, 71}}, KeyCase{"XtermEnd", {"\x1b[F"}, {0, 79}},
+        KeyCase{"ApplicationUp", {"\x1bOA"}, {0, 72}},
+        KeyCase{"ApplicationHome", {"\x1bOH"}, {0, 71}}, KeyCase{"Vt220Home", {"\x1b[1~"}, {0, 71}},
+        KeyCase{"Vt220Insert", {"\x1b[2~"}, {0, 82}}, KeyCase{"Vt220Delete", {"\x1b[3~"}, {0, 83}},
+        KeyCase{"Vt220End", {"\x1b[4~"}, {0, 79}}, KeyCase{"Vt220PageUp", {"\x1b[5~"}, {0, 73}},
+        KeyCase{"Vt220PageDown", {"\x1b[6~"}, {0, 81}}, KeyCase{"RxvtHome", {"\x1b[7~"}, {0, 71}},
+        KeyCase{"RxvtEnd", {"\x1b[8~"}, {0, 79}},
+        KeyCase{"XtermF1toF4", {"\x1bOP\x1bOQ\x1bOR\x1bOS"}, {0, 59, 0, 60, 0, 61, 0, 62}},
+        KeyCase{"Vt220F1toF5",
+                {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~"},
+                {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
+        KeyCase{"F6toF12",
+                {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~"},
+                {0, 64, 0, 65, 0, 66, 0, 67, 0, 68, 0, 133, 0, 134}},
+        KeyCase{"LinuxF1toF5",
+                {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"},
+                {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
+        KeyCase{"SplitAfterCsi", {"\x1b[", "A"}, {0, 72}},
+        KeyCase{"SplitAfterEsc", {"\x1b", "[15~"}, {0, 63}},
+        KeyCase{"SplitInParameters", {"\x1b[2", "4~"}, {0, 134}},
+        KeyCase{"SplitUtf8", {"\xC5", "\x91"}, {0x8B}}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
+
+TEST_F(ConsoleE2eTest, KeysTypedAheadWaitForTheirGetKey) {
+  Start({"text", "ready", "key", "text", "busy", "nl", "pause", "200", "keys"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys("x");
+  terminal_.SendKeys("ab");
+  terminal_.SendKeys("\x1b[A");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"readybusy", "97", "98", "0", "72"}, {6, 1}));
+}
+
+// --- Ctrl-C
+
+struct BreakCase {
+  const char* Name;
+  std::function<void(PtyTerminal&)> Break;
+};
+void PrintTo(const BreakCase& how, std::ostream* out) {
+  *out << how.Name;
+}
+
+class BreakAtKeyWaitTest : public ConsoleE2eTest,
+                           public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(BreakAtKeyWaitTest, WritesCaretCRestoresTheTerminalAndExits255) {
+  StartProbed({"text", "abc", "key", "text", "never"});
+  ASSERT_TRUE(KeyWait());
+  GetParam().Break(terminal_);
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc^C", kProbe80, kProbeRest}, {3, 6}));
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, BreakAtKeyWaitTest,
+    ::testing::Values(BreakCase{"CtrlC", [](PtyTerminal& term) { term.SendKeys("\x03"); }},
+                      BreakCase{"Sigint", [](PtyTerminal& term) { term.SignalGroup(SIGINT); }}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
+
+TEST_F(ConsoleE2eTest, CtrlCDuringOutputEndsAtTheNextWrite) {
+  Start({"text", "go", "key", "flood"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys(" ");
+  terminal_.SendKeys("xyz\x03");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  CursorPos cursor = terminal_.Cursor();
+  EXPECT_EQ(cursor.Column, 1);
+  std::string last = terminal_.Row(cursor.Row - 1);
+  EXPECT_TRUE(last.size() >= 2 && last.ends_with("^C")) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.UnreadInput(), 0);
+  EXPECT_TRUE(ModesRestored());
+}
+
+// --- Normal end
+
+TEST_F(ConsoleE2eTest, EndLeavesTheScreenAndRestoresTheTerminal) {
+  StartProbed({"text", "bye", "exit", "3"});
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(3));
+  EXPECT_TRUE(ScreenIs(terminal_, {"bye" + std::string(77, '0'), std::string(8, '0')}, {2, 9}));
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+}
+
+// --- Resizing
+
+struct ResizeCase {
+  int Lines;  // numbered lines written before the key wait
+  int Rows;
+  int Columns;
+};
+void PrintTo(const ResizeCase& resize, std::ostream* out) {
+  *out << resize.Lines << " lines, then " << resize.Rows << "x" << resize.Columns;
+}
+
+class ResizeTest : public ConsoleE2eTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+// A smaller terminal shows rows 1 to R while the cursor is on row R or above,
+// else the R rows ending at the cursor's row; columns from 1.
+TEST_P(ResizeTest, RepaintsTheWindowHoldingTheCursor) {
+  const ResizeCase& resize = GetParam();
+  // Long lines, so that a narrow terminal cuts them.
+  const std::string tail(60, '-');
+  Script script;
+  for (int number = 1; number <= resize.Lines; ++number) {
+    script.insert(script.end(), {"text", NumberedLine(number) + tail, "nl"});
+  }
+  Start(Then(script, {"key"}));
+  ASSERT_TRUE(KeyWait());
+
+  // What the 80x25 screen holds: the last lines, the cursor on the row below.
+  std::vector<std::string> screen(25);
+  int first = std::max(1, resize.Lines - 23);
+  for (int number = first; number <= resize.Lines; ++number) {
+    screen[number - first] = NumberedLine(number) + tail;
+  }
+  int cursor_row = resize.Lines - first + 2;
+
+  // Terminals redraw as they like when resized; the program repaints all.
+  terminal_.WriteSlave("\x1b[H\x1b[2Jgarbage");
+  terminal_.Resize(resize.Rows, resize.Columns);
+  ASSERT_TRUE(KeyWait());
+  int shown_rows = std::min(resize.Rows, 25);
+  int top = cursor_row <= shown_rows ? 1 : cursor_row - shown_rows + 1;
+  std::vector<std::string> window;
+  for (int row = top; row < top + shown_rows; ++row) {
+    window.push_back(screen[row - 1].substr(0, resize.Columns));
+  }
+  EXPECT_TRUE(ScreenIs(terminal_, window, {cursor_row - top + 1, 1}));
+
+  terminal_.Resize(25, 80);
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, screen, {cursor_row, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizeTest,
+                         ::testing::Values(ResizeCase{30, 30, 100}, ResizeCase{30, 10, 40},
+                                           ResizeCase{5, 10, 80}, ResizeCase{12, 10, 80},
+                                           ResizeCase{30, 25, 50}, ResizeCase{3, 3, 20}),
+                         [](const auto& param_info) {
+                           return std::to_string(param_info.param.Lines) + "LinesOn" +
+                                  std::to_string(param_info.param.Rows) + "x" +
+                                  std::to_string(param_info.param.Columns);
+                         });
+
+// --- Suspend
+
+TEST_F(ConsoleE2eTest, CtrlZSuspendsRestoredAndResumesTheSameWait) {
+  Start({"text", "abc", "nl", "text", "waiting", "key", "text", " done", "key"});
+  ASSERT_TRUE(KeyWait());
+  std::vector<std::string> rows = terminal_.Rows();
+  EXPECT_NE(terminal_.TerminalModes(), terminal_.InitialModes());
+
+  terminal_.SendKeys("\x1a");
+  ASSERT_TRUE(terminal_.WaitForStop()) << terminal_.ScreenText();
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+  // What a shell shows while the job is stopped.
+  terminal_.WriteSlave("\r\n[1]+  Stopped   console_demo\r\n$ fg\r\n");
+
+  terminal_.SignalGroup(SIGCONT);
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, rows, {2, 8}));
+  EXPECT_NE(terminal_.TerminalModes(), terminal_.InitialModes());
+  terminal_.SendKeys("x");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc", "waiting done"}, {2, 13}));
+}
+
+// --- Signals and a terminal that goes away
+
+class EndingSignalTest : public ConsoleE2eTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignalTest, RestoresTheTerminalAndEndsByTheSignal) {
+  Start({"text", "abc", "key"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.Signal(GetParam());
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::KilledBy(GetParam()));
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc"}));
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
+                         [](const auto& param_info) {
+                           return std::string(sigabbrev_np(param_info.param));
+                         });
+
+struct HangupCase {
+  const char* Name;
+  Script Steps;
+  std::string Keys;  // sent once the program waits for a key, before the terminal goes
+  // Off: no SIGHUP reaches the program, only the end of its terminal.
+  bool ForwardHangup;
+};
+void PrintTo(const HangupCase& hangup, std::ostream* out) {
+  *out << hangup.Name;
+}
+
+class HangupTest : public ConsoleE2eTest, public ::testing::WithParamInterface<HangupCase> {};
+
+TEST_P(HangupTest, ProgramEndsPromptlyWithLittleCpu) {
+  PtyOptions options;
+  options.ForwardHangup = GetParam().ForwardHangup;
+  Start(GetParam().Steps, options);
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys(GetParam().Keys);
+  auto cpu_before = terminal_.CpuTime();
+  terminal_.CloseMaster();
+  auto status = terminal_.WaitExit(Millis(1000));
+  ASSERT_TRUE(status) << "still running a second after the terminal went away";
+  EXPECT_EQ(*status, ExitStatus::KilledBy(SIGHUP));
+  EXPECT_LT(terminal_.CpuTime() - cpu_before, Millis(200));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HangupTest,
+    ::testing::Values(HangupCase{"AtKeyWait", {"text", "abc", "key"}, "", true},
+                      HangupCase{"DuringOutput", {"key", "flood"}, " ", true},
+                      HangupCase{"AtKeyWaitWithoutSighup", {"text", "abc", "key"}, "", false}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
+
+// --- Where the program runs
+
+TEST_F(ConsoleE2eTest, NoTerminalAtAllGivesOneLineOnStandardError) {
+  DetachedRun run = RunWithoutTerminal({kDemo, "text", "abc", "key"});
+  ASSERT_TRUE(run.Status) << "did not end";
+  EXPECT_FALSE(run.Status->Signaled) << *run.Status;
+  EXPECT_NE(run.Status->Code, 0);
+  EXPECT_EQ(run.Stdout, "");
+  EXPECT_TRUE(run.Stderr.ends_with('\n')) << run.Stderr;
+  EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << run.Stderr;
+}
+
+TEST_F(ConsoleE2eTest, RedirectedStandardInputAndOutputChangeNothing) {
+  PtyOptions options;
+  options.StdinDevNull = true;
+  options.StdoutDevNull = true;
+  Start({"text", "abc", "nl", "keys"}, options);
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys("a\x1b[B");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc", "97", "0", "80"}, {5, 1}));
+  terminal_.SendKeys("\x03");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  EXPECT_TRUE(ModesRestored());
+}
+
+class LocaleTest : public ConsoleE2eTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleTest, Cp852LettersShowAndTypeAsThemselves) {
+  PtyOptions options;
+  options.Env = {{"LANG", GetParam()}, {"LC_ALL", GetParam()}};
+  Start({"text", "\xA0\x93\x81\x8B\xFB\xB5", "nl", "keys"}, options);
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys("őÁ");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"áôüőűÁ", "139", "181"}, {4, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest, ::testing::Values("C.UTF-8", "C"),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
+                           std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace e2e
