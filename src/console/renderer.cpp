@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -13,6 +14,9 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 // A frame that jumps the cursor about this often hides it meanwhile; a frame
 // that only appends text near the cursor would pay 12 bytes for nothing.
 constexpr int kHideFromJumps = 4;
+// Re-sending this many bytes of unchanged cells is cheaper than any move
+// along the row (CSI C is three bytes, CSI n C four).
+constexpr int kCheapGap = 3;
 // CSI 25;80H inside the screen, CSI 65535H to a terminal's bottom row: the
 // longest cursor moves sent.
 constexpr std::size_t kLongestMove = 8;
@@ -58,8 +62,14 @@ void AppendAbsoluteMove(std::string& out, int row, int column) {
 
 }  // namespace
 
-Renderer::Renderer(const TerminalCharset& charset) : output_(charset.Output) {
-  for (const std::string& bytes : output_) widest_output_ = std::max(widest_output_, bytes.size());
+Renderer::Renderer(const TerminalCharset& charset) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string& bytes = charset.Output[byte];
+    Glyph& glyph = glyphs_[byte];
+    glyph.Length = static_cast<uint8_t>(std::min(bytes.size(), sizeof glyph.Bytes));
+    std::memcpy(glyph.Bytes, bytes.data(), glyph.Length);
+    widest_output_ = std::max<std::size_t>(widest_output_, glyph.Length);
+  }
 }
 
 std::size_t Renderer::MaxFrameBytes() const {
@@ -128,32 +138,68 @@ void Renderer::ScrollUp(int lines, int rows, std::string& out) {
   }
 }
 
+// Changed cells go out in runs: one move to the start of each, then its
+// characters in one append. Unchanged cells that cost at most three bytes to
+// send again join a run when a changed cell follows them: no cursor move is
+// that cheap.
 void Renderer::DiffRow(const Screen& screen, int screen_row, int terminal_row, int window_columns,
                        int columns, std::string& out) {
-  auto& shown = shown_[terminal_row];
-  for (int column = 0; column < window_columns; ++column) {
-    const uint8_t byte = screen.Cell(screen_row, column);
-    if (byte == shown[column]) continue;
+  uint8_t* shown = shown_[terminal_row].data();
+  const uint8_t* wanted = screen.RowData(screen_row);
+  if (std::memcmp(wanted, shown, static_cast<std::size_t>(window_columns)) == 0) return;
+  char run[kScreenColumns * sizeof(Glyph) + sizeof(Glyph)];
+  int column = 0;
+  for (;;) {
+    while (column + 8 <= window_columns && std::memcmp(wanted + column, shown + column, 8) == 0) {
+      column += 8;
+    }
+    while (column < window_columns && wanted[column] == shown[column]) ++column;
+    if (column == window_columns) return;
+
     MoveTo(terminal_row, column, out);
-    out += output_[byte];
-    shown[column] = byte;
-    cursor_column_ = column + 1 < columns ? column + 1 : kUnknown;
+    const int start = column;
+    char* end = run;
+    int run_end = column;  // just past the last changed cell taken
+    char* bytes_end = end;
+    int unchanged_cost = 0;
+    for (; column < window_columns; ++column) {
+      const Glyph& glyph = glyphs_[wanted[column]];
+      if (wanted[column] == shown[column]) {
+        unchanged_cost += glyph.Length;
+        if (unchanged_cost > kCheapGap) break;
+      } else {
+        unchanged_cost = 0;
+      }
+      std::memcpy(end, &glyph, sizeof glyph);
+      end += glyph.Length;
+      if (unchanged_cost == 0) {
+        run_end = column + 1;
+        bytes_end = end;
+      }
+    }
+    out.append(run, static_cast<std::size_t>(bytes_end - run));
+    std::memcpy(shown + start, wanted + start, static_cast<std::size_t>(run_end - start));
+    column = run_end;
+    cursor_column_ = column < columns ? column : kUnknown;
   }
 }
 
-int Renderer::GapCost(int row, int from_column, int to_column) const {
+int Renderer::GapCost(int row, int from_column, int to_column, int limit) const {
   if (from_column >= to_column) return 0;
   // Below the window nothing is shown to re-send.
   if (row >= kScreenRows) return 1000;
   int cost = 0;
-  for (int column = from_column; column < to_column; ++column) {
-    cost += static_cast<int>(output_[shown_[row][column]].size());
+  for (int column = from_column; column < to_column && cost < limit; ++column) {
+    cost += glyphs_[shown_[row][column]].Length;
   }
   return cost;
 }
 
 void Renderer::AppendGap(int row, int from_column, int to_column, std::string& out) const {
-  for (int column = from_column; column < to_column; ++column) out += output_[shown_[row][column]];
+  for (int column = from_column; column < to_column; ++column) {
+    const Glyph& glyph = glyphs_[shown_[row][column]];
+    out.append(glyph.Bytes, glyph.Length);
+  }
 }
 
 // The cheapest of: an absolute move, a move along the row, CR or LF, or
@@ -172,16 +218,16 @@ void Renderer::MoveTo(int row, int column, std::string& out) {
   const bool column_known = cursor_column_ != kUnknown;
   if (row == cursor_row_) {
     if (column_known && cursor_column_ < column) {
-      consider(Way::kGap, GapCost(row, cursor_column_, column));
+      consider(Way::kGap, GapCost(row, cursor_column_, column, best));
       consider(Way::kForward, RelativeMoveLength(column - cursor_column_));
     }
     if (column_known && cursor_column_ > column) {
       consider(Way::kBack, RelativeMoveLength(cursor_column_ - column));
     }
-    consider(Way::kReturnGap, 1 + GapCost(row, 0, column));
+    consider(Way::kReturnGap, 1 + GapCost(row, 0, column, best - 1));
   } else if (row == cursor_row_ + 1) {
-    if (cursor_column_ == 0) consider(Way::kFeedGap, 1 + GapCost(row, 0, column));
-    consider(Way::kReturnFeedGap, 2 + GapCost(row, 0, column));
+    if (cursor_column_ == 0) consider(Way::kFeedGap, 1 + GapCost(row, 0, column, best - 1));
+    consider(Way::kReturnFeedGap, 2 + GapCost(row, 0, column, best - 2));
   }
 
   switch (way) {

@@ -50,10 +50,17 @@ class Renderer {
   void DiffRow(const Screen& screen, int screen_row, int terminal_row, int window_columns,
                int columns, std::string& out);
   void MoveTo(int row, int column, std::string& out);
-  int GapCost(int row, int from_column, int to_column) const;
+  // What re-sending the shown cells from..to costs, counted up to `limit`.
+  int GapCost(int row, int from_column, int to_column, int limit) const;
   void AppendGap(int row, int from_column, int to_column, std::string& out) const;
 
-  std::array<std::string, 256> output_;
+  // The bytes sent for each CP852 byte, held flat for copying eight bytes at
+  // a time.
+  struct Glyph {
+    char Bytes[7] = {};
+    uint8_t Length = 0;
+  };
+  std::array<Glyph, 256> glyphs_;
   std::size_t widest_output_ = 1;
 
   // What the terminal shows in the window, by terminal row.

@@ -1,6 +1,20 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Whether any of the eight bytes at `bytes` is 0x0D (CR) or below: the
+// classic test for a byte less than n in a word, with n = 0x0E.
+bool HasByteUpToCr(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  return ((word - kOnes * 0x0E) & ~word & (kOnes * 0x80)) != 0;
+}
+
+}  // namespace
 
 Screen::Screen() {
   for (auto& row : cells_) row.fill(' ');
@@ -41,7 +55,30 @@ void Screen::Put(uint8_t byte) {
 }
 
 void Screen::Write(std::string_view bytes) {
-  for (char c : bytes) Put(static_cast<uint8_t>(c));
+  const char* next = bytes.data();
+  const char* const end = next + bytes.size();
+  while (next < end) {
+    // Characters go straight into the row up to the end of the row or a byte
+    // up to CR (LF and CR among them), which Put takes.
+    uint8_t* row = cells_[row_].data();
+    int column = column_;
+    const char* row_end = next + std::min<std::ptrdiff_t>(end - next, kScreenColumns - column);
+    while (row_end - next >= 8 && !HasByteUpToCr(next)) {
+      std::memcpy(row + column, next, 8);
+      column += 8;
+      next += 8;
+    }
+    while (next < row_end && static_cast<uint8_t>(*next) > '\r') {
+      row[column++] = static_cast<uint8_t>(*next++);
+    }
+    column_ = column;
+    if (column_ == kScreenColumns) {
+      column_ = 0;
+      LineFeed();
+    } else if (next < end) {
+      Put(static_cast<uint8_t>(*next++));
+    }
+  }
 }
 
 std::string Screen::RowBytes(int row) const {

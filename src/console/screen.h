@@ -27,6 +27,7 @@ class Screen {
   int Row() const { return row_; }
   int Column() const { return column_; }
   uint8_t Cell(int row, int column) const { return cells_[row][column]; }
+  const uint8_t* RowData(int row) const { return cells_[row].data(); }
   // Row r (0-based) as its 80 CP852 bytes.
   std::string RowBytes(int row) const;
   // The same with trailing blanks removed.
