@@ -12,84 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "harness/pty_terminal.h"
 #include "play.h"
-#include "screen_record_file.h"
-
-namespace fs = std::filesystem;
-using e2e::CursorPos;
-using e2e::ExitStatus;
-using e2e::PtyOptions;
-using e2e::PtyTerminal;
-
-namespace {
-
-const std::string kRecord = HASHDEMO_TEST_DATA "/standard_run.screens";
-constexpr int kWaits = 65;
-
-const std::vector<RecordedScreen>& Record() {
-  static const std::vector<RecordedScreen> record = ReadScreenRecord(kRecord);
-  return record;
-}
-
-// The first `columns` characters of a UTF-8 row.
-std::string Clip(const std::string& row, int columns) {
-  std::size_t at = 0;
-  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
-    do ++at;
-    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
-  }
-  std::string clipped = row.substr(0, at);
-  clipped.erase(clipped.find_last_not_of(' ') + 1);
-  return clipped;
-}
-
-// Each test runs the program in its own scratch directory.
-class ProgramTest : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/hashdemo-e2e-XXXXXX";
-    scratch_ = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(scratch_); }
-
-  void Start(PtyOptions options = {}) {
-    options.WorkingDirectory = scratch_;
-    options.Env.push_back({"LC_ALL", "C.UTF-8"});
-    terminal_.Start({HASHDEMO_PROGRAM}, options);
-    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
-    wait_ = 0;
-  }
-  // Presses a key at each wait until the program waits at `wait` (0-based).
-  void AdvanceTo(int wait) {
-    for (; wait_ < wait; ++wait_) {
-      terminal_.SendKeys(" ");
-      ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
-    }
-  }
-  // The terminal shows rows first..last of the recorded screen at `wait`
-  // from its row `at` on.
-  void ExpectRecordedRows(int wait, int first, int last, int at = 1, int columns = 80) {
-    for (int r = first; r <= last; ++r) {
-      EXPECT_EQ(terminal_.Row(at + r - first), Clip(Record()[wait].Rows[r - 1], columns))
-          << "wait " << wait + 1 << ", row " << r << "\n" << terminal_.ScreenText();
-    }
-  }
-  void ExpectRecordedScreen(int wait) {
-    ExpectRecordedRows(wait, 1, 25);
-    EXPECT_EQ(terminal_.Cursor(), (CursorPos{Record()[wait].CursorRow, Record()[wait].CursorColumn}));
-  }
-  std::string NamesFile() const {
-    std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  fs::path scratch_;
-  PtyTerminal terminal_;
-  int wait_ = 0;
-};
-
-}  // namespace
+#include "program_fixture.h"
 
 TEST(StandardRun, EveryScreenAtEveryKeyWaitIsTheRecordedOne) {
   PlayOptions options;
@@ -150,37 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeAhead{"function_keys_and_letters", Repeat("\x1bOP\x1b[15~", 5) + "ő" + "x", 22}),
     [](const testing::TestParamInfo<TypeAhead>& param) { return std::string(param.param.What); });
 
-struct Break {
-  const char* Phase;
-  int Wait;
-  std::size_t Records;  // in the names file afterwards
-};
-
-class CtrlC : public ProgramTest, public testing::WithParamInterface<Break> {};
-
-TEST_P(CtrlC, EndsTheRunWithCaretCAtTheCursorAndLeavesTheFile) {
-  Start();
-  AdvanceTo(GetParam().Wait);
-  terminal_.SendKeys("\x03");
-  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
-  const RecordedScreen& shown = Record()[GetParam().Wait];
-  ExpectRecordedRows(GetParam().Wait, 1, shown.CursorRow - 1);
-  EXPECT_EQ(terminal_.Row(shown.CursorRow), "^C");
-  EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow + 1, 1}));
-  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
-  EXPECT_EQ(NamesFile().size(), GetParam().Records * 41);
-}
-
-// The first wait comes inside the 7th insertion, after its record was
-// appended; the sixth, inside the 37th.
-INSTANTIATE_TEST_SUITE_P(Phases, CtrlC,
-                         testing::Values(Break{"fill", 0, 7}, Break{"fill_later", 5, 37},
-                                         Break{"listing", 18, 100}, Break{"search", 30, 100},
-                                         Break{"deletion", 55, 100}),
-                         [](const testing::TestParamInfo<Break>& param) {
-                           return std::string(param.param.Phase);
-                         });
-
 TEST_F(ProgramTest, ASigintFromOutsideCountsAsCtrlC) {
   Start();
   AdvanceTo(2);
@@ -189,11 +82,22 @@ TEST_F(ProgramTest, ASigintFromOutsideCountsAsCtrlC) {
   EXPECT_EQ(terminal_.Row(Record()[2].CursorRow), "^C");
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HASHDEMO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HASHDEMO_ADDRESS_SANITIZER 1
+#endif
+
 TEST_F(ProgramTest, NoMemoryForANodeEndsTheRunWith203) {
+#ifdef HASHDEMO_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's own operator new comes before a preloaded one";
+#endif
   PtyOptions options;
   options.Preload = HASHDEMO_FAIL_NEW_LIBRARY;
-  options.Env = {{"HASHDEMO_TEST_FAIL_NEW_AT", "10"},
-                 {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  options.Env = {{"HASHDEMO_TEST_FAIL_NEW_AT", "10"}};
   options.WorkingDirectory = scratch_;
   terminal_.Start({HASHDEMO_PROGRAM}, options);
   ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();  // the 7th insertion

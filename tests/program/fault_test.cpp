@@ -1,0 +1,182 @@
+// The program under faults: a break, signals and a lost terminal at its key
+// waits, suspend and resize, and streams of arbitrary bytes typed at it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "program_fixture.h"
+
+namespace {
+
+// Wait k of the fill phase comes inside the insertion that starts the next
+// page, after that name's record was appended; from the 18th wait on all 100
+// records are written.
+std::size_t RecordsAtWait(int wait) {
+  constexpr int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
+                                     55, 61, 67, 73, 79, 84, 89, 94, 99};
+  return wait + 1 < static_cast<int>(std::size(kFillPageStarts)) ? kFillPageStarts[wait + 1] : 100;
+}
+
+class CtrlCAtEveryWait : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CtrlCAtEveryWait, EndsWithCaretCAtTheCursorAndTheRecordsWrittenSoFar) {
+  const int wait = GetParam();
+  Start();
+  AdvanceTo(wait);
+  terminal_.SendKeys("\x03");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  const RecordedScreen& shown = Record()[wait];
+  ExpectRecordedRows(wait, 1, shown.CursorRow - 1);
+  EXPECT_EQ(terminal_.Row(shown.CursorRow), "^C");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow + 1, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_EQ(NamesFile().size(), RecordsAtWait(wait) * 41);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CtrlCAtEveryWait, testing::Range(0, kWaits));
+
+struct Ending {
+  int Signal;
+  int Wait;
+};
+
+class EndingSignal : public ProgramTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingSignal, EndsTheRunWithTheTerminalRestoredAndNoRecordLost) {
+  Start();
+  AdvanceTo(GetParam().Wait);
+  terminal_.Signal(GetParam().Signal);
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::KilledBy(GetParam().Signal));
+  if (GetParam().Signal != SIGKILL) {
+    EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  }
+  EXPECT_EQ(NamesFile().size(), RecordsAtWait(GetParam().Wait) * 41);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         testing::Values(Ending{SIGTERM, 2}, Ending{SIGTERM, 40}, Ending{SIGHUP, 9},
+                                         Ending{SIGHUP, 55}, Ending{SIGQUIT, 14},
+                                         Ending{SIGKILL, 0}, Ending{SIGKILL, 11},
+                                         Ending{SIGKILL, 60}));
+
+class LostTerminal : public ProgramTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LostTerminal, TheRunEndsWithinASecondUsingAlmostNoCpu) {
+  PtyOptions options;
+  options.ForwardHangup = GetParam();
+  Start(options);
+  AdvanceTo(10);
+  terminal_.CloseMaster();
+  auto status = terminal_.WaitExit(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(status.has_value()) << "still running a second after the terminal went away";
+  EXPECT_EQ(*status, ExitStatus::KilledBy(SIGHUP));
+  EXPECT_LT(terminal_.CpuTime(), std::chrono::milliseconds(200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hangup, LostTerminal, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "with_sighup" : "read_fails";
+                         });
+
+class SuspendAndResize : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SuspendAndResize, RepaintTheScreenExactlyAndKeepTheWait) {
+  const int wait = GetParam();
+  Start();
+  AdvanceTo(wait);
+  terminal_.SendKeys("\x1a");
+  ASSERT_TRUE(terminal_.WaitForStop()) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  // Whatever the shell wrote meanwhile is painted over.
+  terminal_.WriteSlave("\r\n[1]+  Stopped                 hashdemo\r\n$ fg\r\n");
+  terminal_.SignalGroup(SIGCONT);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(wait);
+
+  terminal_.Resize(40, 120);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(wait);
+  terminal_.Resize(12, 50);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  const RecordedScreen& shown = Record()[wait];
+  const int top = shown.CursorRow <= 12 ? 1 : shown.CursorRow - 11;
+  ExpectRecordedRows(wait, top, top + 11, 1, 50);
+  terminal_.Resize(25, 80);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(wait);
+  AdvanceTo(wait + 1);
+  ExpectRecordedScreen(wait + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SuspendAndResize, testing::Values(0, 19, 33, 62));
+
+// Key presses as terminals send them, with how many waits each one ends.
+struct KeyPress {
+  std::string Bytes;
+  int Waits;
+};
+
+const std::vector<KeyPress>& KeyPresses() {
+  static const std::vector<KeyPress> presses = {
+      {" ", 1},        {"a", 1},          {"Z", 1},          {"\r", 1},         {"\t", 1},
+      {"\x7f", 1},     {"\x01", 1},       {"á", 1},          {"ő", 1},          {"€", 1},
+      {"\x1b[A", 2},   {"\x1b[1;5B", 2},  {"\x1bOC", 2},     {"\x1b[H", 2},     {"\x1b[4~", 2},
+      {"\x1b[5~", 2},  {"\x1b[3~", 2},    {"\x1bOP", 2},     {"\x1b[[A", 2},    {"\x1b[24~", 2},
+      {"\x1b[2$", 2},  {"\x1b[99;99z", 2}, {"\x1bx", 2},     {"\x1b[17;2~", 2},
+  };
+  return presses;
+}
+
+TEST_F(ProgramTest, EveryKeyPressTypedAheadEndsItsWaitsExactly) {
+  std::mt19937 random(852);
+  std::string stream;
+  int waits = 0;
+  while (waits < 40) {
+    const KeyPress& press = KeyPresses()[random() % KeyPresses().size()];
+    stream += press.Bytes;
+    waits += press.Waits;
+  }
+  Start();
+  terminal_.SendKeys(stream);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  ExpectRecordedScreen(waits);
+}
+
+TEST_F(ProgramTest, APasteOfThousandsOfBytesRunsItToTheEnd) {
+  Start();
+  terminal_.SendKeys(std::string(5000, 'x'));
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+}
+
+TEST_F(ProgramTest, ArbitraryBytesNeverCrashOrHangIt) {
+  std::mt19937 random(1252);
+  Start();
+  for (int burst = 0; burst < 40 && terminal_.Running(); ++burst) {
+    std::string bytes;
+    for (int i = static_cast<int>(random() % 64); i >= 0; --i) {
+      char byte = static_cast<char>(random() % 256);
+      // Not the bytes the terminal turns into signals (Ctrl-C, Ctrl-Z, Ctrl-\).
+      if (byte == '\x03' || byte == '\x1a' || byte == '\x1c') byte = 'q';
+      bytes += byte;
+    }
+    // Escape sequences cut anywhere, invalid UTF-8 and the silence after them.
+    terminal_.SendKeys(bytes.substr(0, bytes.size() / 2));
+    terminal_.Pump(std::chrono::milliseconds(random() % 80));
+    terminal_.SendKeys(bytes.substr(bytes.size() / 2));
+    ASSERT_TRUE(terminal_.WaitForKeyWait() || !terminal_.Running()) << terminal_.ScreenText();
+  }
+  while (terminal_.Running()) {
+    terminal_.SendKeys(" ");
+    ASSERT_TRUE(terminal_.WaitForKeyWait() || !terminal_.Running()) << terminal_.ScreenText();
+  }
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// The real program in a pseudo-terminal behind a terminal emulator, in a
+// scratch directory of its own, compared with the checked-in screen record
+// of the standard run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness/pty_terminal.h"
+#include "screen_record_file.h"
+
+namespace fs = std::filesystem;
+using e2e::CursorPos;
+using e2e::ExitStatus;
+using e2e::PtyOptions;
+using e2e::PtyTerminal;
+
+inline const std::string kRecord = HASHDEMO_TEST_DATA "/standard_run.screens";
+inline constexpr int kWaits = 65;
+
+inline const std::vector<RecordedScreen>& Record() {
+  static const std::vector<RecordedScreen> record = ReadScreenRecord(kRecord);
+  return record;
+}
+
+// The first `columns` characters of a UTF-8 row.
+inline std::string Clip(const std::string& row, int columns) {
+  std::size_t at = 0;
+  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
+    do ++at;
+    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
+  }
+  std::string clipped = row.substr(0, at);
+  clipped.erase(clipped.find_last_not_of(' ') + 1);
+  return clipped;
+}
+
+// Each test runs the program in its own scratch directory.
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/hashdemo-e2e-XXXXXX";
+    scratch_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  void Start(PtyOptions options = {}) {
+    options.WorkingDirectory = scratch_;
+    options.Env.push_back({"LC_ALL", "C.UTF-8"});
+    terminal_.Start({HASHDEMO_PROGRAM}, options);
+    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+    wait_ = 0;
+  }
+  // Presses a key at each wait until the program waits at `wait` (0-based).
+  void AdvanceTo(int wait) {
+    for (; wait_ < wait; ++wait_) {
+      terminal_.SendKeys(" ");
+      ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+    }
+  }
+  // The terminal shows rows first..last of the recorded screen at `wait`
+  // from its row `at` on.
+  void ExpectRecordedRows(int wait, int first, int last, int at = 1, int columns = 80) {
+    for (int r = first; r <= last; ++r) {
+      EXPECT_EQ(terminal_.Row(at + r - first), Clip(Record()[wait].Rows[r - 1], columns))
+          << "wait " << wait + 1 << ", row " << r << "\n" << terminal_.ScreenText();
+    }
+  }
+  void ExpectRecordedScreen(int wait) {
+    ExpectRecordedRows(wait, 1, 25);
+    EXPECT_EQ(terminal_.Cursor(), (CursorPos{Record()[wait].CursorRow, Record()[wait].CursorColumn}));
+  }
+  std::string NamesFile() const {
+    std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path scratch_;
+  PtyTerminal terminal_;
+  int wait_ = 0;
+};
+
