@@ -13,8 +13,7 @@
 #include "console/charset.h"
 #include "console/console.h"
 #include "play.h"
-#include "run/run.h"
-#include "scripted_device.h"
+#include "standard_run.h"
 
 namespace {
 
@@ -36,17 +35,9 @@ void CountPlain(std::string_view bytes) {
 
 uint64_t PlainTextOfTheRun() {
   ScriptedDevice device;
-  auto previous = std::filesystem::current_path();
-  char pattern[] = "/tmp/hashdemo-plain-XXXXXX";
-  std::filesystem::path scratch = mkdtemp(pattern);
-  std::filesystem::current_path(scratch);
-  AttachConsole(device);
-  ResetRunState();
   TapConsole(CountPlain);
-  RunDemo();
+  std::filesystem::remove_all(RunInScratchDirectory(device));
   TapConsole(nullptr);
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(scratch);
   return plain_bytes;
 }
 

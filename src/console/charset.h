@@ -13,6 +13,9 @@ char32_t Cp852ToUnicode(uint8_t byte);
 // The CP852 byte of a Unicode character, or '?' when CP852 lacks it.
 uint8_t UnicodeToCp852(char32_t code_point);
 
+// The UTF-8 bytes of a Unicode character.
+std::string EncodeUtf8(char32_t code_point);
+
 // How CP852 bytes are sent to the terminal and how typed bytes are read back.
 struct TerminalCharset {
   // The bytes to send for each CP852 byte ('?' for what the charset lacks).

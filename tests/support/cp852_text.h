@@ -24,18 +24,6 @@ inline std::string Cp852(std::string_view utf8) {
 // CP852 bytes -> UTF-8.
 inline std::string Utf8(std::string_view cp852) {
   std::string out;
-  for (char c : cp852) {
-    char32_t cp = Cp852ToUnicode(static_cast<unsigned char>(c));
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  for (char c : cp852) out += EncodeUtf8(Cp852ToUnicode(static_cast<unsigned char>(c)));
   return out;
 }

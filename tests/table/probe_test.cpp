@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
-#include "table/hash_table.h"
+#include "table_fixture.h"
 
 namespace {
 
@@ -12,21 +11,11 @@ using Rows = std::vector<std::string>;
 
 // Bucket 1 holds A, Q, a, Q (single letters whose low four bits are 1); the
 // second Q is a name stored twice. Bucket 2 holds B alone; the others are empty.
-class ProbeTest : public ConsoleTest {
+class ProbeTest : public TableTest {
  protected:
   void SetUp() override {
-    ConsoleTest::SetUp();
-    ClearTable(table_);
+    TableTest::SetUp();
     for (const char* name : {"A", "Q", "a", "Q", "B"}) Append(name);
-    ComparisonCount = 0;
-  }
-  void TearDown() override {
-    for (Bucket& bucket : table_) {
-      while (NameNode* node = bucket.Head) {
-        bucket.Head = node->Next;
-        delete node;
-      }
-    }
   }
   void Append(std::string_view name) {
     Bucket& bucket = table_[HashName(MakeName(name))];
@@ -35,14 +24,6 @@ class ProbeTest : public ConsoleTest {
     *link = new NameNode{MakeName(name), nullptr};
     ++bucket.Count;
   }
-  std::vector<std::string> Chain(int b) const {
-    std::vector<std::string> names;
-    for (const NameNode* node = table_[b].Head; node != nullptr; node = node->Next) {
-      names.push_back(std::string(NameText(node->Name)));
-    }
-    return names;
-  }
-  HashTable table_;
 };
 
 struct ProbeCase {

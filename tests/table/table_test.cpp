@@ -5,39 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "table_fixture.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
 NameString Name(std::string_view utf8) { return MakeName(Cp852(utf8)); }
-
-std::vector<std::string> Chain(const Bucket& bucket) {
-  std::vector<std::string> names;
-  for (const NameNode* node = bucket.Head; node != nullptr; node = node->Next) {
-    names.push_back(Utf8(NameText(node->Name)));
-  }
-  return names;
-}
-
-class TableTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    ClearTable(table_);
-    ComparisonCount = 0;
-  }
-  void TearDown() override {
-    for (Bucket& bucket : table_) {
-      while (NameNode* node = bucket.Head) {
-        bucket.Head = node->Next;
-        delete node;
-      }
-    }
-  }
-  HashTable table_;
-};
 
 }  // namespace
 
@@ -74,7 +48,7 @@ TEST_F(TableTest, InsertIntoAnEmptyBucket) {
   EXPECT_EQ(Shown(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
                               "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
   EXPECT_EQ(table_[10].Count, 1);
-  EXPECT_EQ(Chain(table_[10]), (Rows{"Nagy László"}));
+  EXPECT_EQ(Chain(10), (Rows{"Nagy László"}));
   EXPECT_EQ(CursorRow(), 6);
 }
 
@@ -87,7 +61,7 @@ TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
   EXPECT_EQ(Shown(1, 3), (Rows{"Fölveszem \"a\"-t", "  a(z) 1. listába, ahol a következô 3 db elem van:",
                               "  ->A/Q/A"}));
   EXPECT_EQ(table_[1].Count, 4);
-  EXPECT_EQ(Chain(table_[1]), (Rows{"A", "Q", "A", "a"}));
+  EXPECT_EQ(Chain(1), (Rows{"A", "Q", "A", "a"}));
 }
 
 TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {

@@ -522,10 +522,23 @@ std::string PtyTerminal::ScreenText() const {
   return out.str();
 }
 
+// libvterm takes a UTF-8 character cut between two writes for two bad ones,
+// so a character cut at the end of a read waits for the rest of it.
 void PtyTerminal::Feed(const char* bytes, size_t length) {
   bytes_received_ += length;
   if (keep_output_) output_.append(bytes, length);
-  vterm_input_write(vterm_, bytes, length);
+  std::string text = utf8_carry_;
+  text.append(bytes, length);
+  size_t complete = text.size();
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (needed > back) complete = text.size() - back;
+    break;
+  }
+  utf8_carry_ = text.substr(complete);
+  vterm_input_write(vterm_, text.data(), complete);
 }
 
 size_t PtyTerminal::DrainMaster() {

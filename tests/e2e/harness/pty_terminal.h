@@ -204,6 +204,7 @@ class PtyTerminal {
   uint64_t bytes_received_ = 0;
   std::string output_;
   std::string pending_replies_;
+  std::string utf8_carry_;  // the start of a UTF-8 character cut by a read
   std::string initial_modes_;
 
   // Keys sent and not yet shown to be taken: set by every write to the

@@ -25,6 +25,13 @@ TEST(PtyTerminalTest, ShowsOutputAsScreenRowsAndCountsTheBytes) {
   EXPECT_EQ(terminal.BytesReceived(), terminal.Output().size());
 }
 
+TEST(PtyTerminalTest, ALetterCutBetweenTwoWritesShowsWhole) {
+  PtyTerminal terminal;
+  terminal.Start(Shell("printf 'b\\303'; sleep 0.3; printf '\\241c'"));
+  EXPECT_EQ(terminal.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_EQ(terminal.Row(1), "bác");
+}
+
 TEST(PtyTerminalTest, ReportsTheSignalThatEndedTheProgram) {
   PtyTerminal terminal;
   terminal.Start(Shell("kill -TERM $$"));
