@@ -21,7 +21,8 @@ int main() {
   std::string page = "\x1b[?7l\x1b[H\x1b[2J";
   for (int row = 0; row < 25; ++row) {
     page += "\x1b[" + std::to_string(row + 1) + ";1H";
-    for (int column = 0; column < 80; ++column) page += static_cast<char>('a' + (row + column) % 26);
+    for (int column = 0; column < 80; ++column)
+      page += static_cast<char>('a' + (row + column) % 26);
   }
   for (std::size_t done = 0; done < page.size();) {
     ssize_t n = write(tty, page.data() + done, page.size() - done);

@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
   options.WaitTimeout = e2e::Millis(120000);  // valgrind is slow
   PlayResult result = Play(command, options);
   for (const std::string& mismatch : result.Mismatches) std::fputs(mismatch.c_str(), stdout);
-  bool ok = result.Status && *result.Status == e2e::ExitStatus::Exited(0) && !result.NamesFileLeft &&
-            result.Mismatches.empty();
+  bool ok = result.Status && *result.Status == e2e::ExitStatus::Exited(0) &&
+            !result.NamesFileLeft && result.Mismatches.empty();
   if (!quiet || !ok) {
-    std::string exit_text = !result.Status           ? "still running"
-                            : result.Status->Signaled ? "signal " + std::to_string(result.Status->Signal)
-                                                      : "code " + std::to_string(result.Status->Code);
+    std::string exit_text = !result.Status ? "still running"
+                            : result.Status->Signaled
+                                ? "signal " + std::to_string(result.Status->Signal)
+                                : "code " + std::to_string(result.Status->Code);
     std::printf("key waits: %d, bytes sent to the terminal: %llu, exit: %s, names file left: %s\n",
                 result.Waits, static_cast<unsigned long long>(result.BytesReceived),
                 exit_text.c_str(), result.NamesFileLeft ? "yes" : "no");

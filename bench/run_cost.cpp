@@ -4,11 +4,11 @@
 // the instructions of the whole run (callgrind) and its peak resident memory,
 // each against the minimal program that paints one page and waits for a key.
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "console/charset.h"
 #include "console/console.h"
@@ -62,7 +62,9 @@ uint64_t Instructions(const std::string& program) {
   return total;
 }
 
-double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+double Ratio(double a, double b) {
+  return b > 0 ? a / b : 0;
+}
 
 }  // namespace
 
@@ -82,14 +84,20 @@ int main(int argc, char** argv) {
 
   std::printf("standard run: %d key waits, exit %s\n", run.Waits,
               run.Status && *run.Status == e2e::ExitStatus::Exited(0) ? "0" : "NOT 0");
-  std::printf("bytes sent to the terminal  %10llu   plain text of the run %10llu   ratio %.3f (goal <= 1.05)\n",
-              static_cast<unsigned long long>(run.BytesReceived), static_cast<unsigned long long>(plain),
-              Ratio(run.BytesReceived, plain));
-  std::printf("instructions (callgrind)    %10llu   minimal page program  %10llu   ratio %.3f (goal <= 3)\n",
-              static_cast<unsigned long long>(run_instructions),
-              static_cast<unsigned long long>(page_instructions),
-              Ratio(run_instructions, page_instructions));
-  std::printf("peak resident memory (KiB)  %10ld   minimal page program  %10ld   ratio %.3f (goal <= 1.25)\n",
-              run.PeakKiB, page.PeakKiB, Ratio(run.PeakKiB, page.PeakKiB));
+  std::printf(
+      "bytes sent to the terminal  %10llu   plain text of the run %10llu   ratio %.3f (goal <= "
+      "1.05)\n",
+      static_cast<unsigned long long>(run.BytesReceived), static_cast<unsigned long long>(plain),
+      Ratio(run.BytesReceived, plain));
+  std::printf(
+      "instructions (callgrind)    %10llu   minimal page program  %10llu   ratio %.3f (goal <= "
+      "3)\n",
+      static_cast<unsigned long long>(run_instructions),
+      static_cast<unsigned long long>(page_instructions),
+      Ratio(run_instructions, page_instructions));
+  std::printf(
+      "peak resident memory (KiB)  %10ld   minimal page program  %10ld   ratio %.3f (goal <= "
+      "1.25)\n",
+      run.PeakKiB, page.PeakKiB, Ratio(run.PeakKiB, page.PeakKiB));
   return 0;
 }

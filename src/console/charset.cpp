@@ -43,7 +43,6 @@ bool IsControl(uint8_t byte) {
   return byte < 0x20 || byte == 0x7F;
 }
 
-
 bool SameCharsetName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -35,9 +35,13 @@ void AttachConsole(ConsoleDevice& console_device) {
   screen = Screen();
 }
 
-const Screen& ConsoleScreen() { return screen; }
+const Screen& ConsoleScreen() {
+  return screen;
+}
 
-void TapConsole(ConsoleTap console_tap) { tap = console_tap; }
+void TapConsole(ConsoleTap console_tap) {
+  tap = console_tap;
+}
 
 void ClearScreen() {
   ActOnBreak();
@@ -45,19 +49,29 @@ void ClearScreen() {
   if (tap) tap("\f");
 }
 
-int CursorRow() { return screen.Row() + 1; }
+int CursorRow() {
+  return screen.Row() + 1;
+}
 
-void WriteText(std::string_view text, int width) { WritePadded(text, width); }
+void WriteText(std::string_view text, int width) {
+  WritePadded(text, width);
+}
 
-void WriteChar(char character, int width) { WritePadded(std::string_view(&character, 1), width); }
+void WriteChar(char character, int width) {
+  WritePadded(std::string_view(&character, 1), width);
+}
 
-void WriteInt(int32_t value, int width) { WritePadded(FormatInt(value), width); }
+void WriteInt(int32_t value, int width) {
+  WritePadded(FormatInt(value), width);
+}
 
 void WriteReal(double value, int width, int decimals) {
   WritePadded(FormatReal(value, decimals), width);
 }
 
-void NewLine() { WritePadded("\r\n", 0); }
+void NewLine() {
+  WritePadded("\r\n", 0);
+}
 
 uint8_t GetKey() {
   ActOnBreak();
@@ -69,7 +83,9 @@ uint8_t GetKey() {
   return static_cast<uint8_t>(key);
 }
 
-void Pause(uint16_t milliseconds) { device->Sleep(screen, milliseconds); }
+void Pause(uint16_t milliseconds) {
+  device->Sleep(screen, milliseconds);
+}
 
 void EndRun(int code) {
   device->End(screen, code);

@@ -5,9 +5,8 @@
 #include <vector>
 
 int FieldPadding(int width, std::size_t length) {
-  return width > 0 && static_cast<std::size_t>(width) > length
-             ? width - static_cast<int>(length)
-             : 0;
+  return width > 0 && static_cast<std::size_t>(width) > length ? width - static_cast<int>(length)
+                                                               : 0;
 }
 
 std::string FormatInt(int32_t value) {

@@ -68,7 +68,7 @@ void Screen::Write(std::string_view bytes) {
       column += 8;
       next += 8;
     }
-    while (next < row_end && static_cast<uint8_t>(*next) > '\r') {
+    while (next<row_end&& static_cast<uint8_t>(*next)> '\r') {
       row[column++] = static_cast<uint8_t>(*next++);
     }
     column_ = column;

@@ -9,6 +9,8 @@ namespace {
 // The tables are CP852 bytes: the hash works on these bytes, so they are held
 // exactly so, whatever encoding this source file is in. Repeated entries are
 // separate outcomes of their draw.
+// Five entries a row, as the tables are read.
+// clang-format off
 constexpr std::string_view kSurnames[] = {
     "Nagy", "Malgot", "Timk\xA2", "Micu", "V\xA0rnai",  // 1: Nagy, Malgot, Timkó, Micu, Várnai
     "Luk\xA0" "cs", "Nyoszoli", "L\xA0z\xA0r", "Simk\xA2", "S\xA2" "falvy",  // 6: Lukács, Nyoszoli, Lázár, Simkó, Sófalvy
@@ -36,12 +38,13 @@ constexpr std::string_view kFirstNames[] = {
     "Istv\xA0n", "K\xA0lm\xA0n", "B\x82la", "J\xA2zsef", "Ferenc",  // 51: István, Kálmán, Béla, József, Ferenc
     "\x99" "d\x94n", "\xB5ron", "\xB5kos",  // 56: Ödön, Áron, Ákos
 };
+// clang-format on
 
 static_assert(std::size(kSurnames) == kSurnameCount);
 static_assert(std::size(kFirstNames) == kFirstNameCount);
 
-constexpr std::string_view kWifeSuffix = "n\x82";          // "né"
-constexpr std::string_view kMaidenJoin = "n\x82 ";         // "né "
+constexpr std::string_view kWifeSuffix = "n\x82";   // "né"
+constexpr std::string_view kMaidenJoin = "n\x82 ";  // "né "
 
 // r < 0.14 and r2 < 0.2 in double precision; float constants would be larger
 // and change the names.
@@ -50,8 +53,12 @@ constexpr double kMaidenShare = 0.2;
 
 }  // namespace
 
-std::string_view Surname(int index) { return kSurnames[index - 1]; }
-std::string_view FirstName(int index) { return kFirstNames[index - 1]; }
+std::string_view Surname(int index) {
+  return kSurnames[index - 1];
+}
+std::string_view FirstName(int index) {
+  return kFirstNames[index - 1];
+}
 
 NameString MakeRandomName() {
   std::string name(Surname(RandomInt(kSurnameCount) + 1));

@@ -1,9 +1,9 @@
 #include "run/names_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 void CreateNamesFile(NamesFile& file) {
   file.Fd = -1;

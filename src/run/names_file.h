@@ -9,8 +9,8 @@
 // directory, pipe, device or socket of that name counts as a file that
 // cannot be created.
 
-#include <cstdint>
 #include <sys/types.h>
+#include <cstdint>
 
 #include "names/name_string.h"
 

@@ -11,7 +11,9 @@ constexpr int16_t kLongestWait = 327;
 
 }  // namespace
 
-void WaitKey() { GetKey(); }
+void WaitKey() {
+  GetKey();
+}
 
 void ShowPage(std::string_view title, int16_t wait) {
   if (wait < 0) {

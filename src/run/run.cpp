@@ -38,7 +38,9 @@ namespace {
 
 using Probe = void (*)(HashTable&, NameString, bool&);
 
-void SearchProbe(HashTable& table, NameString key, bool& found) { SearchName(table, key, found); }
+void SearchProbe(HashTable& table, NameString key, bool& found) {
+  SearchName(table, key, found);
+}
 
 // Both phases: a page, the counters reset, `count` probes of random records,
 // and a summary written where the last trace ended, without a page test.

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kHeapExhaustedExitCode = 203;
 
-NameNode* HeapNode() { return new (std::nothrow) NameNode; }
+NameNode* HeapNode() {
+  return new (std::nothrow) NameNode;
+}
 
 NodeAllocator allocate_node = HeapNode;
 
@@ -53,7 +55,9 @@ void InsertName(HashTable& table, NameString name) {
   NewLine();
   WriteText("  a(z) ");
   WriteInt(b);
-  WriteText(". list\xA0" "ba, ahol a k\x94vetkez\x93 ");
+  WriteText(
+      ". list\xA0"
+      "ba, ahol a k\x94vetkez\x93 ");
   WriteInt(bucket.Count);
   WriteText(" db elem van:");
   NewLine();

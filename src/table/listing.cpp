@@ -40,7 +40,10 @@ void PrintTable(const HashTable& table) {
   }
   // The cursor stands at column 1, so this leaves one empty row.
   WriteText("\r\n");
-  WriteText(" \x99sszes t\xA0" "bl\xA0" "ban l\x82v\x93 elemek sz\xA0ma:");
+  WriteText(
+      " \x99sszes t\xA0"
+      "bl\xA0"
+      "ban l\x82v\x93 elemek sz\xA0ma:");
   WriteInt(total);
   NewLine();
   WriteText(" \x99sszes \x81tk\x94z\x93 elemek sz\xA0ma:");

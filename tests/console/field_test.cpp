@@ -32,15 +32,16 @@ TEST_P(RealFormat, RoundsTheExactDigitsHalvesAwayFromZero) {
   EXPECT_EQ(FormatReal(GetParam().Value, GetParam().Decimals), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RealFormat,
-    testing::Values(RealCase{0.125, 2, "0.13"}, RealCase{2.625, 2, "2.63"},
-                    RealCase{2.4375, 2, "2.44"}, RealCase{0.0625, 2, "0.06"},
-                    RealCase{6.25, 2, "6.25"}, RealCase{0.0, 2, "0.00"},
-                    RealCase{-0.125, 2, "-0.13"}, RealCase{9.995, 2, "9.99"},  // 9.995 is below .995
-                    RealCase{9.996, 2, "10.00"}, RealCase{0.5, 0, "1"},
-                    RealCase{1e20, 1, "100000000000000000000.0"}, RealCase{1.0 / 3, 5, "0.33333"},
-                    RealCase{2.5e-7, 6, "0.000000"}, RealCase{-1.5, 0, "-2"}));
+INSTANTIATE_TEST_SUITE_P(Cases, RealFormat,
+                         testing::Values(RealCase{0.125, 2, "0.13"}, RealCase{2.625, 2, "2.63"},
+                                         RealCase{2.4375, 2, "2.44"}, RealCase{0.0625, 2, "0.06"},
+                                         RealCase{6.25, 2, "6.25"}, RealCase{0.0, 2, "0.00"},
+                                         RealCase{-0.125, 2, "-0.13"},
+                                         RealCase{9.995, 2, "9.99"},  // 9.995 is below .995
+                                         RealCase{9.996, 2, "10.00"}, RealCase{0.5, 0, "1"},
+                                         RealCase{1e20, 1, "100000000000000000000.0"},
+                                         RealCase{1.0 / 3, 5, "0.33333"},
+                                         RealCase{2.5e-7, 6, "0.000000"}, RealCase{-1.5, 0, "-2"}));
 
 TEST(Field, RealsOfAnySizeKeepEveryDigit) {
   EXPECT_EQ(FormatReal(1e300, 0).size(), 301u);

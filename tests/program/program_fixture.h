@@ -68,12 +68,14 @@ class ProgramTest : public testing::Test {
   void ExpectRecordedRows(int wait, int first, int last, int at = 1, int columns = 80) {
     for (int r = first; r <= last; ++r) {
       EXPECT_EQ(terminal_.Row(at + r - first), Clip(Record()[wait].Rows[r - 1], columns))
-          << "wait " << wait + 1 << ", row " << r << "\n" << terminal_.ScreenText();
+          << "wait " << wait + 1 << ", row " << r << "\n"
+          << terminal_.ScreenText();
     }
   }
   void ExpectRecordedScreen(int wait) {
     ExpectRecordedRows(wait, 1, 25);
-    EXPECT_EQ(terminal_.Cursor(), (CursorPos{Record()[wait].CursorRow, Record()[wait].CursorColumn}));
+    EXPECT_EQ(terminal_.Cursor(),
+              (CursorPos{Record()[wait].CursorRow, Record()[wait].CursorColumn}));
   }
   std::string NamesFile() const {
     std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
@@ -84,4 +86,3 @@ class ProgramTest : public testing::Test {
   PtyTerminal terminal_;
   int wait_ = 0;
 };
-

@@ -66,13 +66,15 @@ std::string Repeat(const std::string& keys, int times) {
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TypedAhead,
-    testing::Values(TypeAhead{"blanks", std::string(20, ' '), 20},
-                    // A cursor key ends two waits: its 0, then its scan code.
-                    TypeAhead{"cursor_keys", Repeat("\x1b[A", 10), 20},
-                    TypeAhead{"function_keys_and_letters", Repeat("\x1bOP\x1b[15~", 5) + "ő" + "x", 22}),
-    [](const testing::TestParamInfo<TypeAhead>& param) { return std::string(param.param.What); });
+INSTANTIATE_TEST_SUITE_P(Keys, TypedAhead,
+                         testing::Values(TypeAhead{"blanks", std::string(20, ' '), 20},
+                                         // A cursor key ends two waits: its 0, then its scan code.
+                                         TypeAhead{"cursor_keys", Repeat("\x1b[A", 10), 20},
+                                         TypeAhead{"function_keys_and_letters",
+                                                   Repeat("\x1bOP\x1b[15~", 5) + "ő" + "x", 22}),
+                         [](const testing::TestParamInfo<TypeAhead>& param) {
+                           return std::string(param.param.What);
+                         });
 
 TEST_F(ProgramTest, ASigintFromOutsideCountsAsCtrlC) {
   Start();
@@ -116,7 +118,7 @@ TEST_F(ProgramTest, NoMemoryForANodeEndsTheRunWith203) {
 TEST_F(ProgramTest, WithoutTheNamesFileEveryProbeIsTheLastName) {
   fs::create_directory(scratch_ / "_GenNev_.tmp");
   Start();
-  AdvanceTo(21);  // the first search page
+  AdvanceTo(21);                                   // the first search page
   const std::string& last = Record()[17].Rows[6];  // the 100th insertion: Fölveszem "..."-t
   std::string key = last.substr(last.find('"'), last.rfind('"') - last.find('"') + 1);
   for (int row : {3, 6, 9}) {

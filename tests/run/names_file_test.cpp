@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "names/name_generator.h"
 #include "names/random.h"
@@ -149,9 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CannotCreate,
     testing::Values(
         Obstacle{"directory", [](const fs::path&) { fs::create_directory(kNamesFileName); }},
-        Obstacle{"symlink", [](const fs::path& other) { fs::create_symlink(other, kNamesFileName); }},
+        Obstacle{"symlink",
+                 [](const fs::path& other) { fs::create_symlink(other, kNamesFileName); }},
         Obstacle{"dangling_symlink",
-                 [](const fs::path& other) { fs::create_symlink(other.string() + ".none", kNamesFileName); }},
+                 [](const fs::path& other) {
+                   fs::create_symlink(other.string() + ".none", kNamesFileName);
+                 }},
         Obstacle{"pipe", [](const fs::path&) { mkfifo(kNamesFileName, 0600); }}),
     ObstacleName);
 

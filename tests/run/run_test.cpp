@@ -108,7 +108,8 @@ bool Succeeded(const Probe& probe) {
           std::strchr(" ,", probe.Line2[probe.Line2.size() - key.size() - 1]) != nullptr);
 }
 
-const int kFillPageStarts[] = {1, 7, 13, 19, 25, 31, 37, 43, 49, 55, 61, 67, 73, 79, 84, 89, 94, 99};
+const int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
+                               55, 61, 67, 73, 79, 84, 89, 94, 99};
 
 }  // namespace
 
@@ -169,8 +170,8 @@ TEST(StandardRun, TheFirstListing) {
   ASSERT_EQ(entries.size(), 11u);
   const int counts[] = {7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10};
   for (int b = 0; b <= 10; ++b) {
-    std::string start = (b < 10 ? "    " : "   ") + std::to_string(b) + "(" +
-                        std::to_string(counts[b]) + "):";
+    std::string start =
+        (b < 10 ? "    " : "   ") + std::to_string(b) + "(" + std::to_string(counts[b]) + "):";
     EXPECT_EQ(entries[b].rfind(start, 0), 0u) << entries[b];
   }
   // Bucket 10's entry of 148 characters wraps from row 18 onto row 19.
@@ -199,7 +200,8 @@ TEST(StandardRun, TheSearchPhase) {
             "Altai József,Flanek Gábor,Avar Ödön,Malgot Nóra,Ivacs Júlia");
   const int records[] = {99, 16, 4, 5, 10};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Key(searches[i]), Generated()[records[i]]);
-  for (const Probe& probe : searches) EXPECT_TRUE(Succeeded(probe)) << probe.Line1 << "\n" << probe.Line2;
+  for (const Probe& probe : searches)
+    EXPECT_TRUE(Succeeded(probe)) << probe.Line1 << "\n" << probe.Line2;
   // The first search page holds probes 1 to 7.
   EXPECT_EQ(Probes(21, 21, "Keresem a(z) ").size(), 7u);
   const Screen& summary = StandardRun::Get().Waits[WaitShowing(kSearchSummary)];
@@ -232,16 +234,16 @@ TEST(StandardRun, TheSecondListingEndsTheRun) {
   Rows page1 = ScreenRows(run.Waits[n - 2]);
   const int counts[] = {1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5};
   for (int b = 0; b < 16; ++b) {
-    std::string start = (b < 10 ? "    " : "   ") + std::to_string(b) + "(" +
-                        std::to_string(counts[b]) + "):";
+    std::string start =
+        (b < 10 ? "    " : "   ") + std::to_string(b) + "(" + std::to_string(counts[b]) + "):";
     EXPECT_EQ(page1[2 + b].rfind(start, 0), 0u) << page1[2 + b];
   }
   EXPECT_TRUE(page1[18].empty());
   EXPECT_EQ(ScreenRows(run.Waits[n - 1], 1, 8),
             (Rows{"                              Táblázat -- kiírás", "", "",
                   " Összes táblában lévô elemek száma:39", " Összes ütközô elemek száma:23",
-                  " Minimális listahossz:  1 Maximális listahossz:  5 Atlagos listahossz: 2.44",
-                  "", ""}));
+                  " Minimális listahossz:  1 Maximális listahossz:  5 Atlagos listahossz: 2.44", "",
+                  ""}));
   EXPECT_EQ(run.Final, run.Waits[n - 1]);
   EXPECT_EQ(run.Final.Row(), 6);
 }

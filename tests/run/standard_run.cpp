@@ -1,8 +1,8 @@
 #include "standard_run.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "names/name_generator.h"
 

@@ -82,7 +82,8 @@ class ListingStatistics : public ListingTest, public testing::WithParamInterface
 TEST_P(ListingStatistics, MinimumMaximumCollidingAndTheAverage) {
   int total = 0;
   for (int count : GetParam().Counts) total += count;
-  for (std::size_t b = 0; b < GetParam().Counts.size(); ++b) Fill(static_cast<int>(b), GetParam().Counts[b]);
+  for (std::size_t b = 0; b < GetParam().Counts.size(); ++b)
+    Fill(static_cast<int>(b), GetParam().Counts[b]);
   auto rows = Statistics();
   EXPECT_EQ(rows[0], " Összes táblában lévô elemek száma:" + std::to_string(total));
   int colliding = 0;
@@ -94,14 +95,16 @@ TEST_P(ListingStatistics, MinimumMaximumCollidingAndTheAverage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListingStatistics,
     testing::Values(
-        AverageCase{{2}, " Minimális listahossz:  0 Maximális listahossz:  2 Atlagos listahossz: 0.13"},
+        AverageCase{{2},
+                    " Minimális listahossz:  0 Maximális listahossz:  2 Atlagos listahossz: 0.13"},
         AverageCase{{1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5},
                     " Minimális listahossz:  1 Maximális listahossz:  5 Atlagos listahossz: 2.44"},
         AverageCase{{7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10},
                     " Minimális listahossz:  2 Maximális listahossz: 10 Atlagos listahossz: 6.25"},
         // The minimum never exceeds its start of 100.
-        AverageCase{std::vector<int>(16, 101),
-                    " Minimális listahossz:100 Maximális listahossz:101 Atlagos listahossz:101.00"}));
+        AverageCase{
+            std::vector<int>(16, 101),
+            " Minimális listahossz:100 Maximális listahossz:101 Atlagos listahossz:101.00"}));
 
 TEST_F(ListingTest, ThePageBreaksOnceTheCursorReachesRow19) {
   for (int b = 0; b < 16; ++b) Fill(b, 3);
@@ -112,9 +115,9 @@ TEST_F(ListingTest, ThePageBreaksOnceTheCursorReachesRow19) {
   // only the title and the statistics follows.
   ASSERT_EQ(device_.Waits.size(), 3u);
   EXPECT_EQ(ScreenRows(device_.Waits[1], 18, 19), (Rows{"   15(3):O/O/O", ""}));
-  EXPECT_EQ(Shown(1, 7), (Rows{"                              Táblázat -- kiírás", "", "",
-                              " Összes táblában lévô elemek száma:48",
-                              " Összes ütközô elemek száma:32",
-                              " Minimális listahossz:  3 Maximális listahossz:  3 Atlagos listahossz: 3.00",
-                              ""}));
+  EXPECT_EQ(
+      Shown(1, 7),
+      (Rows{"                              Táblázat -- kiírás", "", "",
+            " Összes táblában lévô elemek száma:48", " Összes ütközô elemek száma:32",
+            " Minimális listahossz:  3 Maximális listahossz:  3 Atlagos listahossz: 3.00", ""}));
 }

@@ -65,8 +65,8 @@ TEST_P(Probes, DeletionRemovesTheFirstMatchingNode) {
   EXPECT_EQ(ComparisonCount, c.Comparisons);
   std::string index = std::string(4, ' ') + std::to_string(b);
   EXPECT_EQ(Shown(1, 3), (Rows{"Törlöm a(z) \"" + std::string(c.Key) + "\"-t, ami a(z) " + index +
-                                  ". indexü, ahol " + std::to_string(count) + " elem van.",
-                              c.Walk ? "  Mégpedig: " + std::string(c.Walk) : "", ""}));
+                                   ". indexü, ahol " + std::to_string(count) + " elem van.",
+                               c.Walk ? "  Mégpedig: " + std::string(c.Walk) : "", ""}));
   EXPECT_EQ(Chain(b), c.ChainAfterDeletion);
   EXPECT_EQ(table_[b].Count, c.ChainAfterDeletion.size());
   EXPECT_EQ(table_[b].Head == nullptr, table_[b].Count == 0);
@@ -74,13 +74,13 @@ TEST_P(Probes, DeletionRemovesTheFirstMatchingNode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Probes,
-    testing::Values(ProbeCase{"A", true, 2, "A", {"Q", "a", "Q"}},             // at the head
-                    ProbeCase{"Q", true, 3, "A,Q", {"A", "a", "Q"}},           // twice: the first copy
-                    ProbeCase{"a", true, 4, "A,Q,a", {"A", "Q", "Q"}},         // in the middle
+    testing::Values(ProbeCase{"A", true, 2, "A", {"Q", "a", "Q"}},      // at the head
+                    ProbeCase{"Q", true, 3, "A,Q", {"A", "a", "Q"}},    // twice: the first copy
+                    ProbeCase{"a", true, 4, "A,Q,a", {"A", "Q", "Q"}},  // in the middle
                     ProbeCase{"q", false, 5, "A,Q,a,Q", {"A", "Q", "a", "Q"}},  // absent from four
-                    ProbeCase{"B", true, 2, "B", {}},                          // the only node
-                    ProbeCase{"R", false, 2, "B", {"B"}},                      // absent from one
-                    ProbeCase{"C", false, 0, nullptr, {}}));                   // empty bucket
+                    ProbeCase{"B", true, 2, "B", {}},                           // the only node
+                    ProbeCase{"R", false, 2, "B", {"B"}},                       // absent from one
+                    ProbeCase{"C", false, 0, nullptr, {}}));                    // empty bucket
 
 TEST_F(ProbeTest, TheTailAndBothCopiesOfADuplicate) {
   bool found = false;
@@ -105,5 +105,5 @@ TEST_F(ProbeTest, APageStartsOnlyBeforeAProbeFromRow20) {
   DeleteName(table_, MakeName("A"), found);
   ASSERT_EQ(device_.Waits.size(), 1u);
   EXPECT_EQ(Shown(1, 3), (Rows{"                         Táblázat -- táblából törlés", "",
-                              "Törlöm a(z) \"A\"-t, ami a(z)     1. indexü, ahol 4 elem van."}));
+                               "Törlöm a(z) \"A\"-t, ami a(z)     1. indexü, ahol 4 elem van."}));
 }

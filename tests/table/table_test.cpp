@@ -11,7 +11,9 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-NameString Name(std::string_view utf8) { return MakeName(Cp852(utf8)); }
+NameString Name(std::string_view utf8) {
+  return MakeName(Cp852(utf8));
+}
 
 }  // namespace
 
@@ -46,7 +48,7 @@ TEST_F(TableTest, InsertIntoAnEmptyBucket) {
   WriteText("\r\n\r\n");
   InsertName(table_, Name("Nagy László"));
   EXPECT_EQ(Shown(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
-                              "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
+                               "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
   EXPECT_EQ(table_[10].Count, 1);
   EXPECT_EQ(Chain(10), (Rows{"Nagy László"}));
   EXPECT_EQ(CursorRow(), 6);
@@ -58,8 +60,8 @@ TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
   InsertName(table_, Name("A"));  // a name already there goes in again, behind the others
   ClearScreen();
   InsertName(table_, Name("a"));
-  EXPECT_EQ(Shown(1, 3), (Rows{"Fölveszem \"a\"-t", "  a(z) 1. listába, ahol a következô 3 db elem van:",
-                              "  ->A/Q/A"}));
+  EXPECT_EQ(Shown(1, 3), (Rows{"Fölveszem \"a\"-t",
+                               "  a(z) 1. listába, ahol a következô 3 db elem van:", "  ->A/Q/A"}));
   EXPECT_EQ(table_[1].Count, 4);
   EXPECT_EQ(Chain(1), (Rows{"A", "Q", "A", "a"}));
 }
@@ -70,8 +72,8 @@ TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
   InsertName(table_, Name("Sebestyén Ferenc"));
   ASSERT_EQ(device_.Waits.size(), 1u);
   EXPECT_EQ(Shown(1, 5), (Rows{"                         Táblázat -- táblába fölvétel", "",
-                              "Fölveszem \"Sebestyén Ferenc\"-t",
-                              "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->"}));
+                               "Fölveszem \"Sebestyén Ferenc\"-t",
+                               "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->"}));
 }
 
 TEST_F(TableTest, NoMemoryForANodeEndsTheRunWith203) {
