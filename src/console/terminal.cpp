@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -337,8 +337,15 @@ void TerminalDevice::QuerySize() {
 std::size_t TerminalDevice::CursorMove(char* out) const {
   std::size_t length = 0;
   if (painted_) {
-    length = static_cast<std::size_t>(
-        std::snprintf(out, 16, "\x1b[%d;%dH", renderer_.CursorRow(), renderer_.CursorColumn()));
+    // CSI row;column H, at most 16 bytes for rows and columns of up to 65535.
+    char* at = out;
+    *at++ = '\x1b';
+    *at++ = '[';
+    at = std::to_chars(at, out + 16, renderer_.CursorRow()).ptr;
+    *at++ = ';';
+    at = std::to_chars(at, out + 16, renderer_.CursorColumn()).ptr;
+    *at++ = 'H';
+    length = static_cast<std::size_t>(at - out);
   }
   std::memcpy(out + length, kCursorVisible.data(), kCursorVisible.size());
   return length + kCursorVisible.size();
