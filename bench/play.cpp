@@ -19,6 +19,10 @@ std::string Compare(const e2e::PtyTerminal& terminal, const RecordedScreen& expe
           << "\"\n";
     }
   }
+  // On a taller or wider terminal the rest of it stays blank.
+  for (int r = 26; r <= terminal.ScreenRows(); ++r) {
+    if (!terminal.Row(r).empty()) out << expected.Title << " row " << r << " is not blank\n";
+  }
   e2e::CursorPos cursor = terminal.Cursor();
   if (cursor.Row != expected.CursorRow || cursor.Column != expected.CursorColumn) {
     out << expected.Title << " cursor: got " << cursor << " want " << expected.CursorRow << ","

@@ -144,6 +144,30 @@ TEST_F(ProgramTest, ANamedPipeInTheFilesPlaceNeverBlocksTheRun) {
   EXPECT_TRUE(fs::is_fifo(scratch_ / "_GenNev_.tmp"));
 }
 
+TEST(StandardRun, OnALargerTerminalEveryScreenStandsTopLeftAndTheRestStaysBlank) {
+  PlayOptions options;
+  options.RecordPath = kRecord;
+  options.Pty.Rows = 40;
+  options.Pty.Columns = 132;
+  PlayResult result = Play({HASHDEMO_PROGRAM}, options);
+  for (const std::string& mismatch : result.Mismatches) ADD_FAILURE() << mismatch;
+  EXPECT_EQ(result.Status, ExitStatus::Exited(0));
+}
+
+TEST_F(ProgramTest, OnASmallerTerminalEveryScreenShowsTheWindowHoldingTheCursor) {
+  PtyOptions options;
+  options.Rows = 17;
+  options.Columns = 64;
+  Start(options);
+  for (int wait = 0; wait < kWaits; ++wait) {
+    AdvanceTo(wait);
+    const RecordedScreen& shown = Record()[wait];
+    const int top = shown.CursorRow <= 17 ? 1 : shown.CursorRow - 16;
+    ExpectRecordedRows(wait, top, top + 16, 1, 64);
+    EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow - top + 1, 1}));
+  }
+}
+
 TEST_F(ProgramTest, OnALargerTerminalTheScreenStandsTopLeft) {
   PtyOptions options;
   options.Rows = 40;
