@@ -51,7 +51,9 @@ class ProgramTest : public testing::Test {
 
   void Start(PtyOptions options = {}) {
     options.WorkingDirectory = scratch_;
-    options.Env.push_back({"LC_ALL", "C.UTF-8"});
+    bool locale_set = false;
+    for (const auto& [name, value] : options.Env) locale_set |= name == "LC_ALL";
+    if (!locale_set) options.Env.push_back({"LC_ALL", "C.UTF-8"});
     terminal_.Start({HASHDEMO_PROGRAM}, options);
     ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
     wait_ = 0;

@@ -214,3 +214,21 @@ TEST_F(ProgramTest, CtrlZSuspendsWithTheTerminalRestoredAndResumesTheSameWait) {
   AdvanceTo(26);
   ExpectRecordedScreen(26);
 }
+
+TEST_F(ProgramTest, InAnotherCharsetsLocaleTheLettersAreSentInThatCharset) {
+  PtyOptions options;
+  options.Env = {{"LC_ALL", "hu_HU.ISO-8859-2"}};
+  Start(options);
+  // The title and the first trace in ISO-8859-2: á E1, ö F6, é E9, ô F4, ó F3.
+  const std::string& sent = terminal_.Output();
+  EXPECT_NE(sent.find("T\xE1" "bl\xE1zat -- t\xE1" "bl\xE1" "ba f\xF6lv\xE9tel"), std::string::npos);
+  EXPECT_NE(sent.find("a k\xF6vetkez\xF4 0 db elem van:"), std::string::npos);
+  EXPECT_NE(sent.find("Nagy L\xE1szl\xF3"), std::string::npos);
+  EXPECT_EQ(sent.find("\xC3"), std::string::npos);  // no UTF-8
+  // A letter typed in that charset is one key.
+  terminal_.SendKeys("\xF5");
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  terminal_.SendKeys(" ");
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  EXPECT_NE(terminal_.Output().find("F\xF6lveszem \"Jaszovszky S\xE1ndor\"-t"), std::string::npos);
+}
