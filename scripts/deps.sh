@@ -6,18 +6,35 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build make)
 if [ "${1:-build}" = test ]; then
-  packages+=(clang libclang-rt-14-dev libgtest-dev libvterm-dev pkg-config valgrind locales)
+  packages+=(clang libgtest-dev libvterm-dev pkg-config valgrind locales)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q "${missing[@]}"
+updated=no
+install() {
+  [ $# -eq 0 ] && return 0
+  echo "Installing: $*"
+  export DEBIAN_FRONTEND=noninteractive
+  if [ $updated = no ]; then
+    "${sudo[@]}" apt-get update -q
+    updated=yes
+  fi
+  "${sudo[@]}" apt-get install -y -q "$@"
+}
+
+missing=()
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+install "${missing[@]}"
+
+# libFuzzer and the sanitizer runtimes of the clang that is installed: their
+# own package on newer releases, part of libclang-common on older ones.
+if [ "${1:-build}" = test ]; then
+  version=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+  runtime=libclang-rt-$version-dev
+  if ! installed "$runtime" && apt-cache show "$runtime" >/dev/null 2>&1; then
+    install "$runtime"
+  fi
+fi
