@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "console/charset.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -308,24 +310,6 @@ int IndefiniteWait(pid_t pid) {
   }
 }
 
-void AppendUtf8(std::string& out, uint32_t code_point) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-}
-
 std::string ModesText(int fd) {
   struct termios modes {};
   if (tcgetattr(fd, &modes) != 0) return "(no terminal: " + std::string(std::strerror(errno)) + ")";
@@ -472,7 +456,7 @@ std::string PtyTerminal::Row(int row) const {
       text += ' ';
     } else {
       for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-        AppendUtf8(text, cell.chars[i]);
+        text += EncodeUtf8(cell.chars[i]);
       }
     }
     if (cell.width > 1) column += cell.width - 1;
