@@ -12,9 +12,9 @@ stage() { printf '\n==== %s\n' "$*"; }
 suite() {  # suite <build dir> <cmake options...>
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON -DHASHDEMO_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
 }
 
 stage "g++: build and tests"
