@@ -64,9 +64,12 @@ void AppendAbsoluteMove(std::string& out, int row, int column) {
 
 Renderer::Renderer(const TerminalCharset& charset) {
   for (int byte = 0; byte < 256; ++byte) {
-    const std::string& bytes = charset.Output[byte];
+    // A character that needs more than a glyph holds (a stateful charset's
+    // shifts around it) is sent as '?' rather than cut.
+    const std::string_view bytes =
+        charset.Output[byte].size() <= sizeof(Glyph::Bytes) ? charset.Output[byte] : "?";
     Glyph& glyph = glyphs_[byte];
-    glyph.Length = static_cast<uint8_t>(std::min(bytes.size(), sizeof glyph.Bytes));
+    glyph.Length = static_cast<uint8_t>(bytes.size());
     std::memcpy(glyph.Bytes, bytes.data(), glyph.Length);
     widest_output_ = std::max<std::size_t>(widest_output_, glyph.Length);
   }

@@ -133,6 +133,13 @@ TEST_F(RendererTest, FirstFrameClearsAndPaints) {
   EXPECT_EQ(Frame(renderer_, screen), "\x1b[H\x1b[2JHello");
 }
 
+TEST(Renderer, ACharacterLongerThanAGlyphGoesOutAsAQuestionMark) {
+  TerminalCharset charset = Utf8Charset();
+  charset.Output[0xA0] = "\x1b$B\x24\x22\x1b(B";  // a stateful charset's shifts around it
+  Renderer renderer(charset);
+  EXPECT_EQ(Frame(renderer, Line("L\xA0szl\xA2")), "\x1b[H\x1b[2JL?szl\u00F3");
+}
+
 TEST_F(RendererTest, UnchangedScreenSendsNothing) {
   Screen screen = Line("Hello");
   Frame(renderer_, screen);
