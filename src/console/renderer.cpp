@@ -66,8 +66,8 @@ Renderer::Renderer(const TerminalCharset& charset) {
   for (int byte = 0; byte < 256; ++byte) {
     // A character that needs more than a glyph holds (a stateful charset's
     // shifts around it) is sent as '?' rather than cut.
-    const std::string_view bytes =
-        charset.Output[byte].size() <= sizeof(Glyph::Bytes) ? charset.Output[byte] : "?";
+    std::string_view bytes = charset.Output[byte];
+    if (bytes.size() > sizeof(Glyph::Bytes)) bytes = "?";
     Glyph& glyph = glyphs_[byte];
     glyph.Length = static_cast<uint8_t>(bytes.size());
     std::memcpy(glyph.Bytes, bytes.data(), glyph.Length);
