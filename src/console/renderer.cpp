@@ -10,7 +10,6 @@ namespace {
 // CSI H first: some terminals clear only from the cursor down on CSI 2J.
 constexpr std::string_view kClear = "\x1b[H\x1b[2J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
-constexpr std::string_view kShowCursor = "\x1b[?25h";
 // A frame that jumps the cursor about this often hides it meanwhile; a frame
 // that only appends text near the cursor would pay 12 bytes for nothing.
 constexpr int kHideFromJumps = 4;

@@ -17,9 +17,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/charset.h"
 #include "console/screen.h"
+
+// Every frame ends with the cursor visible; so does the terminal's restore.
+constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 class Renderer {
  public:

@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 constexpr std::string_view kAutowrapOn = "\x1b[?7h";
-constexpr std::string_view kCursorVisible = "\x1b[?25h";
 
 // What the handlers note for the wait loop. The device is the only one of its
 // kind, so this state is the process's.
@@ -347,8 +346,8 @@ std::size_t TerminalDevice::CursorMove(char* out) const {
     *at++ = 'H';
     length = static_cast<std::size_t>(at - out);
   }
-  std::memcpy(out + length, kCursorVisible.data(), kCursorVisible.size());
-  return length + kCursorVisible.size();
+  std::memcpy(out + length, kShowCursor.data(), kShowCursor.size());
+  return length + kShowCursor.size();
 }
 
 void TerminalDevice::PrepareEmergencyRestore() {
