@@ -1,6 +1,6 @@
 #pragma once
 // Code page 852, the encoding of every text of the program, and the charset
-// the terminal speaks. The CP852 table is built in: not every C library's
+// the display speaks. The CP852 table is built in: not every C library's
 // iconv has CP852.
 
 #include <array>
@@ -27,16 +27,8 @@ struct TerminalCharset {
   std::array<uint8_t, 128> InputHigh{};
 };
 
+// Control bytes, which are never sent to the display as such.
+bool IsControlByte(uint8_t byte);
+
 // UTF-8 both ways.
 TerminalCharset Utf8Charset();
-// From the charset of the environment's locale (LC_ALL, LC_CTYPE, LANG, the
-// first one set): UTF-8 for a UTF-8 locale and for the C/POSIX locale,
-// otherwise converted with iconv to that charset. Falls back to UTF-8 when
-// iconv does not know the charset. The locale itself is loaded only when its
-// name does not say its charset ("hu_HU"): nothing else of it is used.
-TerminalCharset LocaleCharset();
-// The charset a locale's name gives ("hu_HU.ISO-8859-2@euro": ISO-8859-2;
-// unset, "C" or "POSIX": UTF-8), or "" when the name does not say.
-std::string LocaleCodeset(const char* lc_all, const char* lc_ctype, const char* lang);
-// The same for a named charset ("ISO-8859-2"); exposed for tests.
-TerminalCharset CharsetNamed(std::string_view name);

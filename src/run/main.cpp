@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal.h"
+#include "platform/terminal.h"
 #include "run/run.h"
 
 int main() {

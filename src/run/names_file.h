@@ -9,19 +9,16 @@
 // directory, pipe, device or socket of that name counts as a file that
 // cannot be created.
 
-#include <sys/types.h>
 #include <cstdint>
 
 #include "names/name_string.h"
+#include "platform/file.h"
 
 constexpr const char* kNamesFileName = "_GenNev_.tmp";
 constexpr int kRecordSize = sizeof(NameString);
 
 struct NamesFile {
-  int Fd = -1;
-  // The file opened, so that the final delete removes only that file.
-  dev_t Device = 0;
-  ino_t Inode = 0;
+  PlatformFile File;
 };
 
 // Creates the file, or empties an existing regular file, open for reading

@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "names/name_generator.h"
 #include "names/random.h"
-#include "run/pages.h"
+#include "console/pages.h"
 
 HashTable Table;
 NameString CurrentName;

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "console/console.h"
-#include "run/pages.h"
+#include "console/pages.h"
 
 int16_t ComparisonCount = 0;
 

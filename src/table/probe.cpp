@@ -1,5 +1,5 @@
 #include "console/console.h"
-#include "run/pages.h"
+#include "console/pages.h"
 #include "table/hash_table.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "console/charset.h"
+#include "platform/posix/locale_charset.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #include "console/key_decoder.h"
+#include "platform/posix/locale_charset.h"
 
 #include <string>
 #include <vector>

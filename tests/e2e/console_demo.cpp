@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace {
 

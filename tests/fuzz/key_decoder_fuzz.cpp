@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "console/charset.h"
+#include "platform/posix/locale_charset.h"
 #include "console/key_decoder.h"
 #include "fuzz_input.h"
 

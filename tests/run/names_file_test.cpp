@@ -55,7 +55,7 @@ class NamesFileTest : public testing::Test {
       if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
       NamesFile file;
       CreateNamesFile(file);
-      _exit(file.Fd >= 0 ? 0 : 1);
+      _exit(file.File.Handle >= 0 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -101,7 +101,7 @@ TEST_F(NamesFileTest, AShortReadReplacesOnlyTheBytesReadAndOnePastTheEndNothing)
   // A second record cut after its length byte and three characters.
   std::string partial = Record(MakeName("Kima"));
   WriteFile(kNamesFileName, Record(full) + partial.substr(0, 4));
-  file_.Fd = open(kNamesFileName, O_RDWR);
+  file_.File.Handle = open(kNamesFileName, O_RDWR);
 
   NameString current = MakeName("Boer Ferenc");
   std::string before = Record(current);
@@ -132,7 +132,7 @@ TEST_P(CannotCreate, EveryLaterOperationDoesNothingAndNothingElseChanges) {
   WriteFile(other, "left alone");
   GetParam().Make(other);
   CreateNamesFile(file_);
-  EXPECT_EQ(file_.Fd, -1);
+  EXPECT_EQ(file_.File.Handle, -1);
   NameString name = MakeName("Nagy L\xA0szl\xA2");
   AppendRecord(file_, name);
   SeekRecord(file_, 0);

@@ -1,4 +1,4 @@
-#include "run/pages.h"
+#include "console/pages.h"
 
 #include <algorithm>
 

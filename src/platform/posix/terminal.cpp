@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/charset.h"
+#include "platform/posix/locale_charset.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 
