@@ -15,7 +15,7 @@ void ActOnBreak() {
   if (!device->BreakNoted()) return;
   device->DiscardTypeAhead();
   screen.Write("^C\r\n");
-  device->End(screen, kBreakExitCode);
+  EndRun(kBreakExitCode);
 }
 
 void WritePadded(std::string_view text, int width) {
@@ -88,6 +88,6 @@ void Pause(uint16_t milliseconds) {
 }
 
 void EndRun(int code) {
-  device->End(screen, code);
-  std::abort();  // End never returns; this tells the compiler so
+  device->Close(screen, code);
+  std::exit(code);
 }

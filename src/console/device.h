@@ -20,7 +20,8 @@ class ConsoleDevice {
   virtual bool BreakNoted() = 0;
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
-  // Shows `screen`, leaves the display as it was found and ends the run with
-  // `code`. Must need no fresh memory: it also reports an exhausted heap.
-  [[noreturn]] virtual void End(const Screen& screen, int code) = 0;
+  // Shows `screen` and leaves the display as it was found: the run is over,
+  // and the console ends the process with `code` once this returns. Must need
+  // no fresh memory: it also reports an exhausted heap.
+  virtual void Close(const Screen& screen, int code) = 0;
 };

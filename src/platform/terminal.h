@@ -7,11 +7,11 @@
 // process's SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT and SIGWINCH and
 // the fatal signals; one device at a time. Every way out leaves the terminal as
 // it was found, the last screen visible and the cursor at the screen's cursor:
-// End, Ctrl-C (noted, acted on by the console), SIGTERM/SIGHUP/SIGQUIT (the
+// Close, Ctrl-C (noted, acted on by the console), SIGTERM/SIGHUP/SIGQUIT (the
 // process then ends by that signal), a fatal signal, a terminal that goes away
 // (ends as a hang-up) and Ctrl-Z (resumed, the screen is painted again).
 //
-// The screen reaches the terminal at Show, ReadKey, Sleep and End. Signals are
+// The screen reaches the terminal at Show, ReadKey, Sleep and Close. Signals are
 // acted on there; an ending signal also at BreakNoted, which the console asks
 // before every write.
 

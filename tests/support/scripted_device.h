@@ -37,7 +37,7 @@ class ScriptedDevice : public ConsoleDevice {
   }
   bool BreakNoted() override { return Break; }
   void DiscardTypeAhead() override { Keys.clear(); }
-  [[noreturn]] void End(const Screen& screen, int code) override {
+  void Close(const Screen& screen, int code) override {
     Show(screen);
     throw RunEnded{code};
   }

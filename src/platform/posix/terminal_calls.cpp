@@ -1,0 +1,11 @@
+#include "platform/posix/terminal_calls.h"
+
+#include <unistd.h>
+
+TerminalCalls terminal_calls = {
+    .Read = ::read,
+    .Write = ::write,
+    .Tcsetattr = ::tcsetattr,
+    .Sigaction = ::sigaction,
+    .Raise = ::raise,
+};
