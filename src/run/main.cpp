@@ -1,14 +1,71 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
-// Arguments and environment are ignored, but for the locale's charset.
+// The environment counts only for the locale's charset.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
+#include "console/transcript.h"
+#include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/run.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageExitCode = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: hashdemo [OPTION]\n"
+    "A hash table with separate chaining, narrated on an 80x25 terminal screen:\n"
+    "100 names go into 16 buckets, the table is listed, searched 200 times,\n"
+    "has 100 deletions and is listed again. Every run is the same.\n"
+    "\n"
+    "With no option the run takes over the terminal (/dev/tty, never standard\n"
+    "input or output). Any key ends a wait (65 in a whole run); Ctrl-C ends the\n"
+    "run at once.\n"
+    "\n"
+    "Options:\n"
+    "  --transcript   write the whole run to standard output as text: no key\n"
+    "                 waits, no terminal; a form feed for each new screen\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "\n"
+    "The run keeps its names in _GenNev_.tmp in the current directory and\n"
+    "deletes it at the end. Letters are written in the charset of the locale\n"
+    "(LC_ALL, LC_CTYPE, LANG): UTF-8 in a UTF-8 or C locale.\n"
+    "\n"
+    "Exit status: 0 the run went to its end; 255 ended with Ctrl-C; 203 no\n"
+    "memory left for a chain node; 1 no terminal, or the transcript could not\n"
+    "be written; 2 a wrong argument.\n";
+
+struct CommandLine {
+  bool Help = false;
+  bool Version = false;
+  bool Transcript = false;
+  // The first argument that is none of the above.
+  const char* Unknown = nullptr;
+};
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      line.Help = true;
+    } else if (argument == "--version" || argument == "-V") {
+      line.Version = true;
+    } else if (argument == "--transcript") {
+      line.Transcript = true;
+    } else if (!line.Unknown) {
+      line.Unknown = argv[i];
+    }
+  }
+  return line;
+}
+
+int RunOnTerminal() {
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
@@ -19,4 +76,46 @@ int main() {
   ResetRunState();
   RunDemo();
   EndRun(0);
+}
+
+bool transcript_lost = false;
+
+void WriteTranscript(std::string_view text) {
+  if (!transcript_lost && !WriteStandardOutput(text)) transcript_lost = true;
+}
+
+[[noreturn]] void EndTranscript(int code) {
+  if (transcript_lost) {
+    std::fputs("hashdemo: could not write the transcript to standard output\n", stderr);
+    if (code == 0) code = 1;
+  }
+  std::exit(code);
+}
+
+int RunTranscript() {
+  TranscriptDevice device(StandardOutputCharset(), WriteTranscript, EndTranscript);
+  AttachConsole(device);
+  ResetRunState();
+  RunDemo();
+  EndRun(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (line.Unknown) {
+    std::fprintf(stderr, "hashdemo: unknown argument '%s'; see 'hashdemo --help'\n", line.Unknown);
+    return kUsageExitCode;
+  }
+  if (line.Help) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return 0;
+  }
+  if (line.Version) {
+    std::puts("hashdemo " HASHDEMO_VERSION);
+    return 0;
+  }
+  if (line.Transcript) return RunTranscript();
+  return RunOnTerminal();
 }

@@ -14,6 +14,16 @@
 #include "harness/pty_terminal.h"
 #include "screen_record_file.h"
 
+// A preloaded operator new does not come first under AddressSanitizer.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HASHDEMO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HASHDEMO_ADDRESS_SANITIZER 1
+#endif
+
 namespace fs = std::filesystem;
 using e2e::CursorPos;
 using e2e::ExitStatus;

@@ -84,15 +84,6 @@ TEST_F(ProgramTest, ASigintFromOutsideCountsAsCtrlC) {
   EXPECT_EQ(terminal_.Row(Record()[2].CursorRow), "^C");
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HASHDEMO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define HASHDEMO_ADDRESS_SANITIZER 1
-#endif
-
 TEST_F(ProgramTest, NoMemoryForANodeEndsTheRunWith203) {
 #ifdef HASHDEMO_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer's own operator new comes before a preloaded one";

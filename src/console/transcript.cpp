@@ -1,0 +1,87 @@
+#include "console/transcript.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "console/console.h"
+
+void TranscriptText::Add(std::string_view bytes, std::string& out) {
+  for (char c : bytes) {
+    if (carriage_return_ && c != '\n') out += '\r';
+    carriage_return_ = c == '\r';
+    if (c == '\r') continue;
+    if (c == '\n' || c == '\f') {
+      out += c;
+    } else {
+      out += charset_->Output[static_cast<uint8_t>(c)];
+    }
+  }
+}
+
+void TranscriptText::Finish(std::string& out) {
+  if (carriage_return_) out += '\r';
+  carriage_return_ = false;
+}
+
+std::string Transcript(std::string_view console_bytes, const TerminalCharset& charset) {
+  TranscriptText text(charset);
+  std::string out;
+  text.Add(console_bytes, out);
+  text.Finish(out);
+  return out;
+}
+
+namespace {
+
+TranscriptDevice* active = nullptr;
+
+}  // namespace
+
+TranscriptDevice::TranscriptDevice(TerminalCharset charset, Output output, Exit exit)
+    : charset_(std::move(charset)), text_(charset_), output_(output), exit_(exit) {
+  buffer_.reserve(kBufferSize);
+  active = this;
+  TapConsole(Tap);
+}
+
+TranscriptDevice::~TranscriptDevice() {
+  if (active != this) return;
+  TapConsole(nullptr);
+  active = nullptr;
+}
+
+// A piece of console output is one write: a few hundred bytes at most, each
+// of a few bytes in any charset. The buffer is handed on well before it would
+// have to grow.
+void TranscriptDevice::Tap(std::string_view bytes) {
+  TranscriptDevice& device = *active;
+  for (std::size_t at = 0; at < bytes.size(); at += kBufferSize / 64) {
+    if (device.buffer_.size() > kBufferSize / 2) device.Flush();
+    device.text_.Add(bytes.substr(at, kBufferSize / 64), device.buffer_);
+  }
+}
+
+void TranscriptDevice::Flush() {
+  if (!buffer_.empty()) output_(buffer_);
+  buffer_.clear();
+}
+
+void TranscriptDevice::Show(const Screen&) {
+  Flush();
+}
+
+int TranscriptDevice::ReadKey(const Screen& screen) {
+  Show(screen);
+  return ' ';
+}
+
+void TranscriptDevice::Sleep(const Screen& screen, unsigned) {
+  Show(screen);
+}
+
+void TranscriptDevice::End(const Screen& screen, int code) {
+  text_.Finish(buffer_);
+  Show(screen);
+  exit_(code);
+  std::abort();  // `exit` must not return
+}

@@ -1,0 +1,173 @@
+// The command line: help, version, a wrong argument and the transcript, run
+// in a session of their own with no controlling terminal, standard input on
+// /dev/null and standard output and error in files.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "case_names.h"
+#include "program_fixture.h"
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Outcome {
+  ExitStatus Status;
+  std::string Out;
+  std::string Err;
+};
+
+class CommandLineTest : public ProgramTest {
+ protected:
+  Outcome Run(const std::vector<std::string>& arguments,
+              std::vector<std::string> environment = {"LC_ALL=C.UTF-8"}) {
+    const fs::path out = scratch_ / "stdout", err = scratch_ / "stderr";
+    std::vector<std::string> argv = {HASHDEMO_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    environment.push_back("PATH=/usr/bin:/bin");
+    if (!preload_.empty()) environment.push_back("LD_PRELOAD=" + preload_);
+    pid_t pid = fork();
+    if (pid == 0) {
+      // No controlling terminal from here on: /dev/tty cannot be opened.
+      setsid();
+      int in = open("/dev/null", O_RDONLY);
+      int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (in < 0 || out_fd < 0 || err_fd < 0 || chdir(scratch_.c_str()) != 0) _exit(126);
+      dup2(in, 0);
+      dup2(out_fd, 1);
+      dup2(err_fd, 2);
+      std::vector<char*> args, env;
+      for (auto& a : argv) args.push_back(a.data());
+      for (auto& e : environment) env.push_back(e.data());
+      args.push_back(nullptr);
+      env.push_back(nullptr);
+      execve(args[0], args.data(), env.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome outcome{ExitStatus::FromWaitStatus(status), ReadAll(out), ReadAll(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
+  }
+  std::string preload_;
+};
+
+const std::string kTranscript = ReadAll(HASHDEMO_TEST_DATA "/standard_run.transcript");
+
+TEST_F(CommandLineTest, TheTranscriptIsTheWholeRunAsTextWithNoTerminal) {
+  std::ofstream(scratch_ / "_GenNev_.tmp") << "left behind by an earlier run";
+  Outcome outcome = Run({"--transcript"});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  EXPECT_EQ(outcome.Err, "");
+  EXPECT_TRUE(outcome.Out == kTranscript) << "the transcript differs from "
+                                             "tests/data/standard_run.transcript";
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
+  Outcome outcome = Run({});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(1));
+  EXPECT_EQ(outcome.Err.rfind("hashdemo: needs a terminal: ", 0), 0u) << outcome.Err;
+  EXPECT_EQ(outcome.Out, "");
+}
+
+TEST_F(CommandLineTest, TheTranscriptIsInTheLocalesCharset) {
+  Outcome outcome = Run({"--transcript"}, {"LC_ALL=hu_HU.ISO-8859-2"});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  const std::string title =
+      "\f" + std::string(25, ' ') + "T\xE1" "bl\xE1zat -- t\xE1" "bl\xE1" "ba f\xF6lv\xE9tel\n";
+  EXPECT_EQ(outcome.Out.substr(0, title.size()), title);
+  std::size_t letters = 0;  // each two bytes in UTF-8, one here
+  for (char c : kTranscript) letters += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+  EXPECT_EQ(outcome.Out.size(), kTranscript.size() - letters);
+}
+
+TEST_F(CommandLineTest, NoMemoryForANodeEndsTheTranscriptWith203) {
+#ifdef HASHDEMO_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's own operator new comes before a preloaded one";
+#endif
+  preload_ = HASHDEMO_FAIL_NEW_LIBRARY;
+  Outcome outcome = Run({"--transcript"}, {"LC_ALL=C.UTF-8", "HASHDEMO_TEST_FAIL_NEW_AT=10"});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(203));
+  std::size_t report = outcome.Out.rfind("  ->Runtime error 203 at table/hash_table.cpp:");
+  ASSERT_NE(report, std::string::npos) << outcome.Out;
+  EXPECT_EQ(kTranscript.substr(0, report), outcome.Out.substr(0, report));
+  EXPECT_EQ(outcome.Out.substr(outcome.Out.size() - 2), ".\n");
+  EXPECT_EQ(NamesFile().size(), 10u * 41);
+}
+
+struct InfoCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  const char* Out;  // all of it, or how it starts when it ends in "..."
+};
+
+class InfoOption : public CommandLineTest, public testing::WithParamInterface<InfoCase> {};
+
+TEST_P(InfoOption, WritesToStandardOutputAndLeavesTheNamesFileAlone) {
+  std::ofstream(scratch_ / "_GenNev_.tmp") << "left behind";
+  Outcome outcome = Run(GetParam().Arguments);
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0));
+  std::string expected = GetParam().Out;
+  if (expected.ends_with("...")) {
+    expected.resize(expected.size() - 3);
+    EXPECT_EQ(outcome.Out.substr(0, expected.size()), expected);
+  } else {
+    EXPECT_EQ(outcome.Out, expected);
+  }
+  EXPECT_EQ(outcome.Err, "");
+  EXPECT_EQ(NamesFile(), "left behind");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, InfoOption,
+    testing::Values(InfoCase{"Help", {"--help"}, "Usage: hashdemo [OPTION]\n..."},
+                    InfoCase{"ShortHelp", {"-h"}, "Usage: hashdemo [OPTION]\n..."},
+                    InfoCase{"HelpWinsOverTheRun", {"--transcript", "--help"}, "Usage: ..."},
+                    InfoCase{"Version", {"--version"}, "hashdemo " HASHDEMO_VERSION "\n"},
+                    InfoCase{"ShortVersion", {"-V"}, "hashdemo " HASHDEMO_VERSION "\n"}),
+    CaseName());
+
+struct WrongCase {
+  const char* Name;
+  std::vector<std::string> Arguments;
+  const char* Named;
+};
+
+class WrongArgument : public CommandLineTest, public testing::WithParamInterface<WrongCase> {};
+
+TEST_P(WrongArgument, OneLineOnStandardErrorExit2NothingElseDone) {
+  Outcome outcome = Run(GetParam().Arguments);
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(2));
+  EXPECT_EQ(outcome.Out, "");
+  EXPECT_EQ(outcome.Err, std::string("hashdemo: unknown argument '") + GetParam().Named +
+                             "'; see 'hashdemo --help'\n");
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WrongArgument,
+    testing::Values(WrongCase{"Unknown", {"--colour"}, "--colour"},
+                    WrongCase{"Operand", {"names.txt"}, "names.txt"},
+                    WrongCase{"Empty", {""}, ""},
+                    WrongCase{"JoinedShortOptions", {"-hV"}, "-hV"},
+                    WrongCase{"BesideAGoodOne", {"--help", "-x"}, "-x"},
+                    WrongCase{"BesideTheTranscript", {"--transcript", "--x"}, "--x"}),
+    CaseName());
+
+}  // namespace
