@@ -1,6 +1,5 @@
 #include "console/transcript.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "console/console.h"
@@ -37,8 +36,8 @@ TranscriptDevice* active = nullptr;
 
 }  // namespace
 
-TranscriptDevice::TranscriptDevice(TerminalCharset charset, Output output, Exit exit)
-    : charset_(std::move(charset)), text_(charset_), output_(output), exit_(exit) {
+TranscriptDevice::TranscriptDevice(TerminalCharset charset, Output output, Closed closed)
+    : charset_(std::move(charset)), text_(charset_), output_(output), closed_(closed) {
   buffer_.reserve(kBufferSize);
   active = this;
   TapConsole(Tap);
@@ -79,9 +78,8 @@ void TranscriptDevice::Sleep(const Screen& screen, unsigned) {
   Show(screen);
 }
 
-void TranscriptDevice::End(const Screen& screen, int code) {
+void TranscriptDevice::Close(const Screen& screen, int code) {
   text_.Finish(buffer_);
   Show(screen);
-  exit_(code);
-  std::abort();  // `exit` must not return
+  closed_(code);
 }

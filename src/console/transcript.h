@@ -35,17 +35,18 @@ std::string Transcript(std::string_view console_bytes, const TerminalCharset& ch
 // A console device for a run with nobody watching: every key wait gets a
 // blank at once, pauses take no time, a break is never noted. While it is
 // attached it taps the console and hands the transcript to `output` in pieces
-// (at least at every key wait and at the end); End hands over the rest and
-// calls `exit` with the code. One device at a time.
+// (at least at every key wait and at the end); Close hands over the rest and
+// calls `closed` with the code, which may end the process itself (the console
+// ends it with the code once Close returns). One device at a time.
 //
 // It needs no fresh memory once built: the text collects in a buffer of fixed
 // size, so it can also report an exhausted heap.
 class TranscriptDevice : public ConsoleDevice {
  public:
   using Output = void (*)(std::string_view text);
-  using Exit = void (*)(int code);  // must not return
+  using Closed = void (*)(int code);
 
-  TranscriptDevice(TerminalCharset charset, Output output, Exit exit);
+  TranscriptDevice(TerminalCharset charset, Output output, Closed closed);
   ~TranscriptDevice() override;
   TranscriptDevice(const TranscriptDevice&) = delete;
   TranscriptDevice& operator=(const TranscriptDevice&) = delete;
@@ -55,7 +56,7 @@ class TranscriptDevice : public ConsoleDevice {
   void Sleep(const Screen& screen, unsigned milliseconds) override;
   bool BreakNoted() override { return false; }
   void DiscardTypeAhead() override {}
-  [[noreturn]] void End(const Screen& screen, int code) override;
+  void Close(const Screen& screen, int code) override;
 
  private:
   static void Tap(std::string_view bytes);
@@ -66,5 +67,5 @@ class TranscriptDevice : public ConsoleDevice {
   TranscriptText text_;
   std::string buffer_;
   Output output_;
-  Exit exit_;
+  Closed closed_;
 };

@@ -84,12 +84,12 @@ void WriteTranscript(std::string_view text) {
   if (!transcript_lost && !WriteStandardOutput(text)) transcript_lost = true;
 }
 
-[[noreturn]] void EndTranscript(int code) {
-  if (transcript_lost) {
-    std::fputs("hashdemo: could not write the transcript to standard output\n", stderr);
-    if (code == 0) code = 1;
-  }
-  std::exit(code);
+// A run that could not write its transcript has failed, even when it went to
+// its end.
+void EndTranscript(int code) {
+  if (!transcript_lost) return;
+  std::fputs("hashdemo: could not write the transcript to standard output\n", stderr);
+  std::exit(code == 0 ? 1 : code);
 }
 
 int RunTranscript() {

@@ -63,7 +63,7 @@ void Collect(std::string_view text) {
   pieces.push_back(text.size());
 }
 
-[[noreturn]] void ThrowEnd(int code) {
+void ThrowEnd(int code) {
   throw Ended{code};
 }
 
