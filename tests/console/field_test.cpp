@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "case_names.h"
+
 TEST(Field, PaddingOnlyWhenTheWidthIsLarger) {
   EXPECT_EQ(FieldPadding(5, 1), 4);
   EXPECT_EQ(FieldPadding(5, 5), 0);
@@ -21,6 +23,7 @@ TEST(Field, Integers) {
 }
 
 struct RealCase {
+  const char* Name;
   double Value;
   int Decimals;
   const char* Text;
@@ -32,16 +35,22 @@ TEST_P(RealFormat, RoundsTheExactDigitsHalvesAwayFromZero) {
   EXPECT_EQ(FormatReal(GetParam().Value, GetParam().Decimals), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RealFormat,
-                         testing::Values(RealCase{0.125, 2, "0.13"}, RealCase{2.625, 2, "2.63"},
-                                         RealCase{2.4375, 2, "2.44"}, RealCase{0.0625, 2, "0.06"},
-                                         RealCase{6.25, 2, "6.25"}, RealCase{0.0, 2, "0.00"},
-                                         RealCase{-0.125, 2, "-0.13"},
-                                         RealCase{9.995, 2, "9.99"},  // 9.995 is below .995
-                                         RealCase{9.996, 2, "10.00"}, RealCase{0.5, 0, "1"},
-                                         RealCase{1e20, 1, "100000000000000000000.0"},
-                                         RealCase{1.0 / 3, 5, "0.33333"},
-                                         RealCase{2.5e-7, 6, "0.000000"}, RealCase{-1.5, 0, "-2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealFormat,
+    testing::Values(RealCase{"OneEighth", 0.125, 2, "0.13"},
+                    RealCase{"TwoAndFiveEighths", 2.625, 2, "2.63"},
+                    RealCase{"TwoAndSevenSixteenths", 2.4375, 2, "2.44"},
+                    RealCase{"OneSixteenth", 0.0625, 2, "0.06"},
+                    RealCase{"SixAndAQuarter", 6.25, 2, "6.25"}, RealCase{"Zero", 0.0, 2, "0.00"},
+                    RealCase{"MinusOneEighth", -0.125, 2, "-0.13"},
+                    RealCase{"JustBelowAHalf", 9.995, 2, "9.99"},  // 9.995 is below .995
+                    RealCase{"CarryIntoANewDigit", 9.996, 2, "10.00"},
+                    RealCase{"AHalfToNoDecimals", 0.5, 0, "1"},
+                    RealCase{"TwentyOneDigits", 1e20, 1, "100000000000000000000.0"},
+                    RealCase{"OneThird", 1.0 / 3, 5, "0.33333"},
+                    RealCase{"BelowTheLastDecimal", 2.5e-7, 6, "0.000000"},
+                    RealCase{"MinusOneAndAHalf", -1.5, 0, "-2"}),
+    CaseName());
 
 TEST(Field, RealsOfAnySizeKeepEveryDigit) {
   EXPECT_EQ(FormatReal(1e300, 0).size(), 301u);

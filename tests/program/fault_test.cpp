@@ -38,7 +38,12 @@ TEST_P(CtrlCAtEveryWait, EndsWithCaretCAtTheCursorAndTheRecordsWrittenSoFar) {
   EXPECT_EQ(NamesFile().size(), RecordsAtWait(wait) * 41);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, CtrlCAtEveryWait, testing::Range(0, kWaits));
+// Waits are counted from 1 in names, as in the screen record.
+std::string WaitName(const testing::TestParamInfo<int>& param) {
+  return "Wait" + std::to_string(param.param + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CtrlCAtEveryWait, testing::Range(0, kWaits), WaitName);
 
 struct Ending {
   int Signal;
@@ -62,7 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          testing::Values(Ending{SIGTERM, 2}, Ending{SIGTERM, 40}, Ending{SIGHUP, 9},
                                          Ending{SIGHUP, 55}, Ending{SIGQUIT, 14},
                                          Ending{SIGKILL, 0}, Ending{SIGKILL, 11},
-                                         Ending{SIGKILL, 60}));
+                                         Ending{SIGKILL, 60}),
+                         [](const testing::TestParamInfo<Ending>& param) {
+                           const int signal = param.param.Signal;
+                           return std::string(signal == SIGTERM  ? "SIGTERM"
+                                              : signal == SIGHUP ? "SIGHUP"
+                                              : signal == SIGQUIT ? "SIGQUIT"
+                                                                  : "SIGKILL") +
+                                  "AtWait" + std::to_string(param.param.Wait + 1);
+                         });
 
 class LostTerminal : public ProgramTest, public testing::WithParamInterface<bool> {};
 
@@ -113,7 +126,7 @@ TEST_P(SuspendAndResize, RepaintTheScreenExactlyAndKeepTheWait) {
   ExpectRecordedScreen(wait + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, SuspendAndResize, testing::Values(0, 19, 33, 62));
+INSTANTIATE_TEST_SUITE_P(Waits, SuspendAndResize, testing::Values(0, 19, 33, 62), WaitName);
 
 // Key presses as terminals send them, with how many waits each one ends.
 struct KeyPress {

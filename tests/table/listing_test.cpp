@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "console_fixture.h"
 #include "table/hash_table.h"
 
@@ -73,6 +74,7 @@ TEST_F(ListingTest, ABucketOfNineNamesAndItsEntry) {
 }
 
 struct AverageCase {
+  const char* Name;
   std::vector<int> Counts;  // of buckets 0, 1, ...
   const char* Row;
 };
@@ -95,16 +97,17 @@ TEST_P(ListingStatistics, MinimumMaximumCollidingAndTheAverage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListingStatistics,
     testing::Values(
-        AverageCase{{2},
+        AverageCase{"OneBucketOfTwo", {2},
                     " Minimális listahossz:  0 Maximális listahossz:  2 Atlagos listahossz: 0.13"},
-        AverageCase{{1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5},
+        AverageCase{"TheSecondListing", {1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5},
                     " Minimális listahossz:  1 Maximális listahossz:  5 Atlagos listahossz: 2.44"},
-        AverageCase{{7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10},
+        AverageCase{"TheFirstListing", {7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10},
                     " Minimális listahossz:  2 Maximális listahossz: 10 Atlagos listahossz: 6.25"},
         // The minimum never exceeds its start of 100.
         AverageCase{
-            std::vector<int>(16, 101),
-            " Minimális listahossz:100 Maximális listahossz:101 Atlagos listahossz:101.00"}));
+            "TheMinimumStartsAt100", std::vector<int>(16, 101),
+            " Minimális listahossz:100 Maximális listahossz:101 Atlagos listahossz:101.00"}),
+    CaseName());
 
 TEST_F(ListingTest, ThePageBreaksOnceTheCursorReachesRow19) {
   for (int b = 0; b < 16; ++b) Fill(b, 3);

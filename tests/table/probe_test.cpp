@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "table_fixture.h"
 
 namespace {
@@ -27,6 +28,7 @@ class ProbeTest : public TableTest {
 };
 
 struct ProbeCase {
+  const char* Name;
   const char* Key;
   bool Found;
   int Comparisons;
@@ -74,13 +76,14 @@ TEST_P(Probes, DeletionRemovesTheFirstMatchingNode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Probes,
-    testing::Values(ProbeCase{"A", true, 2, "A", {"Q", "a", "Q"}},      // at the head
-                    ProbeCase{"Q", true, 3, "A,Q", {"A", "a", "Q"}},    // twice: the first copy
-                    ProbeCase{"a", true, 4, "A,Q,a", {"A", "Q", "Q"}},  // in the middle
-                    ProbeCase{"q", false, 5, "A,Q,a,Q", {"A", "Q", "a", "Q"}},  // absent from four
-                    ProbeCase{"B", true, 2, "B", {}},                           // the only node
-                    ProbeCase{"R", false, 2, "B", {"B"}},                       // absent from one
-                    ProbeCase{"C", false, 0, nullptr, {}}));                    // empty bucket
+    testing::Values(ProbeCase{"AtTheHead", "A", true, 2, "A", {"Q", "a", "Q"}},
+                    ProbeCase{"StoredTwiceTheFirstCopy", "Q", true, 3, "A,Q", {"A", "a", "Q"}},
+                    ProbeCase{"InTheMiddle", "a", true, 4, "A,Q,a", {"A", "Q", "Q"}},
+                    ProbeCase{"AbsentFromFour", "q", false, 5, "A,Q,a,Q", {"A", "Q", "a", "Q"}},
+                    ProbeCase{"TheOnlyNode", "B", true, 2, "B", {}},
+                    ProbeCase{"AbsentFromOne", "R", false, 2, "B", {"B"}},
+                    ProbeCase{"EmptyBucket", "C", false, 0, nullptr, {}}),
+    CaseName());
 
 TEST_F(ProbeTest, TheTailAndBothCopiesOfADuplicate) {
   bool found = false;

@@ -15,6 +15,21 @@ NameString Name(std::string_view utf8) {
   return MakeName(Cp852(utf8));
 }
 
+// A test name for a person's name: blanks left out, accents dropped.
+std::string AsciiName(std::string_view utf8) {
+  constexpr std::string_view kAccented = "áéíóöôúüÁÉÖÜ", kPlain = "aeiooouuAEOU";
+  std::string name;
+  for (std::size_t at = 0; at < utf8.size(); ++at) {
+    if (static_cast<unsigned char>(utf8[at]) >= 0x80) {
+      name += kPlain[kAccented.find(utf8.substr(at, 2)) / 2];
+      ++at;
+    } else if (utf8[at] != ' ') {
+      name += utf8[at];
+    }
+  }
+  return name.empty() ? "Empty" : name;
+}
+
 }  // namespace
 
 struct HashCase {
@@ -34,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HashNameTest,
                                          HashCase{"Farkas Sándor", 8}, HashCase{"Major Éva", 12},
                                          HashCase{"Gáspár István", 0}, HashCase{"Kormos Áron", 1},
                                          HashCase{"Fekete Kamilla", 3}, HashCase{"", 0},
-                                         HashCase{"ab", 3}, HashCase{"ba", 3}));
+                                         HashCase{"ab", 3}, HashCase{"ba", 3}),
+                         [](const testing::TestParamInfo<HashCase>& param) {
+                           return AsciiName(param.param.Name);
+                         });
 
 TEST(HashName, EveryOneOf40CharactersCounts) {
   std::string text(40, 'a');
