@@ -1,17 +1,14 @@
 #pragma once
-// Code page 852, the encoding of every text of the program, and the charset
-// the display speaks. The CP852 table is built in: not every C library's
-// iconv has CP852.
+// The charset the display speaks, and how the program's CP852 bytes reach it.
+// The CP852 table is built in (console/cp852.h): not every C library's iconv
+// has CP852.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// The Unicode character of a CP852 byte. Bytes below 0x80 are ASCII.
-char32_t Cp852ToUnicode(uint8_t byte);
-// The CP852 byte of a Unicode character, or '?' when CP852 lacks it.
-uint8_t UnicodeToCp852(char32_t code_point);
+#include "console/cp852.h"
 
 // The UTF-8 bytes of a Unicode character.
 std::string EncodeUtf8(char32_t code_point);

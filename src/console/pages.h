@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/cp852.h"
+
 // Page titles are CP852 texts ending in CR LF; ShowPage right-aligns the whole
 // text in a field of (its length div 2) + 40, which centres the visible part.
-// clang-format off
-constexpr std::string_view kInsertTitle = "T\xA0" "bl\xA0zat -- t\xA0" "bl\xA0" "ba f\x94lv\x82tel\r\n";
-constexpr std::string_view kSearchTitle = "T\xA0" "bl\xA0zat -- keres\x82s t\xA0" "bl\xA0" "ban\r\n";
-constexpr std::string_view kDeleteTitle = "T\xA0" "bl\xA0zat -- t\xA0" "bl\xA0" "b\xA2l t\x94rl\x82s\r\n";
-constexpr std::string_view kListTitle = "T\xA0" "bl\xA0zat -- ki\xA1r\xA0s\r\n";
-// clang-format on
+constexpr std::string_view kInsertTitle = Cp852Text<"Táblázat -- táblába fölvétel\r\n">;
+constexpr std::string_view kSearchTitle = Cp852Text<"Táblázat -- keresés táblában\r\n">;
+constexpr std::string_view kDeleteTitle = Cp852Text<"Táblázat -- táblából törlés\r\n">;
+constexpr std::string_view kListTitle = Cp852Text<"Táblázat -- kiírás\r\n">;
 
 // A trace starts a new page when the cursor stands on this row or lower
 // before it is written; a listing after a bucket's entry reaches kListPageRow.

@@ -2,49 +2,49 @@
 
 #include <string>
 
+#include "console/cp852.h"
 #include "names/random.h"
 
 namespace {
 
-// The tables are CP852 bytes: the hash works on these bytes, so they are held
-// exactly so, whatever encoding this source file is in. Repeated entries are
-// separate outcomes of their draw.
-// Five entries a row, as the tables are read.
+// The tables are CP852 bytes: the hash works on these bytes. Every text of the
+// program writes ô (0x93) where Hungarian has ő. Repeated entries are separate
+// outcomes of their draw. Five entries a row, numbered as the draws count.
 // clang-format off
 constexpr std::string_view kSurnames[] = {
-    "Nagy", "Malgot", "Timk\xA2", "Micu", "V\xA0rnai",  // 1: Nagy, Malgot, Timkó, Micu, Várnai
-    "Luk\xA0" "cs", "Nyoszoli", "L\xA0z\xA0r", "Simk\xA2", "S\xA2" "falvy",  // 6: Lukács, Nyoszoli, Lázár, Simkó, Sófalvy
-    "V\xA0radi", "Ch\xA0k", "K\xA0rp\xA0ti", "Fekete", "Dadi",  // 11: Váradi, Chák, Kárpáti, Fekete, Dadi
-    "Kormos", "Farkas", "Czipot", "Egri", "Kima",  // 16: Kormos, Farkas, Czipot, Egri, Kima
-    "Barna", "Apk\xA2", "Bal\xA0zs", "Bo\x82r", "Bujtor",  // 21: Barna, Apkó, Balázs, Boér, Bujtor
-    "Bukovszky", "G\xA0sp\xA0r", "Jaszovszky", "Ivacs", "K\x94vi",  // 26: Bukovszky, Gáspár, Jaszovszky, Ivacs, Kövi
-    "Kulik", "Borsos", "Daku", "\x90l\x93", "Flanek",  // 31: Kulik, Borsos, Daku, Élô, Flanek
-    "F\x94ldi", "Farkas", "Altai", "Avar", "Bradics",  // 36: Földi, Farkas, Altai, Avar, Bradics
-    "Majda", "Pallos", "Sebesty\x82n", "Szekeres", "Sz\x93nyi",  // 41: Majda, Pallos, Sebestyén, Szekeres, Szônyi
-    "Vasi", "Major", "M\x82hi", "S\xA0rv\xA0ri", "Szatm\xA0ri",  // 46: Vasi, Major, Méhi, Sárvári, Szatmári
-    "\x99" "d\x94n", "T\x94k", "\x9Ar\x94mi", "\xB5ron", "\xB5kos",  // 51: Ödön, Tök, Ürömi, Áron, Ákos
+    Cp852Text<"Nagy">, Cp852Text<"Malgot">, Cp852Text<"Timkó">, Cp852Text<"Micu">, Cp852Text<"Várnai">,  // 1
+    Cp852Text<"Lukács">, Cp852Text<"Nyoszoli">, Cp852Text<"Lázár">, Cp852Text<"Simkó">, Cp852Text<"Sófalvy">,  // 6
+    Cp852Text<"Váradi">, Cp852Text<"Chák">, Cp852Text<"Kárpáti">, Cp852Text<"Fekete">, Cp852Text<"Dadi">,  // 11
+    Cp852Text<"Kormos">, Cp852Text<"Farkas">, Cp852Text<"Czipot">, Cp852Text<"Egri">, Cp852Text<"Kima">,  // 16
+    Cp852Text<"Barna">, Cp852Text<"Apkó">, Cp852Text<"Balázs">, Cp852Text<"Boér">, Cp852Text<"Bujtor">,  // 21
+    Cp852Text<"Bukovszky">, Cp852Text<"Gáspár">, Cp852Text<"Jaszovszky">, Cp852Text<"Ivacs">, Cp852Text<"Kövi">,  // 26
+    Cp852Text<"Kulik">, Cp852Text<"Borsos">, Cp852Text<"Daku">, Cp852Text<"Élô">, Cp852Text<"Flanek">,  // 31
+    Cp852Text<"Földi">, Cp852Text<"Farkas">, Cp852Text<"Altai">, Cp852Text<"Avar">, Cp852Text<"Bradics">,  // 36
+    Cp852Text<"Majda">, Cp852Text<"Pallos">, Cp852Text<"Sebestyén">, Cp852Text<"Szekeres">, Cp852Text<"Szônyi">,  // 41
+    Cp852Text<"Vasi">, Cp852Text<"Major">, Cp852Text<"Méhi">, Cp852Text<"Sárvári">, Cp852Text<"Szatmári">,  // 46
+    Cp852Text<"Ödön">, Cp852Text<"Tök">, Cp852Text<"Ürömi">, Cp852Text<"Áron">, Cp852Text<"Ákos">,  // 51
 };
 constexpr std::string_view kFirstNames[] = {
-    "\xB5gota", "Erika", "J\xA3lia", "Andrea", "Enik\x93",  // 1: Ágota, Erika, Júlia, Andrea, Enikô
-    "\x90va", "Zsuzsanna", "Margit", "\xB5gnes", "N\xA2ra",  // 6: Éva, Zsuzsanna, Margit, Ágnes, Nóra
-    "Anna", "Katalin", "Gabriella", "Irma", "Anik\xA2",  // 11: Anna, Katalin, Gabriella, Irma, Anikó
-    "\xB5gnes", "Kamilla", "\x90va", "T\x81nde", "Katalin",  // 16: Ágnes, Kamilla, Éva, Tünde, Katalin
-    "Dezs\x93", "S\xA0ndor", "Gyula", "K\xA0roly", "Ern\x93",  // 21: Dezsô, Sándor, Gyula, Károly, Ernô
-    "Elem\x82r", "G\xA0" "bor", "Ferenc", "J\xA2zsef", "Istv\xA0n",  // 26: Elemér, Gábor, Ferenc, József, István
-    "Alad\xA0r", "G\xA0" "bor", "Gyula", "Emil", "Mikl\xA2s",  // 31: Aladár, Gábor, Gyula, Emil, Miklós
-    "J\xA2zsef", "Lajos", "Gyula", "J\xA2zsef", "Endre",  // 36: József, Lajos, Gyula, József, Endre
-    "Ferenc", "Gy\x94rgy", "Attila", "P\xA0l", "Antal",  // 41: Ferenc, György, Attila, Pál, Antal
-    "Ott\xA2", "J\xA0nos", "S\xA0ndor", "Lajos", "L\xA0szl\xA2",  // 46: Ottó, János, Sándor, Lajos, László
-    "Istv\xA0n", "K\xA0lm\xA0n", "B\x82la", "J\xA2zsef", "Ferenc",  // 51: István, Kálmán, Béla, József, Ferenc
-    "\x99" "d\x94n", "\xB5ron", "\xB5kos",  // 56: Ödön, Áron, Ákos
+    Cp852Text<"Ágota">, Cp852Text<"Erika">, Cp852Text<"Júlia">, Cp852Text<"Andrea">, Cp852Text<"Enikô">,  // 1
+    Cp852Text<"Éva">, Cp852Text<"Zsuzsanna">, Cp852Text<"Margit">, Cp852Text<"Ágnes">, Cp852Text<"Nóra">,  // 6
+    Cp852Text<"Anna">, Cp852Text<"Katalin">, Cp852Text<"Gabriella">, Cp852Text<"Irma">, Cp852Text<"Anikó">,  // 11
+    Cp852Text<"Ágnes">, Cp852Text<"Kamilla">, Cp852Text<"Éva">, Cp852Text<"Tünde">, Cp852Text<"Katalin">,  // 16
+    Cp852Text<"Dezsô">, Cp852Text<"Sándor">, Cp852Text<"Gyula">, Cp852Text<"Károly">, Cp852Text<"Ernô">,  // 21
+    Cp852Text<"Elemér">, Cp852Text<"Gábor">, Cp852Text<"Ferenc">, Cp852Text<"József">, Cp852Text<"István">,  // 26
+    Cp852Text<"Aladár">, Cp852Text<"Gábor">, Cp852Text<"Gyula">, Cp852Text<"Emil">, Cp852Text<"Miklós">,  // 31
+    Cp852Text<"József">, Cp852Text<"Lajos">, Cp852Text<"Gyula">, Cp852Text<"József">, Cp852Text<"Endre">,  // 36
+    Cp852Text<"Ferenc">, Cp852Text<"György">, Cp852Text<"Attila">, Cp852Text<"Pál">, Cp852Text<"Antal">,  // 41
+    Cp852Text<"Ottó">, Cp852Text<"János">, Cp852Text<"Sándor">, Cp852Text<"Lajos">, Cp852Text<"László">,  // 46
+    Cp852Text<"István">, Cp852Text<"Kálmán">, Cp852Text<"Béla">, Cp852Text<"József">, Cp852Text<"Ferenc">,  // 51
+    Cp852Text<"Ödön">, Cp852Text<"Áron">, Cp852Text<"Ákos">,  // 56
 };
 // clang-format on
 
 static_assert(std::size(kSurnames) == kSurnameCount);
 static_assert(std::size(kFirstNames) == kFirstNameCount);
 
-constexpr std::string_view kWifeSuffix = "n\x82";   // "né"
-constexpr std::string_view kMaidenJoin = "n\x82 ";  // "né "
+constexpr std::string_view kWifeSuffix = Cp852Text<"né">;
+constexpr std::string_view kMaidenJoin = Cp852Text<"né ">;
 
 // r < 0.14 and r2 < 0.2 in double precision; float constants would be larger
 // and change the names.

@@ -1,9 +1,10 @@
 #include "run/run.h"
 
 #include "console/console.h"
+#include "console/cp852.h"
+#include "console/pages.h"
 #include "names/name_generator.h"
 #include "names/random.h"
-#include "console/pages.h"
 
 HashTable Table;
 NameString CurrentName;
@@ -58,10 +59,10 @@ void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_
   WriteText(label);
   WriteInt(count);
   NewLine();
-  WriteText(" Sikerek sz\xA0ma:");
+  WriteText(Cp852Text<" Sikerek száma:">);
   WriteInt(SuccessCount);
   NewLine();
-  WriteText(" Kulcshasonl\xA1t\xA0sok sz\xA0ma:");
+  WriteText(Cp852Text<" Kulcshasonlítások száma:">);
   WriteInt(ComparisonCount);
   NewLine();
 }
@@ -70,12 +71,12 @@ void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_
 
 void SearchPhase() {
   ProbePhase(kSearchTitle, kSearchCount, SearchProbe,
-             " \x99sszes keres\x82si k\xA1s\x82rletek sz\xA0ma:");
+             Cp852Text<" Összes keresési kísérletek száma:">);
 }
 
 void DeletionPhase() {
   ProbePhase(kDeleteTitle, kDeletionCount, DeleteName,
-             " \x99sszes t\x94rl\x82si k\xA1s\x82rletek sz\xA0ma:");
+             Cp852Text<" Összes törlési kísérletek száma:">);
 }
 
 void RunDemo() {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "console/console.h"
+#include "console/cp852.h"
 #include "console/pages.h"
 
 int16_t ComparisonCount = 0;
@@ -49,15 +50,13 @@ void InsertName(HashTable& table, NameString name) {
   if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
   int b = HashName(name);
   Bucket& bucket = table[b];
-  WriteText("F\x94lveszem \"");
+  WriteText(Cp852Text<"Fölveszem \"">);
   WriteText(NameText(name));
   WriteText("\"-t");
   NewLine();
   WriteText("  a(z) ");
   WriteInt(b);
-  WriteText(
-      ". list\xA0"
-      "ba, ahol a k\x94vetkez\x93 ");
+  WriteText(Cp852Text<". listába, ahol a következô ">);
   WriteInt(bucket.Count);
   WriteText(" db elem van:");
   NewLine();

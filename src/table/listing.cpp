@@ -1,4 +1,5 @@
 #include "console/console.h"
+#include "console/cp852.h"
 #include "console/pages.h"
 #include "table/hash_table.h"
 
@@ -40,18 +41,15 @@ void PrintTable(const HashTable& table) {
   }
   // The cursor stands at column 1, so this leaves one empty row.
   WriteText("\r\n");
-  WriteText(
-      " \x99sszes t\xA0"
-      "bl\xA0"
-      "ban l\x82v\x93 elemek sz\xA0ma:");
+  WriteText(Cp852Text<" Összes táblában lévô elemek száma:">);
   WriteInt(total);
   NewLine();
-  WriteText(" \x99sszes \x81tk\x94z\x93 elemek sz\xA0ma:");
+  WriteText(Cp852Text<" Összes ütközô elemek száma:">);
   WriteInt(colliding);
   NewLine();
-  WriteText(" Minim\xA0lis listahossz:");
+  WriteText(Cp852Text<" Minimális listahossz:">);
   WriteInt(minimum, 3);
-  WriteText(" Maxim\xA0lis listahossz:");
+  WriteText(Cp852Text<" Maximális listahossz:">);
   WriteInt(maximum, 3);
   WriteText(" Atlagos listahossz:");
   WriteReal(total / 16.0, 5, 2);

@@ -1,4 +1,5 @@
 #include "console/console.h"
+#include "console/cp852.h"
 #include "console/pages.h"
 #include "table/hash_table.h"
 
@@ -13,9 +14,9 @@ struct ProbeTexts {
 };
 
 constexpr ProbeTexts kSearchTexts = {kSearchTitle, "Keresem a(z) ", ", ami a(z) ",
-                                     "  M\x82gpedig (a megtal\xA0l\xA0sig): "};
-constexpr ProbeTexts kDeleteTexts = {kDeleteTitle, "T\x94rl\x94m a(z) ", "-t, ami a(z) ",
-                                     "  M\x82gpedig: "};
+                                     Cp852Text<"  Mégpedig (a megtalálásig): ">};
+constexpr ProbeTexts kDeleteTexts = {kDeleteTitle, Cp852Text<"Törlöm a(z) ">, "-t, ami a(z) ",
+                                     Cp852Text<"  Mégpedig: ">};
 
 // Writes the trace and walks the key's chain. Returns the stop node's link
 // (the bucket's Head or the predecessor's Next) when it holds the key, else
@@ -29,7 +30,7 @@ NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts&
   WriteChar('"');
   WriteText(texts.AfterKey);
   WriteInt(b, 5);
-  WriteText(". index\x81, ahol ");
+  WriteText(Cp852Text<". indexü, ahol ">);
   WriteInt(bucket.Count);
   WriteText(" elem van.");
   NewLine();

@@ -1,4 +1,5 @@
 #include "console/charset.h"
+#include "console/cp852.h"
 #include "platform/posix/locale_charset.h"
 
 #include <clocale>
@@ -56,6 +57,14 @@ TEST(Cp852, ReverseLookupRoundTripsAndFallsBackToQuestionMark) {
   EXPECT_EQ(UnicodeToCp852(0x1F600), '?');
   EXPECT_EQ(UnicodeToCp852(0x80), '?');
 }
+
+// Worked values, checked while compiling: every letter of the program's
+// texts, two- and three-byte UTF-8, and an embedded control byte.
+static_assert(Cp852Text<"Fölveszem \""> == "F\x94lveszem \"");
+static_assert(Cp852Text<"áéíóöôúüÁÉÖÜ"> == "\xA0\x82\xA1\xA2\x94\x93\xA3\x81\xB5\x90\x99\x9A");
+static_assert(Cp852Text<"őŐűŰ ─╔"> == "\x8B\x8A\xFB\xEB \xC4\xC9");
+static_assert(Cp852Text<"kiírás\r\n"> == "ki\xA1r\xA0s\r\n");
+static_assert(Cp852Text<"">.empty());
 
 TEST(Utf8Charset, OutputIsUtf8AndControlsShowAsQuestionMarks) {
   const TerminalCharset charset = Utf8Charset();

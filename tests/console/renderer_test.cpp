@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/charset.h"
+#include "console/cp852.h"
 #include "console/screen.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST(Renderer, ACharacterLongerThanAGlyphGoesOutAsAQuestionMark) {
   TerminalCharset charset = Utf8Charset();
   charset.Output[0xA0] = "\x1b$B\x24\x22\x1b(B";  // a stateful charset's shifts around it
   Renderer renderer(charset);
-  EXPECT_EQ(Frame(renderer, Line("L\xA0szl\xA2")), "\x1b[H\x1b[2JL?szl\u00F3");
+  EXPECT_EQ(Frame(renderer, Line(Cp852Text<"László">)), "\x1b[H\x1b[2JL?szl\u00F3");
 }
 
 TEST_F(RendererTest, UnchangedScreenSendsNothing) {
@@ -149,7 +150,7 @@ TEST_F(RendererTest, UnchangedScreenSendsNothing) {
 TEST_F(RendererTest, TextWrittenAtTheCursorIsSentAlone) {
   Screen screen = Line("Hello");
   Frame(renderer_, screen);
-  screen.Write(" w\xA0rld\r\n");
+  screen.Write(Cp852Text<" wárld\r\n">);
   EXPECT_EQ(Frame(renderer_, screen), " w\u00E1rld\r\n");
 }
 
@@ -272,10 +273,10 @@ TEST_P(RendererSizeTest, EmulatorShowsTheScreenAfterEveryFrame) {
 
   std::string text;
   for (int column = 0; column < kScreenColumns; ++column) {
-    text += static_cast<char>("\xA0\x82\xC4\x93 abc"[column % 8]);
+    text += Cp852Text<"áé─ô abc">[column % 8];
   }
   const std::vector<std::function<void()>> steps = {
-      [&] { screen.Write("Els\xA2 sor: \xB5rv\xA1zt\xFBr\x8B t\x81k\x94rf\xA3r\xA2g\x82p"); },
+      [&] { screen.Write(Cp852Text<"Elsó sor: Árvíztűrő tükörfúrógép">); },
       [&] { screen.Write("\r\n\r\n   centred title\r\n"); },
       [&] { screen.Write(text); },  // exactly 80: the cursor goes to the next row
       [&] { screen.Write(text.substr(0, 50)); },

@@ -1,4 +1,5 @@
 #include "console/screen.h"
+#include "console/cp852.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,6 @@ TEST(Screen, ClearBlanksAndHomes) {
 
 TEST(Screen, HighBytesAreStoredAsThey) {
   Screen screen;
-  screen.Write("L\xA0szl\xA2");
+  screen.Write(Cp852Text<"László">);
   EXPECT_EQ(screen.RowText(0), "L\xA0szl\xA2");
 }

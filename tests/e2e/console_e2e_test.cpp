@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp852.h"
 #include "harness/pty_terminal.h"
 #include "harness/screen_assertions.h"
 
@@ -92,11 +93,8 @@ TEST_P(PageTest, TitleCentredAndLinesWrapAtColumn80) {
   PtyOptions options;
   options.Rows = GetParam().Rows;
   options.Columns = GetParam().Columns;
-  Start({"title",
-         "T\xA0"
-         "bl\xA0zat",
-         "text", "\xA0\x93\x81\x8B", "nl", "text", std::string(80, 'a'), "nl", "text",
-         digits + "abcde", "key"},
+  Start({"title", std::string(Cp852Text<"Táblázat">), "text", std::string(Cp852Text<"áôüő">), "nl",
+         "text", std::string(80, 'a'), "nl", "text", digits + "abcde", "key"},
         options);
   ASSERT_TRUE(KeyWait());
   // A character in column 80 moves the cursor to the next row, so 80
@@ -425,7 +423,7 @@ class LocaleTest : public ConsoleE2eTest, public ::testing::WithParamInterface<c
 TEST_P(LocaleTest, Cp852LettersShowAndTypeAsThemselves) {
   PtyOptions options;
   options.Env = {{"LANG", GetParam()}, {"LC_ALL", GetParam()}};
-  Start({"text", "\xA0\x93\x81\x8B\xFB\xB5", "nl", "keys"}, options);
+  Start({"text", std::string(Cp852Text<"áôüőűÁ">), "nl", "keys"}, options);
   ASSERT_TRUE(KeyWait());
   terminal_.SendKeys("őÁ");
   ASSERT_TRUE(KeyWait());

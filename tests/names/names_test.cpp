@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp852.h"
 #include "cp852_text.h"
 #include "names/name_generator.h"
 #include "names/random.h"
@@ -74,9 +75,9 @@ TEST(NameGenerator, TheFillPhaseDrawsAndForms) {
   for (const std::string& name : names) {
     std::string cp852 = Cp852(name);
     longest = std::max(longest, cp852.size());
-    if (cp852.find("n\x82 ") != std::string::npos) {
+    if (cp852.find(Cp852Text<"né ">) != std::string::npos) {
       ++maiden;
-    } else if (cp852.size() > 2 && cp852.substr(cp852.size() - 2) == "n\x82") {
+    } else if (cp852.size() > 2 && cp852.substr(cp852.size() - 2) == Cp852Text<"né">) {
       ++husbands;
     }
   }

@@ -2,6 +2,7 @@
 // with the checked-in screen record of the standard run.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,24 @@
 
 #include "play.h"
 #include "program_fixture.h"
+
+namespace {
+
+// The ISO-8859-2 bytes of a UTF-8 text.
+std::string Latin2(std::string utf8) {
+  iconv_t cd = iconv_open("ISO-8859-2", "UTF-8");
+  std::string out(utf8.size(), '\0');
+  char* in = utf8.data();
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  EXPECT_NE(iconv(cd, &in, &in_left, &at, &out_left), static_cast<std::size_t>(-1)) << utf8;
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+}  // namespace
 
 TEST(StandardRun, EveryScreenAtEveryKeyWaitIsTheRecordedOne) {
   PlayOptions options;
@@ -210,16 +229,17 @@ TEST_F(ProgramTest, InAnotherCharsetsLocaleTheLettersAreSentInThatCharset) {
   PtyOptions options;
   options.Env = {{"LC_ALL", "hu_HU.ISO-8859-2"}};
   Start(options);
-  // The title and the first trace in ISO-8859-2: á E1, ö F6, é E9, ô F4, ó F3.
+  // The title and the first trace in ISO-8859-2.
   const std::string& sent = terminal_.Output();
-  EXPECT_NE(sent.find("T\xE1" "bl\xE1zat -- t\xE1" "bl\xE1" "ba f\xF6lv\xE9tel"), std::string::npos);
-  EXPECT_NE(sent.find("a k\xF6vetkez\xF4 0 db elem van:"), std::string::npos);
-  EXPECT_NE(sent.find("Nagy L\xE1szl\xF3"), std::string::npos);
+  EXPECT_NE(sent.find(Latin2("Táblázat -- táblába fölvétel")), std::string::npos);
+  EXPECT_NE(sent.find(Latin2("a következô 0 db elem van:")), std::string::npos);
+  EXPECT_NE(sent.find(Latin2("Nagy László")), std::string::npos);
   EXPECT_EQ(sent.find("\xC3"), std::string::npos);  // no UTF-8
   // A letter typed in that charset is one key.
-  terminal_.SendKeys("\xF5");
+  terminal_.SendKeys(Latin2("ő"));
   ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
   terminal_.SendKeys(" ");
   ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
-  EXPECT_NE(terminal_.Output().find("F\xF6lveszem \"Jaszovszky S\xE1ndor\"-t"), std::string::npos);
+  EXPECT_NE(terminal_.Output().find(Latin2("Fölveszem \"Jaszovszky Sándor\"-t")),
+            std::string::npos);
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/cp852.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "standard_run.h"
@@ -73,7 +74,7 @@ TEST_F(NamesFileTest, RecordsAreWrittenPositionedAndReadBackWhole) {
   WriteFile(kNamesFileName, std::string(10000, 'x'));  // emptied first, whatever its size
   CreateNamesFile(file_);
   NameString buffer{};
-  AssignName(buffer, "Jaszovszky S\xA0ndor");
+  AssignName(buffer, Cp852Text<"Jaszovszky Sándor">);
   AppendRecord(file_, buffer);
   AssignName(buffer, "Dadi Anna");
   AppendRecord(file_, buffer);
@@ -86,7 +87,7 @@ TEST_F(NamesFileTest, RecordsAreWrittenPositionedAndReadBackWhole) {
   EXPECT_EQ(Record(read), Record(buffer));  // the leftover bytes come back too
   SeekRecord(file_, 0);
   ReadRecord(file_, read);
-  EXPECT_EQ(NameText(read), "Jaszovszky S\xA0ndor");
+  EXPECT_EQ(NameText(read), Cp852Text<"Jaszovszky Sándor">);
 
   CloseNamesFile(file_);
   DeleteNamesFile(file_);
@@ -95,7 +96,7 @@ TEST_F(NamesFileTest, RecordsAreWrittenPositionedAndReadBackWhole) {
 
 TEST_F(NamesFileTest, AShortReadReplacesOnlyTheBytesReadAndOnePastTheEndNothing) {
   CreateNamesFile(file_);
-  NameString full = MakeName("Sebesty\x82n Ferenc");
+  NameString full = MakeName(Cp852Text<"Sebestyén Ferenc">);
   AppendRecord(file_, full);
   CloseNamesFile(file_);
   // A second record cut after its length byte and three characters.
@@ -133,7 +134,7 @@ TEST_P(CannotCreate, EveryLaterOperationDoesNothingAndNothingElseChanges) {
   GetParam().Make(other);
   CreateNamesFile(file_);
   EXPECT_EQ(file_.File.Handle, -1);
-  NameString name = MakeName("Nagy L\xA0szl\xA2");
+  NameString name = MakeName(Cp852Text<"Nagy László">);
   AppendRecord(file_, name);
   SeekRecord(file_, 0);
   NameString read = MakeName("Dadi Anna");
@@ -221,6 +222,6 @@ TEST(NamesFileRun, KilledAtAWaitTheFileHoldsEveryRecordAppendedSoFar) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   std::string file = ReadFile(scratch / kNamesFileName);
   EXPECT_EQ(file.size(), 19u * 41);
-  EXPECT_EQ(file.substr(0, 12), std::string("\x0BNagy L\xA0szl\xA2", 12));
+  EXPECT_EQ(file.substr(0, 12), Cp852Text<"\x0BNagy László">);
   fs::remove_all(scratch);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp852.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "standard_run.h"
@@ -150,7 +151,7 @@ TEST(StandardRun, FillPagesStartBeforeTheirInsertions) {
 TEST(StandardRun, TheNamesFileAfterTheFillPhase) {
   const std::string& file = StandardRun::Get().FileAtFirstListing;
   ASSERT_EQ(file.size(), 4100u);
-  EXPECT_EQ(file.substr(0, 41), std::string("\x0BNagy L\xA0szl\xA2", 12) + std::string(29, '\0'));
+  EXPECT_EQ(file.substr(0, 41), std::string(Cp852Text<"\x0BNagy László">) + std::string(29, '\0'));
   // Each record is the whole working buffer: a shorter name keeps the bytes
   // that a longer one before it left.
   NameString buffer{};
