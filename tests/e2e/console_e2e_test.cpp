@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SplitUtf8", {"\xC5", "\x91"}, {0x8B}}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
+// An escape sequence split after an earlier key: its first byte is timed
+// from when it came, not from the key before.
+TEST_F(ConsoleE2eTest, ASplitSequenceAfterAnEarlierKeyIsOneKey) {
+  Start({"keys"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys("a");
+  ASSERT_TRUE(KeyWait());
+  terminal_.Pump(Millis(300));
+  terminal_.SendKeys("\x1b");
+  ASSERT_TRUE(terminal_.WaitForInputTaken()) << terminal_.ScreenText();
+  terminal_.SendKeys("[A");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"97", "0", "72"}, {4, 1}));
+}
+
 TEST_F(ConsoleE2eTest, KeysTypedAheadWaitForTheirGetKey) {
   Start({"text", "ready", "key", "text", "busy", "nl", "pause", "200", "keys"});
   ASSERT_TRUE(KeyWait());
@@ -339,6 +354,47 @@ TEST_F(ConsoleE2eTest, CtrlZSuspendsRestoredAndResumesTheSameWait) {
   EXPECT_TRUE(ScreenIs(terminal_, {"abc", "waiting done"}, {2, 13}));
 }
 
+// A second and a third Ctrl-Z suspend as the first did: the program's own
+// handler is back after every resume.
+TEST_F(ConsoleE2eTest, EveryCtrlZSuspendsRestored) {
+  Start({"text", "abc", "nl", "text", "waiting", "key", "text", " done", "key"});
+  ASSERT_TRUE(KeyWait());
+  std::vector<std::string> rows = terminal_.Rows();
+  for (int time = 1; time <= 3; ++time) {
+    terminal_.SendKeys("\x1a");
+    ASSERT_TRUE(terminal_.WaitForStop()) << "Ctrl-Z " << time << "\n" << terminal_.ScreenText();
+    EXPECT_TRUE(ModesRestored()) << "Ctrl-Z " << time;
+    terminal_.WriteSlave("\r\n[1]+  Stopped   console_demo\r\n$ fg\r\n");
+    terminal_.SignalGroup(SIGCONT);
+    ASSERT_TRUE(KeyWait());
+    EXPECT_TRUE(ScreenIs(terminal_, rows, {2, 8})) << "Ctrl-Z " << time;
+  }
+  terminal_.SendKeys("x");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc", "waiting done"}, {2, 13}));
+}
+
+// A stop the program did not ask for: meanwhile the shell put the modes back
+// and wrote over the screen; on SIGCONT the program takes the terminal again.
+TEST_F(ConsoleE2eTest, StopAndContinueFromOutsideTakeTheTerminalAgain) {
+  Start({"text", "abc", "nl", "text", "waiting", "key", "keys"});
+  ASSERT_TRUE(KeyWait());
+  std::vector<std::string> rows = terminal_.Rows();
+  const std::string raw_modes = terminal_.TerminalModes();
+  terminal_.Signal(SIGSTOP);
+  ASSERT_TRUE(terminal_.WaitForStop()) << terminal_.ScreenText();
+  terminal_.RestoreInitialModes();
+  terminal_.WriteSlave("\r\n[1]+  Stopped   console_demo\r\n$ fg\r\n");
+  terminal_.Signal(SIGCONT);
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, rows, {2, 8}));
+  EXPECT_EQ(terminal_.TerminalModes(), raw_modes);
+  // Raw again: a CR comes as 13, not as a line end turned into 10.
+  terminal_.SendKeys("x\r");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc", "waiting13"}, {3, 1}));
+}
+
 // --- Signals and a terminal that goes away
 
 class EndingSignalTest : public ConsoleE2eTest, public ::testing::WithParamInterface<int> {};
@@ -353,10 +409,53 @@ TEST_P(EndingSignalTest, RestoresTheTerminalAndEndsByTheSignal) {
   EXPECT_TRUE(terminal_.CursorVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGQUIT),
-                         [](const auto& param_info) {
-                           return std::string(sigabbrev_np(param_info.param));
-                         });
+std::string SignalName(const ::testing::TestParamInfo<int>& param_info) {
+  if (param_info.param >= SIGRTMIN) return "RTMIN" + std::to_string(param_info.param - SIGRTMIN);
+  return sigabbrev_np(param_info.param);
+}
+
+// Every signal whose default action ends a process, but SIGKILL.
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGPOLL, SIGPWR,
+                                           SIGSTKFLT, SIGRTMIN, SIGRTMAX),
+                         SignalName);
+
+class FatalSignalTest : public ConsoleE2eTest, public ::testing::WithParamInterface<int> {};
+
+// A crash cannot wait for the program: the handler restores the modes,
+// autowrap and the cursor itself.
+TEST_P(FatalSignalTest, RestoresTheTerminalAndEndsByTheSignal) {
+  Start({"text", "abc", "key"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.Signal(GetParam());
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::KilledBy(GetParam()));
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc"}, {1, 4}));
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+  EXPECT_TRUE(terminal_.Output().ends_with("\x1b[?7h")) << "autowrap not given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalTest,
+                         ::testing::Values(SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS,
+                                           SIGTRAP),
+                         SignalName);
+
+class HarmlessSignalTest : public ConsoleE2eTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HarmlessSignalTest, LeavesTheWaitAsItWas) {
+  Start({"text", "abc", "key", "text", "def", "key"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.Signal(GetParam());
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc"}, {1, 4}));
+  terminal_.SendKeys(" ");
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abcdef"}, {1, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HarmlessSignalTest, ::testing::Values(SIGCHLD, SIGURG, SIGWINCH),
+                         SignalName);
 
 struct HangupCase {
   const char* Name;

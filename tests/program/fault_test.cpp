@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +77,64 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                                                   : "SIGKILL") +
                                   "AtWait" + std::to_string(param.param.Wait + 1);
                          });
+
+// Presses a key at every wait until the program ends; its exit status.
+std::optional<ExitStatus> PlayToEnd(PtyTerminal& terminal) {
+  while (terminal.Running()) {
+    terminal.SendKeys(" ");
+    if (!terminal.WaitForKeyWait() && terminal.Running()) return std::nullopt;
+  }
+  return terminal.WaitExit();
+}
+
+// A limit on the file size is a disk that is full: the append that crosses it
+// is cut short, the file ends there, and the run goes to its end.
+TEST_F(ProgramTest, AFileSizeLimitEndsTheFileEarlyAndTheRunGoesOn) {
+  Start({}, "ulimit -f 2");
+  // The fill phase does not read the file back.
+  for (; wait_ < 18; ++wait_) {
+    ExpectRecordedScreen(wait_);
+    terminal_.SendKeys(" ");
+    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  }
+  EXPECT_EQ(NamesFile().size(), 2048u);
+  EXPECT_EQ(PlayToEnd(terminal_), ExitStatus::Exited(0)) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+// Standard input, output and error take three descriptors, the terminal the
+// fourth: no handle is left for the file, and the console needs none.
+TEST_F(ProgramTest, WithOneFreeDescriptorTheRunGoesOnWithoutTheFile) {
+  Start({}, "ulimit -n 4");
+  EXPECT_EQ(PlayToEnd(terminal_), ExitStatus::Exited(0)) << terminal_.ScreenText();
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+}
+
+// A second copy in the same directory finds the file in use: it runs as when
+// the file cannot be created, and the first copy's run stays the standard run.
+TEST_F(ProgramTest, ASecondCopyLeavesTheFirstOnesFileAlone) {
+  Start();
+  AdvanceTo(5);
+  const std::string records = NamesFile();
+  {
+    PtyTerminal second;
+    StartOn(second);
+    EXPECT_EQ(PlayToEnd(second), ExitStatus::Exited(0)) << second.ScreenText();
+  }
+  EXPECT_EQ(NamesFile(), records);
+  for (; wait_ < kWaits; ++wait_) {
+    ExpectRecordedScreen(wait_);
+    terminal_.SendKeys(" ");
+    if (wait_ + 1 < kWaits) {
+      ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+    }
+  }
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
 
 class LostTerminal : public ProgramTest, public testing::WithParamInterface<bool> {};
 

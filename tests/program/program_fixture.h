@@ -59,14 +59,23 @@ class ProgramTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(scratch_); }
 
-  void Start(PtyOptions options = {}) {
+  // `limits`: bash commands (ulimit ...) run before the program replaces the
+  // shell; bash counts a file size in KiB.
+  void Start(PtyOptions options = {}, const std::string& limits = "") {
+    StartOn(terminal_, options, limits);
+    wait_ = 0;
+  }
+  void StartOn(PtyTerminal& terminal, PtyOptions options = {}, const std::string& limits = "") {
     options.WorkingDirectory = scratch_;
     bool locale_set = false;
     for (const auto& [name, value] : options.Env) locale_set |= name == "LC_ALL";
     if (!locale_set) options.Env.push_back({"LC_ALL", "C.UTF-8"});
-    terminal_.Start({HASHDEMO_PROGRAM}, options);
-    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
-    wait_ = 0;
+    if (limits.empty()) {
+      terminal.Start({HASHDEMO_PROGRAM}, options);
+    } else {
+      terminal.Start({"/bin/bash", "-c", limits + "; exec \"$0\"", HASHDEMO_PROGRAM}, options);
+    }
+    ASSERT_TRUE(terminal.WaitForKeyWait()) << terminal.ScreenText();
   }
   // Presses a key at each wait until the program waits at `wait` (0-based).
   void AdvanceTo(int wait) {

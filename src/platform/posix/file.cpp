@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -9,6 +10,15 @@ namespace {
 
 int Fd(const PlatformFile& file) {
   return static_cast<int>(file.Handle);
+}
+
+// An advisory lock on the whole file, held until the descriptor is closed:
+// the mark of a running copy. False when another open file holds one.
+bool LockWhole(int fd) {
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -21,8 +31,11 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
   // put there from ever blocking the open.
   int fd = open(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return;
+  // Another running copy's file is locked: it is left as it is, and this run
+  // goes on without a file.
   struct stat opened;
-  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ftruncate(fd, 0) != 0) {
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !LockWhole(fd) ||
+      ftruncate(fd, 0) != 0) {
     close(fd);
     return;
   }
@@ -69,14 +82,18 @@ void CloseFile(PlatformFile& file) {
   file.Handle = -1;
 }
 
+// The lock went with the close, so the file is opened and locked again for
+// the delete: a copy started since that has taken the file over keeps it.
 void DeleteOpenedFile(const char* name, PlatformFile& file) {
   if (file.Id == 0) return;
+  int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat now;
-  if (lstat(name, &now) == 0 && S_ISREG(now.st_mode) &&
+  if (fd >= 0 && fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
       static_cast<std::uint64_t>(now.st_dev) == file.Volume &&
-      static_cast<std::uint64_t>(now.st_ino) == file.Id) {
+      static_cast<std::uint64_t>(now.st_ino) == file.Id && LockWhole(fd)) {
     unlink(name);
   }
+  if (fd >= 0) close(fd);
   file.Volume = 0;
   file.Id = 0;
 }

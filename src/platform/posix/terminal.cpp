@@ -38,12 +38,8 @@ bool TerminalDevice::Start(std::string& error) {
   }
   raw_mode_ = RawMode(saved_mode_);
 
-  if (!OpenWakePipe()) {
-    error = std::string("cannot create a pipe: ") + std::strerror(errno);
-    return false;
-  }
-  undo_.Push(&TerminalDevice::ClosePipe);
   device_open = true;
+  undo_.Push(&TerminalDevice::CloseDevice);
   InstallHandlers(saved_handlers_);
   undo_.Push(&TerminalDevice::PutBackHandlers);
 
@@ -63,8 +59,7 @@ void TerminalDevice::CloseFd() {
   close(fd_);
 }
 
-void TerminalDevice::ClosePipe() {
-  CloseWakePipe();
+void TerminalDevice::CloseDevice() {
   device_open = false;
 }
 

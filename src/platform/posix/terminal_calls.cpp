@@ -5,6 +5,7 @@
 TerminalCalls terminal_calls = {
     .Read = ::read,
     .Write = ::write,
+    .Ppoll = ::ppoll,
     .Tcsetattr = ::tcsetattr,
     .Sigaction = ::sigaction,
     .Raise = ::raise,

@@ -4,6 +4,7 @@
 // a signal arriving just before a wait) and see how the device takes it. The
 // program never changes the table; the signal handlers do not use it.
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <termios.h>
@@ -13,6 +14,7 @@
 struct TerminalCalls {
   ssize_t (*Read)(int fd, void* bytes, std::size_t size);
   ssize_t (*Write)(int fd, const void* bytes, std::size_t size);
+  int (*Ppoll)(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask);
   int (*Tcsetattr)(int fd, int when, const termios* mode);
   int (*Sigaction)(int signal_number, const struct sigaction* action, struct sigaction* old);
   int (*Raise)(int signal_number);

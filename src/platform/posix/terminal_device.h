@@ -46,7 +46,7 @@ class TerminalDevice final : public ConsoleDevice {
 
   // The undo steps.
   void CloseFd();
-  void ClosePipe();
+  void CloseDevice();
   void PutBackHandlers();
   void RestoreMode();
   void RestoreAutowrap();
@@ -69,6 +69,10 @@ class TerminalDevice final : public ConsoleDevice {
   void ActOnSignals(const Screen& screen);
   void Suspend();
   void Wait(int64_t timeout_ms, const Screen& screen);
+  // Waits up to `timeout_ms` (-1: no limit) for `events` on the terminal, or
+  // until `noted` holds for the signals noted; the events that came, 0 for
+  // none, -1 when the wait failed.
+  int WaitFor(short events, int64_t timeout_ms, bool (*noted)());
   void ReadInput();
 
   int fd_;
@@ -86,7 +90,7 @@ class TerminalDevice final : public ConsoleDevice {
   SavedHandlers saved_handlers_;
 
   UndoStack<TerminalDevice, 8> undo_;
-  // Undo steps below this depth belong to the process (pipe, handlers); the
+  // Undo steps below this depth belong to the process (handlers); the
   // ones above it to the terminal's modes, undone for a suspend as well.
   std::size_t modes_depth_ = 0;
 };

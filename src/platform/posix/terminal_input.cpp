@@ -2,11 +2,10 @@
 // a pause to pass, and the signals the handlers noted acted on between frames.
 
 #include <errno.h>
-#include <sys/select.h>
+#include <poll.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 #include "platform/posix/terminal_calls.h"
 #include "platform/posix/terminal_device.h"
@@ -71,25 +70,38 @@ void TerminalDevice::ReadInput() {
   RestoreAndDieBy(SIGHUP);
 }
 
+// The noted signals are blocked from the look at their flags until the wait,
+// and ppoll unblocks them for the wait alone: a signal that comes after the
+// look is delivered inside the wait and ends it. This needs no descriptor
+// beyond the terminal's (a self-pipe would), and ppoll, unlike select, takes
+// a descriptor of any number.
+int TerminalDevice::WaitFor(short events, int64_t timeout_ms, bool (*noted)()) {
+  sigset_t unblocked;
+  sigprocmask(SIG_BLOCK, &NotedSignals(), &unblocked);
+  int result = 0;
+  if (!noted()) {
+    pollfd terminal{fd_, events, 0};
+    timespec timeout{};
+    timespec* limit = nullptr;
+    if (timeout_ms >= 0) {
+      timeout.tv_sec = static_cast<time_t>(timeout_ms / 1000);
+      timeout.tv_nsec = static_cast<long>(timeout_ms % 1000 * 1000000);
+      limit = &timeout;
+    }
+    int ready = terminal_calls.Ppoll(&terminal, 1, limit, &unblocked);
+    if (ready > 0) result = terminal.revents;
+    if (ready < 0 && errno != EINTR) result = -1;
+  }
+  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+  return result;
+}
+
 // Waits up to `timeout_ms` (-1: no limit) for typed bytes or a signal.
 void TerminalDevice::Wait(int64_t timeout_ms, const Screen& screen) {
-  fd_set readable;
-  FD_ZERO(&readable);
-  FD_SET(fd_, &readable);
-  FD_SET(WakeDescriptor(), &readable);
-  timeval timeout{};
-  timeval* limit = nullptr;
-  if (timeout_ms >= 0) {
-    timeout.tv_sec = static_cast<time_t>(timeout_ms / 1000);
-    timeout.tv_usec = static_cast<suseconds_t>(timeout_ms % 1000 * 1000);
-    limit = &timeout;
-  }
-  int ready = select(std::max(fd_, WakeDescriptor()) + 1, &readable, nullptr, nullptr, limit);
-  if (ready < 0 && errno != EINTR) RestoreAndDieBy(SIGHUP);
-  if (ready > 0) {
-    if (FD_ISSET(WakeDescriptor(), &readable)) DrainWakePipe();
-    if (FD_ISSET(fd_, &readable)) ReadInput();
-  }
+  int ready = WaitFor(POLLIN, timeout_ms, AnySignalNoted);
+  if (ready < 0 || (ready & POLLNVAL)) RestoreAndDieBy(SIGHUP);
+  // A hang-up or an error shows as the read's end of file or EIO.
+  if (ready > 0) ReadInput();
   ActOnSignals(screen);
 }
 

@@ -2,15 +2,26 @@
 // loop that takes short writes and interrupted writes in its stride.
 
 #include <errno.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "platform/posix/terminal_calls.h"
 #include "platform/posix/terminal_device.h"
+
+namespace {
+
+bool EndingNoted() {
+  return end_signal != 0;
+}
+
+bool NothingNoted() {
+  return false;
+}
+
+}  // namespace
 
 std::size_t TerminalDevice::CursorMove(char* out) const {
   std::size_t length = 0;
@@ -46,18 +57,10 @@ bool TerminalDevice::Send(std::string_view bytes, bool frame) {
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
+    // A descriptor the caller set non-blocking: a frame waits for room or an
+    // ending signal, anything else for room alone.
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      fd_set writable;
-      fd_set wakes;
-      FD_ZERO(&writable);
-      FD_ZERO(&wakes);
-      FD_SET(fd_, &writable);
-      FD_SET(WakeDescriptor(), &wakes);
-      if (select(std::max(fd_, WakeDescriptor()) + 1, &wakes, &writable, nullptr, nullptr) < 0 &&
-          errno != EINTR) {
-        break;
-      }
-      DrainWakePipe();
+      if (WaitFor(POLLOUT, -1, frame ? EndingNoted : NothingNoted) < 0) break;
       continue;
     }
     break;

@@ -1,9 +1,9 @@
 #include "platform/posix/terminal_signals.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/posix/terminal_calls.h"
@@ -16,42 +16,87 @@ volatile sig_atomic_t resized = 0;
 
 namespace {
 
-int wake_pipe[2] = {-1, -1};
-
-// Used from a fatal signal's handler, so prepared beforehand.
+// Used from a fatal signal's handler, so prepared beforehand. The signal
+// fences keep the compiler from moving a store past the one that publishes it
+// to the handler (armed, length).
 volatile sig_atomic_t emergency_armed = 0;
 int emergency_fd = -1;
 struct termios emergency_termios;
 char emergency_bytes[kEmergencyBytes];
 volatile sig_atomic_t emergency_length = 0;
 
-constexpr std::array kNotedSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-static_assert(kNotedSignals.size() + kFatalSignals.size() <= SavedHandlers{}.Actions.size());
+sigset_t noted_signals;
 
-void OnSignal(int signal_number) {
-  const int saved_errno = errno;
+enum class Role { None, Break, Suspend, Continue, Resize, Ending, Fatal, Ignored };
+
+Role RoleOf(int signal_number) {
   switch (signal_number) {
     case SIGINT:
+      return Role::Break;
+    case SIGTSTP:
+      return Role::Suspend;
+    case SIGCONT:
+      return Role::Continue;
+    case SIGWINCH:
+      return Role::Resize;
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGABRT:
+    case SIGSYS:
+    case SIGTRAP:
+      return Role::Fatal;
+    case SIGXFSZ:
+      return Role::Ignored;
+    case SIGTERM:
+    case SIGHUP:
+    case SIGQUIT:
+    case SIGUSR1:
+    case SIGUSR2:
+    case SIGALRM:
+    case SIGVTALRM:
+    case SIGPROF:
+    case SIGXCPU:
+    case SIGPIPE:
+#ifdef SIGPOLL
+    case SIGPOLL:
+#endif
+#ifdef SIGSTKFLT
+    case SIGSTKFLT:
+#endif
+#ifdef SIGPWR
+    case SIGPWR:
+#endif
+      return Role::Ending;
+    default:
+      break;
+  }
+#ifdef SIGRTMIN
+  // The C library keeps the real-time signals below SIGRTMIN for itself.
+  if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return Role::Ending;
+#endif
+  return Role::None;
+}
+
+void OnSignal(int signal_number) {
+  switch (RoleOf(signal_number)) {
+    case Role::Break:
       break_noted = 1;
       break;
-    case SIGTSTP:
+    case Role::Suspend:
       suspend_requested = 1;
       break;
-    case SIGCONT:
+    case Role::Continue:
       continued = 1;
       break;
-    case SIGWINCH:
+    case Role::Resize:
       resized = 1;
       break;
     default:
       end_signal = signal_number;
       break;
   }
-  const char byte = 0;
-  // The pipe is non-blocking: when it is full the loop is woken already.
-  [[maybe_unused]] ssize_t ignored = write(wake_pipe[1], &byte, 1);
-  errno = saved_errno;
 }
 
 // Installed with SA_RESETHAND: the re-raised signal takes its default action
@@ -67,29 +112,12 @@ void OnFatalSignal(int signal_number) {
 
 }  // namespace
 
-int WakeDescriptor() {
-  return wake_pipe[0];
+bool AnySignalNoted() {
+  return break_noted || end_signal || suspend_requested || continued || resized;
 }
 
-bool OpenWakePipe() {
-  if (pipe(wake_pipe) != 0) return false;
-  for (int end : wake_pipe) {
-    fcntl(end, F_SETFD, FD_CLOEXEC);
-    fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
-  }
-  return true;
-}
-
-void CloseWakePipe() {
-  close(wake_pipe[0]);
-  close(wake_pipe[1]);
-  wake_pipe[0] = wake_pipe[1] = -1;
-}
-
-void DrainWakePipe() {
-  char bytes[64];
-  while (read(wake_pipe[0], bytes, sizeof bytes) > 0) {
-  }
+const sigset_t& NotedSignals() {
+  return noted_signals;
 }
 
 void InstallHandlers(SavedHandlers& saved) {
@@ -98,46 +126,62 @@ void InstallHandlers(SavedHandlers& saved) {
   suspend_requested = 0;
   continued = 0;
   resized = 0;
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : kNotedSignals) sigaddset(&action.sa_mask, signal_number);
-  // No SA_RESTART: a write to a terminal that stopped reading returns, so an
-  // ending signal is still acted on.
-  action.sa_handler = OnSignal;
-  std::size_t at = 0;
-  for (int signal_number : kNotedSignals) {
-    terminal_calls.Sigaction(signal_number, &action, &saved.Actions[at++]);
+  sigemptyset(&saved.Owned);
+  sigemptyset(&noted_signals);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    Role role = RoleOf(signal_number);
+    if (role != Role::None && role != Role::Fatal && role != Role::Ignored) {
+      sigaddset(&noted_signals, signal_number);
+    }
   }
-  action.sa_handler = OnFatalSignal;
-  action.sa_flags = SA_RESETHAND;
-  for (int signal_number : kFatalSignals) {
-    terminal_calls.Sigaction(signal_number, &action, &saved.Actions[at++]);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    Role role = RoleOf(signal_number);
+    if (role == Role::None) continue;
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    if (role == Role::Fatal) {
+      action.sa_handler = OnFatalSignal;
+      action.sa_flags = SA_RESETHAND;
+    } else if (role == Role::Ignored) {
+      action.sa_handler = SIG_IGN;
+    } else {
+      action.sa_handler = OnSignal;
+      action.sa_mask = noted_signals;
+      // No SA_RESTART: a write to a terminal that stopped reading returns, so
+      // an ending signal is still acted on.
+    }
+    if (terminal_calls.Sigaction(signal_number, &action, &saved.Actions[signal_number]) == 0) {
+      sigaddset(&saved.Owned, signal_number);
+    }
   }
 }
 
 void RestoreHandlers(const SavedHandlers& saved) {
-  std::size_t at = 0;
-  for (int signal_number : kNotedSignals) {
-    terminal_calls.Sigaction(signal_number, &saved.Actions[at++], nullptr);
-  }
-  for (int signal_number : kFatalSignals) {
-    terminal_calls.Sigaction(signal_number, &saved.Actions[at++], nullptr);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&saved.Owned, signal_number) == 1) {
+      terminal_calls.Sigaction(signal_number, &saved.Actions[signal_number], nullptr);
+    }
   }
 }
 
 void ArmEmergencyRestore(int fd, const termios& mode) {
   emergency_fd = fd;
   emergency_termios = mode;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   emergency_armed = 1;
 }
 
 void DisarmEmergencyRestore() {
   emergency_armed = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 void SetEmergencyBytes(std::string_view bytes) {
+  if (bytes.size() > kEmergencyBytes) return;
   emergency_length = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   std::memcpy(emergency_bytes, bytes.data(), bytes.size());
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   emergency_length = static_cast<sig_atomic_t>(bytes.size());
 }
 

@@ -3,15 +3,25 @@
 // their handlers note, and the emergency restore a fatal signal runs. There is
 // one terminal device at a time, so this state is the process's.
 //
-// The handlers only note a signal and wake the wait loop; the device acts on
-// what they noted between frames. A fatal signal (a crash) cannot wait for
-// that: its handler writes a prebuilt byte string, puts the terminal's mode
-// back and lets the signal take its default action.
+// The device owns every catchable signal whose default action ends the
+// process, so that none of them can leave the terminal raw:
+// - noted: SIGINT (a break), SIGTSTP (Ctrl-Z), SIGCONT, SIGWINCH, and the
+//   ending signals (SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, the
+//   real-time signals, ...). Their handler only notes the signal; the device
+//   acts on it between frames, and ends the process by an ending signal once
+//   the terminal is restored.
+// - fatal: SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP. A crash
+//   cannot wait for the device: the handler writes a prebuilt byte string,
+//   puts the terminal's mode back and lets the signal take its default action.
+// - SIGXFSZ is ignored: a write past the file-size limit then fails (EFBIG),
+//   which the names file takes as a record it cannot write.
+// Signals whose default action does nothing or stops the process keep it.
 
 #include <signal.h>
 #include <termios.h>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Set by the handlers, cleared by the device once acted on.
@@ -21,27 +31,27 @@ extern volatile sig_atomic_t suspend_requested;
 extern volatile sig_atomic_t continued;
 extern volatile sig_atomic_t resized;
 
-// Readable whenever a handler has noted something since the last drain, so
-// that a wait on the terminal also ends for a signal.
-int WakeDescriptor();
+// True when a handler noted anything the device has not acted on.
+bool AnySignalNoted();
 
-// The handlers' actions from before InstallHandlers, to put back.
+// The actions found before InstallHandlers, to put back.
 struct SavedHandlers {
-  std::array<struct sigaction, 12> Actions{};
+  sigset_t Owned{};
+  std::array<struct sigaction, NSIG> Actions{};
 };
-
-// False, with errno set, when the wake pipe cannot be made.
-bool OpenWakePipe();
-void CloseWakePipe();
-void DrainWakePipe();
 void InstallHandlers(SavedHandlers& saved);
 void RestoreHandlers(const SavedHandlers& saved);
+
+// The noted signals: blocked while the device looks at the flags, and
+// unblocked only inside the wait that follows (ppoll's mask), so that a signal
+// arriving between the look and the wait still ends the wait.
+const sigset_t& NotedSignals();
 
 // What a fatal signal's handler restores: `fd` to `mode`, after sending the
 // bytes given to SetEmergencyBytes.
 void ArmEmergencyRestore(int fd, const termios& mode);
 void DisarmEmergencyRestore();
-// At most kEmergencyBytes.
+// A cursor move, the cursor shown and autowrap on fit in this.
 inline constexpr std::size_t kEmergencyBytes = 48;
 void SetEmergencyBytes(std::string_view bytes);
 

@@ -404,6 +404,7 @@ void PtyTerminal::Start(const std::vector<std::string>& argv, const PtyOptions& 
   SetCloexec(master_fd_);
   SetCloexec(slave_fd_);
   initial_modes_ = ModesText(slave_fd_);
+  tcgetattr(slave_fd_, &initial_termios_);
 
   int report_pipe[2];
   int error_pipe[2];
@@ -835,6 +836,10 @@ std::chrono::microseconds PtyTerminal::CpuTime() {
   long ticks = 0;
   for (int field = 11; field <= 14; ++field) ticks += std::stol(fields[field]);
   return std::chrono::microseconds(ticks * 1000000L / sysconf(_SC_CLK_TCK));
+}
+
+void PtyTerminal::RestoreInitialModes() {
+  tcsetattr(slave_fd_, TCSANOW, &initial_termios_);
 }
 
 std::string PtyTerminal::TerminalModes() const {

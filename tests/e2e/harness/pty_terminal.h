@@ -14,6 +14,7 @@
 // ScreenText() to show what the terminal held.
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstdint>
@@ -157,6 +158,8 @@ class PtyTerminal {
   // a run with the modes the terminal had before the program started.
   std::string TerminalModes() const;
   const std::string& InitialModes() const { return initial_modes_; }
+  // Puts the modes of the start back, as a shell does for a job it stopped.
+  void RestoreInitialModes();
   // The parent's own descriptor on the terminal's slave side.
   int SlaveFd() const { return slave_fd_; }
 
@@ -206,6 +209,7 @@ class PtyTerminal {
   std::string pending_replies_;
   std::string utf8_carry_;  // the start of a UTF-8 character cut by a read
   std::string initial_modes_;
+  termios initial_termios_{};
 
   // Keys sent and not yet shown to be taken: set by every write to the
   // master, cleared once a process of the session has gone back to sleep.
