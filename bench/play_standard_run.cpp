@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play.h"
+#include "harness/play.h"
 
 int main(int argc, char** argv) {
   PlayOptions options;

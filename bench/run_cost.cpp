@@ -12,7 +12,7 @@
 
 #include "console/charset.h"
 #include "console/console.h"
-#include "play.h"
+#include "harness/play.h"
 #include "standard_run.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "play.h"
+#include "harness/play.h"
 #include "program_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "play.h"
+#include "harness/play.h"
 
 #include <unistd.h>
 
