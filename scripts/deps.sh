@@ -2,12 +2,16 @@
 # Installs the Debian/Ubuntu packages the build needs, when they are missing.
 #   deps.sh build   what building and running the program needs
 #   deps.sh test    that, plus what the tests, fuzzers and checks need
+#   deps.sh windows what the Windows cross-build needs (mingw-w64)
+#   deps.sh wine    that, plus Wine to run the Windows edition's tests
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make)
-if [ "${1:-build}" = test ]; then
-  packages+=(clang libgtest-dev libvterm-dev pkg-config valgrind locales)
-fi
+case "${1:-build}" in
+  test) packages+=(clang libgtest-dev libvterm-dev pkg-config valgrind locales) ;;
+  windows) packages+=(g++-mingw-w64-x86-64-posix) ;;
+  wine) packages+=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev libvterm-dev pkg-config) ;;
+esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 

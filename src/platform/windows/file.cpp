@@ -1,0 +1,138 @@
+#include "platform/file.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+HANDLE Native(const PlatformFile& file) {
+  return reinterpret_cast<HANDLE>(file.Handle);
+}
+
+std::wstring Wide(const char* name) {
+  int length = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, name, -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return wide;
+}
+
+// A name that the system takes for a device (CON, NUL, COM1, "nul.txt" ...)
+// has the device namespace as its full path.
+bool IsDeviceName(const std::wstring& name) {
+  wchar_t full[MAX_PATH];
+  DWORD length = GetFullPathNameW(name.c_str(), MAX_PATH, full, nullptr);
+  if (length == 0 || length >= MAX_PATH) return true;
+  return std::wstring_view(full, length).starts_with(L"\\\\.\\");
+}
+
+// The handle names a plain file on a disk: no directory, no reparse point
+// (symbolic link, junction, ...), no device or pipe.
+bool IsRegularFile(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+  if (GetFileType(handle) != FILE_TYPE_DISK) return false;
+  if (!GetFileInformationByHandle(handle, &info)) return false;
+  return (info.dwFileAttributes &
+          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+std::uint64_t FileId(const BY_HANDLE_FILE_INFORMATION& info) {
+  return std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+}
+
+// Opens the name itself, never what a reparse point leads to.
+HANDLE OpenName(const std::wstring& name, DWORD access, DWORD share, DWORD disposition) {
+  return CreateFileW(name.c_str(), access, share, nullptr, disposition,
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+}  // namespace
+
+void OpenEmptyFile(const char* name, PlatformFile& file) {
+  file = PlatformFile{};
+  const std::wstring wide = Wide(name);
+  if (wide.empty() || IsDeviceName(wide)) return;
+  // Readers may look, but no one else may write, delete or rename the file
+  // while this run holds it: a second copy of the program finds it taken and
+  // runs without a names file of its own.
+  HANDLE handle =
+      OpenName(wide, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, OPEN_ALWAYS);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!IsRegularFile(handle, info) || !SetEndOfFile(handle)) {
+    CloseHandle(handle);
+    return;
+  }
+  file.Handle = reinterpret_cast<std::intptr_t>(handle);
+  file.Volume = info.dwVolumeSerialNumber;
+  file.Id = FileId(info);
+}
+
+// No buffering of our own: each WriteFile hands the bytes to the system, so a
+// run that is killed keeps every record written before.
+bool WriteBytes(PlatformFile& file, const void* bytes, std::size_t size) {
+  if (file.Handle == -1) return false;
+  const char* next = static_cast<const char*>(bytes);
+  std::size_t written = 0;
+  while (written < size) {
+    DWORD done = 0;
+    if (!WriteFile(Native(file), next + written, static_cast<DWORD>(size - written), &done,
+                   nullptr) ||
+        done == 0) {
+      return false;
+    }
+    written += done;
+  }
+  return true;
+}
+
+std::size_t ReadBytes(PlatformFile& file, void* bytes, std::size_t size) {
+  if (file.Handle == -1) return 0;
+  char* next = static_cast<char*>(bytes);
+  std::size_t got = 0;
+  while (got < size) {
+    DWORD done = 0;
+    if (!ReadFile(Native(file), next + got, static_cast<DWORD>(size - got), &done, nullptr) ||
+        done == 0) {
+      break;
+    }
+    got += done;
+  }
+  return got;
+}
+
+void SeekTo(PlatformFile& file, std::int32_t offset) {
+  if (file.Handle == -1) return;
+  LARGE_INTEGER to{};
+  to.QuadPart = offset;
+  SetFilePointerEx(Native(file), to, nullptr, FILE_BEGIN);
+}
+
+void CloseFile(PlatformFile& file) {
+  if (file.Handle == -1) return;
+  CloseHandle(Native(file));
+  file.Handle = -1;
+}
+
+// The name is opened again and the file deleted through that very handle once
+// it proves to be the one this run opened, so nothing that took the name in
+// the meantime is deleted instead.
+void DeleteOpenedFile(const char* name, PlatformFile& file) {
+  if (file.Id == 0 && file.Volume == 0) return;
+  const std::wstring wide = Wide(name);
+  HANDLE handle = wide.empty() ? INVALID_HANDLE_VALUE
+                               : OpenName(wide, DELETE | FILE_READ_ATTRIBUTES, 0, OPEN_EXISTING);
+  if (handle != INVALID_HANDLE_VALUE) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (IsRegularFile(handle, info) && info.dwVolumeSerialNumber == file.Volume &&
+        FileId(info) == file.Id) {
+      FILE_DISPOSITION_INFO disposition{};
+      disposition.DeleteFile = TRUE;
+      SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(handle);
+  }
+  file.Volume = 0;
+  file.Id = 0;
+}

@@ -1,0 +1,412 @@
+// The Windows console behind the console: the only code that touches the
+// console's handles, its modes and its control events.
+//
+// The screen goes out through the screen-buffer API (cells written where they
+// changed, the cursor placed and shown), never as VT sequences: that works in
+// the classic console window, in Windows Terminal and in Wine's console host
+// alike. Keys come from the console's input records, so a key without a
+// character is told by the scan code the record carries. Ctrl-C and
+// Ctrl-Break reach a control handler that only notes them; a closed window
+// ends the process at once.
+
+#include "platform/terminal.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "console/charset.h"
+#include "platform/windows/console_control.h"
+
+namespace {
+
+// What the control handler notes for the wait loop; it runs on a thread of
+// its own. The device is the only one of its kind, so this is the process's.
+volatile LONG break_noted = 0;
+HANDLE wake_event = nullptr;
+bool device_open = false;
+
+BOOL WINAPI OnControl(DWORD event) {
+  return NoteConsoleControl(event) ? TRUE : FALSE;
+}
+
+// Modifier and lock keys pressed alone are no key of the run.
+bool IsModifierKey(WORD virtual_key) {
+  switch (virtual_key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string LastError(const char* what) {
+  return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
+}
+
+class ConsoleWindowDevice final : public ConsoleDevice {
+ public:
+  ConsoleWindowDevice();
+  ~ConsoleWindowDevice() override { Undo(0); }
+
+  bool Start(std::string& error);
+
+  void Show(const Screen& screen) override;
+  int ReadKey(const Screen& screen) override;
+  void Sleep(const Screen& screen, unsigned milliseconds) override;
+  bool BreakNoted() override { return break_noted != 0; }
+  void DiscardTypeAhead() override;
+  [[noreturn]] void End(const Screen& screen, int code) override;
+
+ private:
+  using UndoStep = void (ConsoleWindowDevice::*)();
+
+  void Push(UndoStep step) { undo_[undo_count_++] = step; }
+  // Pops the undo steps down to `depth`, the last change first.
+  void Undo(std::size_t depth);
+  void CloseInput() { CloseHandle(input_); }
+  void CloseOutput() { CloseHandle(output_); }
+  void CloseWakeEvent();
+  void RemoveHandler() { SetConsoleCtrlHandler(OnControl, FALSE); }
+  void RestoreInputMode() { SetConsoleMode(input_, saved_input_mode_); }
+  void RestoreCursor() { SetConsoleCursorInfo(output_, &saved_cursor_); }
+
+  void Paint(const Screen& screen);
+  void Blank(const SMALL_RECT& window);
+  void WriteRun(const Screen& screen, int screen_row, int row, int from, int to);
+  void SetCursorVisible(bool visible);
+  // Waits up to `timeout_ms` (INFINITE: no limit) for input or a noted
+  // control event, and takes in what came.
+  void Wait(DWORD timeout_ms, const Screen& screen);
+  void ReadInput(const Screen& screen);
+  void TakeKey(const KEY_EVENT_RECORD& key);
+  // The console is gone: nothing more can be shown or read.
+  [[noreturn]] void Lost();
+
+  HANDLE input_ = INVALID_HANDLE_VALUE;
+  HANDLE output_ = INVALID_HANDLE_VALUE;
+  DWORD saved_input_mode_ = 0;
+  CONSOLE_CURSOR_INFO saved_cursor_{};
+  // The colours found at the start; every cell is written in them.
+  WORD attributes_ = 0;
+  std::array<WCHAR, 256> glyphs_{};
+
+  // GetKey results not yet asked for: a key without a character is two.
+  std::deque<uint8_t> keys_;
+
+  // What the console window shows, by window row, and where the window was.
+  std::array<std::array<uint8_t, kScreenColumns>, kScreenRows> shown_{};
+  bool valid_ = false;
+  SMALL_RECT window_{};
+  int top_ = 0;  // the screen row on the window's first row
+  bool cursor_hidden_ = false;
+  bool painted_ = false;
+
+  std::array<UndoStep, 8> undo_{};
+  std::size_t undo_count_ = 0;
+};
+
+ConsoleWindowDevice::ConsoleWindowDevice() {
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<uint8_t>(byte);
+    glyphs_[b] = IsControlByte(b) ? L'?' : static_cast<WCHAR>(Cp852ToUnicode(b));
+  }
+}
+
+bool ConsoleWindowDevice::Start(std::string& error) {
+  if (device_open) {
+    error = "another console device is open";
+    return false;
+  }
+  // The console itself, whatever standard input and output are.
+  input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+  if (input_ == INVALID_HANDLE_VALUE) {
+    error = LastError("no console (CONIN$ cannot be opened)");
+    return false;
+  }
+  Push(&ConsoleWindowDevice::CloseInput);
+  output_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (output_ == INVALID_HANDLE_VALUE) {
+    error = LastError("no console (CONOUT$ cannot be opened)");
+    return false;
+  }
+  Push(&ConsoleWindowDevice::CloseOutput);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleMode(input_, &saved_input_mode_) ||
+      !GetConsoleScreenBufferInfo(output_, &info) ||
+      !GetConsoleCursorInfo(output_, &saved_cursor_)) {
+    error = LastError("not a console");
+    return false;
+  }
+  // Foreground and background only: no blinking, no underline, no grid.
+  attributes_ = info.wAttributes & 0xFF;
+
+  wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (wake_event == nullptr) {
+    error = LastError("cannot create an event");
+    return false;
+  }
+  Push(&ConsoleWindowDevice::CloseWakeEvent);
+  device_open = true;
+  break_noted = 0;
+  if (!SetConsoleCtrlHandler(OnControl, TRUE)) {
+    error = LastError("cannot handle Ctrl-C");
+    return false;
+  }
+  Push(&ConsoleWindowDevice::RemoveHandler);
+
+  // Keys one by one with no echo; resizes as input records. Processed input
+  // stays on, so Ctrl-C comes as a control event and never as a key; the
+  // user's quick edit and insert settings stay as they were.
+  DWORD mode = saved_input_mode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                                        ENABLE_MOUSE_INPUT |
+                                                        ENABLE_VIRTUAL_TERMINAL_INPUT);
+  mode |= ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
+  if (!SetConsoleMode(input_, mode)) {
+    error = LastError("cannot set the console's input mode");
+    return false;
+  }
+  Push(&ConsoleWindowDevice::RestoreInputMode);
+  Push(&ConsoleWindowDevice::RestoreCursor);
+  return true;
+}
+
+void ConsoleWindowDevice::Undo(std::size_t depth) {
+  while (undo_count_ > depth) (this->*undo_[--undo_count_])();
+}
+
+void ConsoleWindowDevice::CloseWakeEvent() {
+  CloseHandle(wake_event);
+  wake_event = nullptr;
+  device_open = false;
+}
+
+void ConsoleWindowDevice::SetCursorVisible(bool visible) {
+  CONSOLE_CURSOR_INFO cursor = saved_cursor_;
+  cursor.bVisible = visible ? TRUE : FALSE;
+  if (!SetConsoleCursorInfo(output_, &cursor)) Lost();
+  cursor_hidden_ = !visible;
+}
+
+// Blanks the whole window in the run's colours: the screen stands at its top
+// left and the rest stays blank.
+void ConsoleWindowDevice::Blank(const SMALL_RECT& window) {
+  const DWORD width = static_cast<DWORD>(window.Right - window.Left + 1);
+  for (SHORT row = window.Top; row <= window.Bottom; ++row) {
+    DWORD done = 0;
+    const COORD at{window.Left, row};
+    if (!FillConsoleOutputCharacterW(output_, L' ', width, at, &done) ||
+        !FillConsoleOutputAttribute(output_, attributes_, width, at, &done)) {
+      Lost();
+    }
+  }
+  for (auto& row : shown_) row.fill(' ');
+}
+
+void ConsoleWindowDevice::WriteRun(const Screen& screen, int screen_row, int row, int from,
+                                   int to) {
+  std::array<CHAR_INFO, kScreenColumns> cells{};
+  const uint8_t* bytes = screen.RowData(screen_row);
+  for (int column = from; column < to; ++column) {
+    cells[column - from].Char.UnicodeChar = glyphs_[bytes[column]];
+    cells[column - from].Attributes = attributes_;
+    shown_[row][column] = bytes[column];
+  }
+  const auto top = static_cast<SHORT>(window_.Top + row);
+  SMALL_RECT area{static_cast<SHORT>(window_.Left + from), top,
+                  static_cast<SHORT>(window_.Left + to - 1), top};
+  if (!WriteConsoleOutputW(output_, cells.data(), COORD{static_cast<SHORT>(to - from), 1},
+                           COORD{0, 0}, &area)) {
+    Lost();
+  }
+}
+
+void ConsoleWindowDevice::Paint(const Screen& screen) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(output_, &info)) Lost();
+  const SMALL_RECT window = info.srWindow;
+  if (std::memcmp(&window, &window_, sizeof window) != 0) valid_ = false;
+  window_ = window;
+  const int rows = std::min(window.Bottom - window.Top + 1, kScreenRows);
+  const int columns = std::min(window.Right - window.Left + 1, kScreenColumns);
+  // A window of fewer rows shows rows 1 to R while the cursor is there, else
+  // the R rows ending on the cursor's row.
+  const int top = screen.Row() < rows ? 0 : screen.Row() - rows + 1;
+  if (top != top_) valid_ = false;
+  top_ = top;
+
+  if (!valid_) {
+    SetCursorVisible(false);
+    Blank(window);
+    valid_ = true;
+  }
+  for (int row = 0; row < rows; ++row) {
+    const uint8_t* bytes = screen.RowData(top + row);
+    int column = 0;
+    while (column < columns) {
+      if (bytes[column] == shown_[row][column]) {
+        ++column;
+        continue;
+      }
+      int end = column + 1;
+      while (end < columns && bytes[end] != shown_[row][end]) ++end;
+      if (!cursor_hidden_) SetCursorVisible(false);
+      WriteRun(screen, top + row, row, column, end);
+      column = end;
+    }
+  }
+  const COORD cursor{static_cast<SHORT>(window.Left + std::min(screen.Column(), columns - 1)),
+                     static_cast<SHORT>(window.Top + std::min(screen.Row() - top, rows - 1))};
+  if (!SetConsoleCursorPosition(output_, cursor)) Lost();
+  if (cursor_hidden_) SetCursorVisible(true);
+  painted_ = true;
+}
+
+void ConsoleWindowDevice::Show(const Screen& screen) {
+  Paint(screen);
+}
+
+void ConsoleWindowDevice::TakeKey(const KEY_EVENT_RECORD& key) {
+  if (!key.bKeyDown) return;
+  const WCHAR character = key.uChar.UnicodeChar;
+  const DWORD state = key.dwControlKeyState;
+  const bool alt = (state & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
+  const bool ctrl = (state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
+  if (key.wVirtualKeyCode != VK_ESCAPE && character == 0 && IsModifierKey(key.wVirtualKeyCode)) {
+    return;
+  }
+  if (character == 3 && ctrl) {
+    // Ctrl-C as a key, where the console passes it on as one: the break.
+    NoteConsoleControl(CTRL_C_EVENT);
+    return;
+  }
+  for (WORD press = 0; press < std::max<WORD>(key.wRepeatCount, 1); ++press) {
+    if (key.wVirtualKeyCode == VK_ESCAPE) {
+      keys_.push_back(27);
+    } else if (character != 0 && (!alt || ctrl)) {
+      // AltGr (Ctrl+Alt) gives letters; Alt alone makes a key of its own.
+      keys_.push_back(UnicodeToCp852(character));
+    } else {
+      keys_.push_back(0);
+      keys_.push_back(static_cast<uint8_t>(key.wVirtualScanCode));
+    }
+  }
+}
+
+void ConsoleWindowDevice::ReadInput(const Screen& screen) {
+  std::array<INPUT_RECORD, 64> records{};
+  DWORD count = 0;
+  if (!GetNumberOfConsoleInputEvents(input_, &count)) Lost();
+  if (count == 0) return;
+  if (!ReadConsoleInputW(input_, records.data(), static_cast<DWORD>(records.size()), &count)) {
+    Lost();
+  }
+  bool resized = false;
+  for (DWORD i = 0; i < count; ++i) {
+    // Focus, menu and mouse records are no keys.
+    if (records[i].EventType == KEY_EVENT) TakeKey(records[i].Event.KeyEvent);
+    if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
+  }
+  if (resized) {
+    valid_ = false;
+    Paint(screen);
+  }
+}
+
+void ConsoleWindowDevice::Wait(DWORD timeout_ms, const Screen& screen) {
+  const HANDLE handles[2] = {wake_event, input_};
+  DWORD woken = WaitForMultipleObjects(2, handles, FALSE, timeout_ms);
+  if (woken == WAIT_OBJECT_0 + 1) {
+    ReadInput(screen);
+  } else if (woken == WAIT_FAILED) {
+    Lost();
+  }
+}
+
+int ConsoleWindowDevice::ReadKey(const Screen& screen) {
+  Show(screen);
+  for (;;) {
+    if (break_noted) return -1;
+    if (!keys_.empty()) {
+      const uint8_t code = keys_.front();
+      keys_.pop_front();
+      return code;
+    }
+    Wait(INFINITE, screen);
+  }
+}
+
+void ConsoleWindowDevice::Sleep(const Screen& screen, unsigned milliseconds) {
+  Show(screen);
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  for (;;) {
+    if (break_noted) return;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return;
+    Wait(static_cast<DWORD>(deadline - now), screen);
+  }
+}
+
+void ConsoleWindowDevice::DiscardTypeAhead() {
+  FlushConsoleInputBuffer(input_);
+  keys_.clear();
+}
+
+void ConsoleWindowDevice::End(const Screen& screen, int code) {
+  Paint(screen);
+  Undo(0);
+  std::exit(code);
+}
+
+void ConsoleWindowDevice::Lost() {
+  Undo(0);
+  ExitProcess(kConsoleClosedExitCode);
+}
+
+}  // namespace
+
+bool NoteConsoleControl(unsigned long event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+      InterlockedExchange(&break_noted, 1);
+      if (wake_event != nullptr) SetEvent(wake_event);
+      return true;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      // The console goes away with the window: there is nothing left to
+      // restore, and every record of the names file is with the system
+      // already. Ends at once, whatever the run's thread is doing.
+      TerminateProcess(GetCurrentProcess(), kConsoleClosedExitCode);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
+  auto device = std::make_unique<ConsoleWindowDevice>();
+  if (!device->Start(error)) return nullptr;
+  return device;
+}

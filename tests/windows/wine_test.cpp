@@ -1,0 +1,233 @@
+// The Windows console edition under Wine: hashdemo.exe in Wine's console host,
+// which runs in a pseudo-terminal behind a terminal emulator, compared with the
+// checked-in screen record of the standard run.
+//
+// Wine's console host takes the terminal out of line mode only once it is up,
+// and keys typed before that are echoed; so the first key waits for raw mode
+// and a quiet spell. After that a key is sent once the terminal shows the
+// wait's recorded screen: output reaches the console at key waits only, and a
+// key that came early would stay typed ahead for that same wait.
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness/pty_terminal.h"
+#include "names/name_generator.h"
+#include "names/random.h"
+#include "screen_record_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::CursorPos;
+using e2e::ExitStatus;
+using e2e::Millis;
+using e2e::PtyOptions;
+using e2e::PtyTerminal;
+
+constexpr int kWaits = 65;
+// Wine's first start in a fresh prefix sets the prefix up: several seconds.
+constexpr Millis kStartTimeout{60000};
+constexpr Millis kScreenTimeout{20000};
+// No output for this long: the console host has drawn all it will.
+constexpr Millis kQuietSpell{300};
+
+const std::vector<RecordedScreen>& Record() {
+  static const std::vector<RecordedScreen> record =
+      ReadScreenRecord(HASHDEMO_TEST_DATA "/standard_run.screens");
+  return record;
+}
+
+// The names file after the fill phase: the whole working buffer after each of
+// the 100 names, as the run appends it.
+const std::string& AllRecords() {
+  static const std::string records = [] {
+    RandomSeed = 0;
+    NameString current{};
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+      AssignName(current, NameText(MakeRandomName()));
+      bytes.append(reinterpret_cast<const char*>(&current), sizeof current);
+    }
+    return bytes;
+  }();
+  return records;
+}
+
+// Wait k of the fill phase comes inside the insertion that starts the next
+// page, after that name's record was appended; from the 18th wait on all 100
+// records are written.
+std::size_t RecordsAtWait(int wait) {
+  constexpr int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
+                                     55, 61, 67, 73, 79, 84, 89, 94, 99};
+  return wait + 1 < static_cast<int>(std::size(kFillPageStarts)) ? kFillPageStarts[wait + 1] : 100;
+}
+
+bool ShowsRecorded(const PtyTerminal& terminal, const RecordedScreen& expected) {
+  for (int row = 1; row <= 25; ++row) {
+    if (terminal.Row(row) != expected.Rows[row - 1]) return false;
+  }
+  return terminal.Cursor() == CursorPos{expected.CursorRow, expected.CursorColumn};
+}
+
+bool RawMode(const PtyTerminal& terminal) {
+  struct termios modes {};
+  return tcgetattr(terminal.SlaveFd(), &modes) == 0 && (modes.c_lflag & ICANON) == 0;
+}
+
+class WineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/hashdemo-wine-XXXXXX";
+    scratch_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  // Starts a Windows program in Wine's console and waits until the console
+  // host has the terminal in raw mode and has drawn what it will.
+  void Start(const std::string& program, PtyOptions options = {}) {
+    options.WorkingDirectory = scratch_;
+    options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+    terminal_.Start({HASHDEMO_WINE, program}, options);
+    ASSERT_TRUE(terminal_.WaitUntil(RawMode, kStartTimeout)) << terminal_.ScreenText();
+    Quiet();
+  }
+  void Quiet() {
+    while (terminal_.Pump(kQuietSpell)) {
+    }
+  }
+  // The terminal shows the recorded screen of `wait` (0-based; kWaits: the end).
+  void ExpectRecorded(int wait) {
+    EXPECT_TRUE(terminal_.WaitUntil(
+        [&](const PtyTerminal& terminal) { return ShowsRecorded(terminal, Record()[wait]); },
+        kScreenTimeout))
+        << Record()[wait].Title << "\n"
+        << terminal_.ScreenText();
+  }
+  // Presses a blank at each wait until the program waits at `wait`.
+  void AdvanceTo(int wait) {
+    for (int at = 0; at < wait; ++at) {
+      ExpectRecorded(at);
+      if (HasFailure()) return;
+      terminal_.SendKeys(" ");
+    }
+    ExpectRecorded(wait);
+  }
+  std::string NamesFile() const {
+    std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path scratch_;
+  PtyTerminal terminal_;
+};
+
+class StandardRun : public WineTest, public testing::WithParamInterface<bool> {};
+
+// With and without standard output redirected: the program writes to the
+// console itself. (Wine makes a console of the terminal only while standard
+// input is on it, so a redirected standard input is not tried here.)
+TEST_P(StandardRun, ShowsEveryRecordedScreenAndKeepsTheNamesFile) {
+  PtyOptions options;
+  options.StdoutDevNull = GetParam();
+  Start(HASHDEMO_EXE, options);
+  for (int wait = 0; wait < kWaits; ++wait) {
+    ExpectRecorded(wait);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(NamesFile(), AllRecords().substr(0, RecordsAtWait(wait) * 41))
+        << Record()[wait].Title;
+    terminal_.SendKeys(" ");
+  }
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_TRUE(ShowsRecorded(terminal_, Record()[kWaits]))
+      << Record()[kWaits].Title << "\n"
+      << terminal_.ScreenText();
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+  EXPECT_TRUE(terminal_.CursorVisible());
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirected, StandardRun, testing::Bool());
+
+TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run = e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_EXE}, options,
+                                                 kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(1));
+  EXPECT_EQ(run.Stderr.rfind("hashdemo: needs a terminal: no console", 0), 0u) << run.Stderr;
+  EXPECT_EQ(run.Stdout, "");
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+TEST_F(WineTest, CtrlCAtAWaitEndsWithCaretCAndTheRecordsWrittenSoFar) {
+  constexpr int kWait = 2;
+  Start(HASHDEMO_EXE);
+  AdvanceTo(kWait);
+  terminal_.SendKeys("\x03");
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(255));
+  const RecordedScreen& shown = Record()[kWait];
+  for (int row = 1; row < shown.CursorRow; ++row) {
+    EXPECT_EQ(terminal_.Row(row), shown.Rows[row - 1]) << terminal_.ScreenText();
+  }
+  EXPECT_EQ(terminal_.Row(shown.CursorRow), "^C") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow + 1, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_EQ(NamesFile(), AllRecords().substr(0, RecordsAtWait(kWait) * 41));
+}
+
+TEST_F(WineTest, ACtrlBreakNotedByTheHandlerEndsAWaitWithCaretC) {
+  Start(HASHDEMO_BREAK_DEMO);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(255));
+  EXPECT_EQ(terminal_.Row(1), "waiting for a key") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(2), "^C") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{3, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+}
+
+// A cursor or function key reads as 0 and then its scan code: two waits.
+TEST_F(WineTest, ACursorKeyEndsTwoWaits) {
+  constexpr const char* kKeys[] = {"\x1b[A", "\x1bOP", "\x1b[6~"};  // Up, F1, PgDn
+  Start(HASHDEMO_EXE);
+  ExpectRecorded(0);
+  int wait = 0;
+  for (const char* key : kKeys) {
+    terminal_.SendKeys(key);
+    wait += 2;
+    ExpectRecorded(wait);
+    ASSERT_FALSE(HasFailure()) << "after key " << (wait / 2);
+  }
+  terminal_.SendKeys("x");
+  ExpectRecorded(wait + 1);
+}
+
+TEST_F(WineTest, ADirectoryInTheFilesPlaceLeavesEveryProbeOnTheLastName) {
+  fs::create_directory(scratch_ / "_GenNev_.tmp");
+  Start(HASHDEMO_EXE);
+  AdvanceTo(20);  // the first listing's last wait: no record read yet
+  terminal_.SendKeys(" ");
+  const std::string& last = Record()[17].Rows[6];  // the 100th insertion: Fölveszem "..."-t
+  const std::string key = last.substr(last.find('"'), last.rfind('"') - last.find('"') + 1);
+  ASSERT_TRUE(terminal_.WaitForText("Keresem a(z) " + key, kScreenTimeout))
+      << terminal_.ScreenText();
+  Quiet();
+  for (int row : {3, 6, 9}) {
+    EXPECT_EQ(terminal_.Row(row).rfind("Keresem a(z) " + key + ", ami", 0), 0u)
+        << terminal_.ScreenText();
+  }
+  for (int i = 0; i < 200 && terminal_.Running(); ++i) {
+    terminal_.SendKeys(" ");
+    Quiet();
+  }
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_TRUE(fs::is_directory(scratch_ / "_GenNev_.tmp"));
+}
+
+}  // namespace
