@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: g++ and clang builds with warnings as
 # errors, the suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# fuzzers for a bounded time and the standard run under valgrind.
+# fuzzers for a bounded time, the standard run under valgrind, and the Windows
+# edition's cross-build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -37,5 +38,25 @@ if [ -x build/bench/play_standard_run ]; then
   build/bench/play_standard_run --quiet -- \
     valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build/hashdemo"
 fi
+
+stage "Windows: the cross-build and its tests under Wine"
+scripts/deps.sh wine
+scripts/windows.sh -DHASHDEMO_TESTS=ON
+# A prefix of its own inside the build; Wine sets it up on its first start,
+# which takes a while, so that happens here once rather than in a test.
+export WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all
+wine_bin=$(dirname "$(dpkg -L wine64 | grep '/wine64$' | head -n 1)")
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine_bin/wine64" wineboot --init >/dev/null 2>&1 || true
+fi
+"$wine_bin/wineserver64" -w
+cmake -S . -B build-windows/host -G Ninja -DHASHDEMO_WERROR=ON \
+  -DHASHDEMO_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
+cmake --build build-windows/host -j "$jobs" --target wine_test
+status=0
+ctest --test-dir build-windows/host -L wine --output-on-failure --no-tests=error -j "$jobs" \
+  --timeout 300 || status=$?
+"$wine_bin/wineserver64" -k 2>/dev/null || true
+[ "$status" -eq 0 ]
 
 stage "all passed"
