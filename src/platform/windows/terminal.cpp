@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -74,7 +73,7 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   void Sleep(const Screen& screen, unsigned milliseconds) override;
   bool BreakNoted() override { return break_noted != 0; }
   void DiscardTypeAhead() override;
-  [[noreturn]] void End(const Screen& screen, int code) override;
+  void Close(const Screen& screen, int code) override;
 
  private:
   using UndoStep = void (ConsoleWindowDevice::*)();
@@ -372,10 +371,9 @@ void ConsoleWindowDevice::DiscardTypeAhead() {
   keys_.clear();
 }
 
-void ConsoleWindowDevice::End(const Screen& screen, int code) {
+void ConsoleWindowDevice::Close(const Screen& screen, int /*code*/) {
   Paint(screen);
   Undo(0);
-  std::exit(code);
 }
 
 void ConsoleWindowDevice::Lost() {
