@@ -92,32 +92,44 @@ class WineTest : public testing::Test {
   // Starts a Windows program in Wine's console and waits until the console
   // host has the terminal in raw mode and has drawn what it will.
   void Start(const std::string& program, PtyOptions options = {}) {
+    StartOn(terminal_, program, options);
+  }
+  void StartOn(PtyTerminal& terminal, const std::string& program, PtyOptions options = {}) {
     options.WorkingDirectory = scratch_;
     options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-    terminal_.Start({HASHDEMO_WINE, program}, options);
-    ASSERT_TRUE(terminal_.WaitUntil(RawMode, kStartTimeout)) << terminal_.ScreenText();
-    Quiet();
+    terminal.Start({HASHDEMO_WINE, program}, options);
+    ASSERT_TRUE(terminal.WaitUntil(RawMode, kStartTimeout)) << terminal.ScreenText();
+    Quiet(terminal);
   }
-  void Quiet() {
-    while (terminal_.Pump(kQuietSpell)) {
+  static void Quiet(PtyTerminal& terminal) {
+    while (terminal.Pump(kQuietSpell)) {
     }
   }
   // The terminal shows the recorded screen of `wait` (0-based; kWaits: the end).
-  void ExpectRecorded(int wait) {
-    EXPECT_TRUE(terminal_.WaitUntil(
-        [&](const PtyTerminal& terminal) { return ShowsRecorded(terminal, Record()[wait]); },
+  void ExpectRecorded(int wait) { ExpectRecordedOn(terminal_, wait); }
+  static void ExpectRecordedOn(PtyTerminal& terminal, int wait) {
+    EXPECT_TRUE(terminal.WaitUntil(
+        [&](const PtyTerminal& shown) { return ShowsRecorded(shown, Record()[wait]); },
         kScreenTimeout))
         << Record()[wait].Title << "\n"
-        << terminal_.ScreenText();
+        << terminal.ScreenText();
   }
-  // Presses a blank at each wait until the program waits at `wait`.
-  void AdvanceTo(int wait) {
-    for (int at = 0; at < wait; ++at) {
-      ExpectRecorded(at);
+  // Presses a blank at each wait from `from` until the program waits at `wait`.
+  void AdvanceTo(int wait, int from = 0) { AdvanceOn(terminal_, wait, from); }
+  static void AdvanceOn(PtyTerminal& terminal, int wait, int from = 0) {
+    for (int at = from; at < wait; ++at) {
+      ExpectRecordedOn(terminal, at);
       if (HasFailure()) return;
-      terminal_.SendKeys(" ");
+      terminal.SendKeys(" ");
     }
-    ExpectRecorded(wait);
+    ExpectRecordedOn(terminal, wait);
+  }
+  // Presses a blank whenever the output has stopped, until the program ends.
+  static void PlayToTheEnd(PtyTerminal& terminal) {
+    for (int i = 0; i < 200 && terminal.Running(); ++i) {
+      terminal.SendKeys(" ");
+      Quiet(terminal);
+    }
   }
   std::string NamesFile() const {
     std::ifstream in(scratch_ / "_GenNev_.tmp", std::ios::binary);
@@ -208,6 +220,35 @@ TEST_F(WineTest, ACursorKeyEndsTwoWaits) {
   ExpectRecorded(wait + 1);
 }
 
+// The first `columns` characters of a UTF-8 row, trailing blanks trimmed.
+std::string Clip(const std::string& row, int columns) {
+  std::size_t at = 0;
+  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
+    do ++at;
+    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
+  }
+  std::string clipped = row.substr(0, at);
+  clipped.erase(clipped.find_last_not_of(' ') + 1);
+  return clipped;
+}
+
+// Wine's console takes the terminal's size at its start (a later resize does
+// not reach it): a smaller one shows the part of the screen holding the cursor.
+TEST_F(WineTest, ASmallerWindowShowsThePartHoldingTheCursor) {
+  PtyOptions options;
+  options.Rows = 20;
+  options.Columns = 60;
+  Start(HASHDEMO_EXE, options);
+  const RecordedScreen& first = Record()[0];  // the cursor on row 21
+  auto shows_window = [&](const PtyTerminal& terminal) {
+    for (int row = 1; row <= 20; ++row) {
+      if (terminal.Row(row) != Clip(first.Rows[row], 60)) return false;
+    }
+    return terminal.Cursor() == CursorPos{20, first.CursorColumn};
+  };
+  EXPECT_TRUE(terminal_.WaitUntil(shows_window, kScreenTimeout)) << terminal_.ScreenText();
+}
+
 TEST_F(WineTest, ADirectoryInTheFilesPlaceLeavesEveryProbeOnTheLastName) {
   fs::create_directory(scratch_ / "_GenNev_.tmp");
   Start(HASHDEMO_EXE);
@@ -217,17 +258,42 @@ TEST_F(WineTest, ADirectoryInTheFilesPlaceLeavesEveryProbeOnTheLastName) {
   const std::string key = last.substr(last.find('"'), last.rfind('"') - last.find('"') + 1);
   ASSERT_TRUE(terminal_.WaitForText("Keresem a(z) " + key, kScreenTimeout))
       << terminal_.ScreenText();
-  Quiet();
+  Quiet(terminal_);
   for (int row : {3, 6, 9}) {
     EXPECT_EQ(terminal_.Row(row).rfind("Keresem a(z) " + key + ", ami", 0), 0u)
         << terminal_.ScreenText();
   }
-  for (int i = 0; i < 200 && terminal_.Running(); ++i) {
-    terminal_.SendKeys(" ");
-    Quiet();
-  }
+  PlayToTheEnd(terminal_);
   EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
   EXPECT_TRUE(fs::is_directory(scratch_ / "_GenNev_.tmp"));
+}
+
+// The first copy holds its file so that no one else may write or delete it:
+// the second finds it taken, runs without one and deletes nothing at its end.
+TEST_F(WineTest, ASecondCopyInTheSameDirectoryLeavesTheFirstCopysFileAlone) {
+  Start(HASHDEMO_EXE);
+  AdvanceTo(1);
+  PtyTerminal second;
+  StartOn(second, HASHDEMO_EXE);
+  AdvanceOn(second, 20);
+  PlayToTheEnd(second);
+  EXPECT_EQ(second.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_EQ(NamesFile(), AllRecords().substr(0, RecordsAtWait(1) * 41));
+  terminal_.SendKeys(" ");
+  AdvanceTo(kWaits - 1, 2);
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+TEST_F(WineTest, TheNamesFilesCallsKeepTheirRules) {
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run =
+      e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_FILE_RULES, "."}, options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stdout;
+  EXPECT_EQ(run.Stdout.rfind("0 failed", 0), 0u) << run.Stdout;
 }
 
 }  // namespace
