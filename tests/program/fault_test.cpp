@@ -14,15 +14,6 @@
 
 namespace {
 
-// Wait k of the fill phase comes inside the insertion that starts the next
-// page, after that name's record was appended; from the 18th wait on all 100
-// records are written.
-std::size_t RecordsAtWait(int wait) {
-  constexpr int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
-                                     55, 61, 67, 73, 79, 84, 89, 94, 99};
-  return wait + 1 < static_cast<int>(std::size(kFillPageStarts)) ? kFillPageStarts[wait + 1] : 100;
-}
-
 class CtrlCAtEveryWait : public ProgramTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CtrlCAtEveryWait, EndsWithCaretCAtTheCursorAndTheRecordsWrittenSoFar) {

@@ -38,18 +38,6 @@ inline const std::vector<RecordedScreen>& Record() {
   return record;
 }
 
-// The first `columns` characters of a UTF-8 row.
-inline std::string Clip(const std::string& row, int columns) {
-  std::size_t at = 0;
-  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
-    do ++at;
-    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
-  }
-  std::string clipped = row.substr(0, at);
-  clipped.erase(clipped.find_last_not_of(' ') + 1);
-  return clipped;
-}
-
 // Each test runs the program in its own scratch directory.
 class ProgramTest : public testing::Test {
  protected:

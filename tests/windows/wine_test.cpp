@@ -60,15 +60,6 @@ const std::string& AllRecords() {
   return records;
 }
 
-// Wait k of the fill phase comes inside the insertion that starts the next
-// page, after that name's record was appended; from the 18th wait on all 100
-// records are written.
-std::size_t RecordsAtWait(int wait) {
-  constexpr int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
-                                     55, 61, 67, 73, 79, 84, 89, 94, 99};
-  return wait + 1 < static_cast<int>(std::size(kFillPageStarts)) ? kFillPageStarts[wait + 1] : 100;
-}
-
 bool ShowsRecorded(const PtyTerminal& terminal, const RecordedScreen& expected) {
   for (int row = 1; row <= 25; ++row) {
     if (terminal.Row(row) != expected.Rows[row - 1]) return false;
@@ -218,18 +209,6 @@ TEST_F(WineTest, ACursorKeyEndsTwoWaits) {
   }
   terminal_.SendKeys("x");
   ExpectRecorded(wait + 1);
-}
-
-// The first `columns` characters of a UTF-8 row, trailing blanks trimmed.
-std::string Clip(const std::string& row, int columns) {
-  std::size_t at = 0;
-  for (int kept = 0; at < row.size() && kept < columns; ++kept) {
-    do ++at;
-    while (at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80);
-  }
-  std::string clipped = row.substr(0, at);
-  clipped.erase(clipped.find_last_not_of(' ') + 1);
-  return clipped;
 }
 
 // Wine's console takes the terminal's size at its start (a later resize does
