@@ -170,6 +170,18 @@ TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
+TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run =
+      e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_EXE, "--transcript"}, options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
+  std::ifstream in(HASHDEMO_TEST_DATA "/standard_run.transcript", std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(run.Stdout == expected) << "the transcript differs";
+}
+
 TEST_F(WineTest, CtrlCAtAWaitEndsWithCaretCAndTheRecordsWrittenSoFar) {
   constexpr int kWait = 2;
   Start(HASHDEMO_EXE);
