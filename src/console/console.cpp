@@ -75,11 +75,9 @@ void NewLine() {
 
 uint8_t GetKey() {
   ActOnBreak();
-  int key = device->ReadKey(screen);
-  while (key < 0) {
-    ActOnBreak();
-    key = device->ReadKey(screen);
-  }
+  const int key = device->ReadKey(screen);
+  // -1 comes only with a break noted, and acting on it ends the run.
+  if (key < 0) ActOnBreak();
   return static_cast<uint8_t>(key);
 }
 

@@ -31,7 +31,6 @@ class KeyDecoder {
   // Milliseconds from `now_ms` until Tick is due, or -1 with nothing pending.
   int64_t TimeoutMs(int64_t now_ms) const;
 
-  bool HasResult() const { return !results_.empty(); }
   // The next GetKey result; false when there is none yet.
   bool Next(uint8_t& code);
   // Drops every result and any unfinished sequence.

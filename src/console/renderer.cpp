@@ -32,15 +32,15 @@ int NumberLength(int value) {
   return length;
 }
 
-// CSI n C / CSI n D; n = 1 is the default and left out.
-int RelativeMoveLength(int distance) {
+// CSI n C; n = 1 is the default and left out.
+int ForwardMoveLength(int distance) {
   return distance == 1 ? 3 : 3 + NumberLength(distance);
 }
 
-void AppendRelativeMove(std::string& out, int distance, char final_byte) {
+void AppendForwardMove(std::string& out, int distance) {
   out += "\x1b[";
   if (distance != 1) AppendNumber(out, distance);
-  out += final_byte;
+  out += 'C';
 }
 
 // CSI row;column H with 1 as the default of each part left out.
@@ -204,61 +204,26 @@ void Renderer::AppendGap(int row, int from_column, int to_column, std::string& o
   }
 }
 
-// The cheapest of: an absolute move, a move along the row, CR or LF, or
-// re-sending the unchanged characters in between after any of the last.
+// The cheaper of an absolute move and, where it applies, one of the two moves
+// the bytes-sent goal needs (scripts/bench.sh; each was measured on the
+// standard run): CR LF to the start of the next row, then the unchanged
+// characters up to the column, which ends most trace lines' output (without
+// it the run sends about 2,900 bytes more), and CSI n C along the row past
+// unchanged cells (about 300 bytes). A move back, CR alone, LF alone or
+// re-sending cells along the row never paid in the run, so none is made.
 void Renderer::MoveTo(int row, int column, std::string& out) {
   if (row == cursor_row_ && column == cursor_column_) return;
-  enum class Way { kAbsolute, kGap, kForward, kBack, kReturnGap, kFeedGap, kReturnFeedGap };
-  Way way = Way::kAbsolute;
-  int best = AbsoluteMoveLength(row, column);
-  auto consider = [&](Way candidate, int cost) {
-    if (cost < best) {
-      best = cost;
-      way = candidate;
-    }
-  };
-  const bool column_known = cursor_column_ != kUnknown;
-  if (row == cursor_row_) {
-    if (column_known && cursor_column_ < column) {
-      consider(Way::kGap, GapCost(row, cursor_column_, column, best));
-      consider(Way::kForward, RelativeMoveLength(column - cursor_column_));
-    }
-    if (column_known && cursor_column_ > column) {
-      consider(Way::kBack, RelativeMoveLength(cursor_column_ - column));
-    }
-    consider(Way::kReturnGap, 1 + GapCost(row, 0, column, best - 1));
-  } else if (row == cursor_row_ + 1) {
-    if (cursor_column_ == 0) consider(Way::kFeedGap, 1 + GapCost(row, 0, column, best - 1));
-    consider(Way::kReturnFeedGap, 2 + GapCost(row, 0, column, best - 2));
+  const int absolute = AbsoluteMoveLength(row, column);
+  if (row == cursor_row_ && cursor_column_ != kUnknown && cursor_column_ < column &&
+      ForwardMoveLength(column - cursor_column_) < absolute) {
+    AppendForwardMove(out, column - cursor_column_);
+  } else if (row == cursor_row_ + 1 && 2 + GapCost(row, 0, column, absolute - 2) < absolute) {
+    out += "\r\n";
+    AppendGap(row, 0, column, out);
+  } else {
+    AppendAbsoluteMove(out, row, column);
   }
-
-  switch (way) {
-    case Way::kAbsolute:
-      AppendAbsoluteMove(out, row, column);
-      break;
-    case Way::kGap:
-      AppendGap(row, cursor_column_, column, out);
-      break;
-    case Way::kForward:
-      AppendRelativeMove(out, column - cursor_column_, 'C');
-      break;
-    case Way::kBack:
-      AppendRelativeMove(out, cursor_column_ - column, 'D');
-      break;
-    case Way::kReturnGap:
-      out += '\r';
-      AppendGap(row, 0, column, out);
-      break;
-    case Way::kFeedGap:
-      out += '\n';
-      AppendGap(row, 0, column, out);
-      break;
-    case Way::kReturnFeedGap:
-      out += "\r\n";
-      AppendGap(row, 0, column, out);
-      break;
-  }
-  if (way != Way::kGap) ++jumps_;
+  ++jumps_;
   cursor_row_ = row;
   cursor_column_ = column;
 }

@@ -210,7 +210,7 @@ TEST(KeyDecoder, UnfinishedInputEndsAfterSilence) {
     decoder.Feed(c.bytes, 100);
     EXPECT_EQ(decoder.TimeoutMs(100), kEscapeTimeoutMs) << Printable(c.bytes);
     decoder.Tick(149);
-    EXPECT_FALSE(decoder.HasResult()) << Printable(c.bytes);
+    EXPECT_TRUE(Drain(decoder).empty()) << Printable(c.bytes);
     EXPECT_EQ(decoder.TimeoutMs(149), 1) << Printable(c.bytes);
     decoder.Tick(150);
     EXPECT_EQ(Drain(decoder), c.codes) << Printable(c.bytes);
@@ -230,7 +230,7 @@ TEST(KeyDecoder, LoneEscapeWaitsForSilence) {
   KeyDecoder decoder(Utf8Charset());
   decoder.Feed("\x1b", 0);
   decoder.Tick(49);
-  EXPECT_FALSE(decoder.HasResult());
+  EXPECT_TRUE(Drain(decoder).empty());
   decoder.Tick(51);
   EXPECT_EQ(Drain(decoder), std::vector<int>{27});
 }
@@ -240,7 +240,7 @@ TEST(KeyDecoder, EachByteRestartsTheWait) {
   decoder.Feed("\x1b", 0);
   decoder.Feed("[", 40);
   decoder.Tick(60);
-  EXPECT_FALSE(decoder.HasResult());
+  EXPECT_TRUE(Drain(decoder).empty());
   EXPECT_EQ(decoder.TimeoutMs(60), 30);
   decoder.Feed("A", 80);
   EXPECT_EQ(Drain(decoder), (std::vector<int>{0, 72}));
@@ -278,7 +278,7 @@ TEST(KeyDecoder, ClearDropsResultsAndTheUnfinishedSequence) {
   KeyDecoder decoder(Utf8Charset());
   decoder.Feed("ab\x1b[1", 0);
   decoder.Clear();
-  EXPECT_FALSE(decoder.HasResult());
+  EXPECT_TRUE(Drain(decoder).empty());
   EXPECT_EQ(decoder.TimeoutMs(0), -1);
   decoder.Feed("A", 1);
   EXPECT_EQ(Drain(decoder), std::vector<int>{'A'});

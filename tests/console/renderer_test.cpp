@@ -147,11 +147,12 @@ TEST_F(RendererTest, UnchangedScreenSendsNothing) {
   EXPECT_EQ(Frame(renderer_, screen), "");
 }
 
-TEST_F(RendererTest, TextWrittenAtTheCursorIsSentAlone) {
+TEST_F(RendererTest, TextWrittenAtTheCursorIsSentAfterOneMove) {
   Screen screen = Line("Hello");
   Frame(renderer_, screen);
   screen.Write(Cp852Text<" wárld\r\n">);
-  EXPECT_EQ(Frame(renderer_, screen), " w\u00E1rld\r\n");
+  // The blank was blank already: CSI C steps over it.
+  EXPECT_EQ(Frame(renderer_, screen), "\x1b[Cw\u00E1rld\r\n");
 }
 
 TEST_F(RendererTest, OnlyChangedCellsAreSentWithTheShortestMoves) {
@@ -161,16 +162,20 @@ TEST_F(RendererTest, OnlyChangedCellsAreSentWithTheShortestMoves) {
     std::string_view frame;
   };
   const Case cases[] = {
-      // CR and one unchanged letter beat moving back; a move beats five letters.
-      {"abcdefgh", "aXcdefgY", "\raX\x1b[5CY"},
-      // One unchanged letter is cheaper than a move forward.
-      {"abcd", "aXcY", "\raXcY"},
+      // Back along the row: an absolute move; forward past five letters, CSI 5 C.
+      {"abcdefgh", "aXcdefgY", "\x1b[1;2HX\x1b[5CY"},
+      // One unchanged letter between two changed ones goes out again.
+      {"abcd", "aXcY", "\x1b[1;2HXcY"},
       // Another row: an absolute move there, CR LF back to the cursor.
       {"line1\r\nline2\r\n", "line1\r\nlineX\r\n", "\x1b[2;5HX\r\n"},
-      // Back along the row, then two letters re-sent rather than a move.
-      {"abcdefghij", "abcdefgXij", "\x1b[3DXij"},
+      // The cursor goes back to the screen's cursor along the row.
+      {"abcdefghij", "abcdefgXij", "\x1b[1;8HX\x1b[2C"},
+      // The next row: CR LF, then the unchanged blank before the change.
+      {"abc", "abc\r\n X", "\r\n X"},
+      // Three columns forward: CSI 3 C is four bytes, CSI 1;4H six.
+      {"abc\r", "abc", "\x1b[3C"},
       {"abc\r", "abc\r", ""},
-      {"abc", "abc\r", "\r"},
+      {"abc", "abc\r", "\x1b[H"},
   };
   for (const Case& c : cases) {
     Renderer renderer(charset_);
@@ -207,7 +212,7 @@ TEST_F(RendererTest, ScrollIsSentAsLineFeedsOnTheBottomRow) {
     std::string_view frame;
   };
   // Below the screen the terminal is blank, so its whole height may scroll.
-  const Case cases[] = {{25, "\r\nnew"}, {30, "\x1b[30H\n\x1b[25Hnew"}};
+  const Case cases[] = {{25, "\x1b[25H\nnew"}, {30, "\x1b[30H\n\x1b[25Hnew"}};
   for (const Case& c : cases) {
     Renderer renderer(charset_);
     Screen screen;

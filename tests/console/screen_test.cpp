@@ -33,6 +33,40 @@ TEST(Screen, CrReturnsToColumnOneAndLfKeepsTheColumn) {
   EXPECT_EQ(screen.RowText(1), " Y");
 }
 
+// Write copies eight bytes at a time while none of them is CR or below (the
+// instruction goal of scripts/bench.sh needs it); a line end in the first or a
+// later word, at a word's first or last byte, or just past the row's end must
+// act as if the bytes went one by one.
+TEST(Screen, ALineEndAnywhereStopsTheEightByteCopy) {
+  struct Case {
+    std::string before;
+    std::string text;
+    std::string row0;
+    std::string row1;
+    int row;
+    int column;
+  };
+  const Case cases[] = {
+      {"", "abcdefghij\rXY", "XYcdefghij", "", 0, 2},
+      {"", "abcdefg\rXY", "XYcdefg", "", 0, 2},
+      {"", "\rabcdefgh", "abcdefgh", "", 0, 8},
+      {"", "abcdefghijk\nXY", "abcdefghijk", "           XY", 1, 13},
+      {"", "abcdefghijklmnop\r\nXY", "abcdefghijklmnop", "XY", 1, 2},
+      {std::string(75, 'a'), "bcdef\rXY", std::string(75, 'a') + "bcdef", "XY", 1, 2},
+      // Other bytes below CR are characters like any other.
+      {"", "abcdefgh\x0bij", "abcdefgh\x0bij", "", 0, 11},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.Write(c.before);
+    screen.Write(c.text);
+    EXPECT_EQ(screen.RowText(0), c.row0) << c.text;
+    EXPECT_EQ(screen.RowText(1), c.row1) << c.text;
+    EXPECT_EQ(screen.Row(), c.row) << c.text;
+    EXPECT_EQ(screen.Column(), c.column) << c.text;
+  }
+}
+
 TEST(Screen, LineFeedOnTheBottomRowScrollsEverythingUp) {
   Screen screen;
   for (int row = 1; row <= 25; ++row) screen.Write("row" + std::to_string(row) + "\r\n");
