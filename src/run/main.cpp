@@ -1,5 +1,6 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
-// The environment counts only for the locale's charset.
+// With --lab, a session on the same table with the learner's own names. The
+// environment counts only for the locale's charset.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 
 #include "console/console.h"
 #include "console/transcript.h"
+#include "lab/lab.h"
+#include "lab/line_editor.h"
+#include "lab/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/run.h"
@@ -17,7 +21,7 @@ namespace {
 constexpr int kUsageExitCode = 2;
 
 constexpr std::string_view kUsage =
-    "Usage: hashdemo [OPTION]\n"
+    "Usage: hashdemo [OPTION]...\n"
     "A hash table with separate chaining, narrated on an 80x25 terminal screen:\n"
     "100 names go into 16 buckets, the table is listed, searched 200 times,\n"
     "has 100 deletions and is listed again. Every run is the same.\n"
@@ -27,8 +31,14 @@ constexpr std::string_view kUsage =
     "run at once.\n"
     "\n"
     "Options:\n"
+    "  --lab          the lab: your own names in the same table, with the same\n"
+    "                 narration; commands at the prompt (s shows them):\n"
+    "                 f NAME, k NAME, t NAME insert, find, delete a name;\n"
+    "                 l list; g N insert N generated names; u empty; v end\n"
     "  --transcript   write the whole run to standard output as text: no key\n"
-    "                 waits, no terminal; a form feed for each new screen\n"
+    "                 waits, no terminal; a form feed for each new screen.\n"
+    "                 With --lab: the lab's commands are read from standard\n"
+    "                 input, one a line, and the session is written as text\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "\n"
@@ -44,6 +54,7 @@ struct CommandLine {
   bool Help = false;
   bool Version = false;
   bool Transcript = false;
+  bool Lab = false;
   // The first argument that is none of the above.
   const char* Unknown = nullptr;
 };
@@ -58,6 +69,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Version = true;
     } else if (argument == "--transcript") {
       line.Transcript = true;
+    } else if (argument == "--lab") {
+      line.Lab = true;
     } else if (!line.Unknown) {
       line.Unknown = argv[i];
     }
@@ -65,7 +78,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-int RunOnTerminal() {
+// The run, or the lab on `lines`, on the attached console; ends the process.
+[[noreturn]] void RunOrLab(bool lab, const CommandLines& lines) {
+  if (lab) {
+    RunLab(lines);
+  } else {
+    ResetRunState();
+    RunDemo();
+  }
+  EndRun(0);
+}
+
+int RunOnTerminal(bool lab) {
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
@@ -73,9 +97,7 @@ int RunOnTerminal() {
     return 1;
   }
   AttachConsole(*terminal);
-  ResetRunState();
-  RunDemo();
-  EndRun(0);
+  RunOrLab(lab, TypedLines());
 }
 
 bool transcript_lost = false;
@@ -92,12 +114,13 @@ void EndTranscript(int code) {
   std::exit(code == 0 ? 1 : code);
 }
 
-int RunTranscript() {
-  TranscriptDevice device(StandardOutputCharset(), WriteTranscript, EndTranscript);
+// The lab's commands come from standard input, in the charset of the text
+// that goes out.
+int RunTranscript(bool lab) {
+  TerminalCharset charset = StandardOutputCharset();
+  TranscriptDevice device(charset, WriteTranscript, EndTranscript);
   AttachConsole(device);
-  ResetRunState();
-  RunDemo();
-  EndRun(0);
+  RunOrLab(lab, ScriptLines(stdin, charset));
 }
 
 }  // namespace
@@ -116,6 +139,6 @@ int main(int argc, char** argv) {
     std::puts("hashdemo " HASHDEMO_VERSION);
     return 0;
   }
-  if (line.Transcript) return RunTranscript();
-  return RunOnTerminal();
+  if (line.Transcript) return RunTranscript(line.Lab);
+  return RunOnTerminal(line.Lab);
 }

@@ -34,9 +34,15 @@ void ClearTable(HashTable& table);
 int HashName(NameString name);
 // Appends the name at the tail of its bucket's chain, with a three-row trace.
 void InsertName(HashTable& table, NameString name);
-// Lists every bucket and the statistics of the chain lengths, in pages, and
-// ends with a key wait.
-void PrintTable(const HashTable& table);
+// Lists every bucket and the statistics of the chain lengths, in pages. The
+// run waits for a key before the first page and after the statistics; the
+// lab lists right after a command line and goes back to its prompt, so it
+// passes a first wait of 0 and no wait at the end.
+struct ListingWaits {
+  int16_t FirstPage = -1;  // as ShowPage takes it
+  bool AtEnd = true;
+};
+void PrintTable(const HashTable& table, ListingWaits waits = {});
 // Walk the key's chain with a two-line trace and set `found`. DeleteName also
 // unlinks and releases the first node that holds the key.
 void SearchName(const HashTable& table, NameString key, bool& found);

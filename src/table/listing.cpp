@@ -17,8 +17,8 @@ void WriteChain(const NameNode* node, char separator) {
 
 }  // namespace
 
-void PrintTable(const HashTable& table) {
-  ShowPage(kListTitle, -1);
+void PrintTable(const HashTable& table, ListingWaits waits) {
+  ShowPage(kListTitle, waits.FirstPage);
   int16_t total = 0;
   int16_t colliding = 0;
   int16_t minimum = kMinimumStart;
@@ -54,5 +54,5 @@ void PrintTable(const HashTable& table) {
   WriteText(" Atlagos listahossz:");
   WriteReal(total / 16.0, 5, 2);
   NewLine();
-  WaitKey();
+  if (waits.AtEnd) WaitKey();
 }

@@ -1,0 +1,20 @@
+#pragma once
+// A lab script: the commands of a session, one a line, as a teacher writes
+// them in a file.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/charset.h"
+#include "lab/lab.h"
+
+// The CP852 text of one script line, its bytes read as typed keys in
+// `charset`: a letter CP852 lacks becomes '?', as it does at the prompt. A
+// tab counts as a blank; the line end, other control keys and cursor or
+// function keys are dropped.
+std::string ScriptLineText(std::string_view bytes, const TerminalCharset& charset);
+
+// The lab's command lines read from `in`, one a line, each written after the
+// prompt as if typed; they end with the input.
+CommandLines ScriptLines(std::FILE* in, const TerminalCharset& charset);

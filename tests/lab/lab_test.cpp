@@ -1,0 +1,293 @@
+// The lab on a scripted console: its commands, its answers to bad input and
+// its page rule, with the table's own narration.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console_fixture.h"
+#include "lab/lab.h"
+#include "screen_record_file.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Everything the session writes, as UTF-8 text with LF line ends and "\f"
+// for a clear.
+std::string written;
+
+void Tap(std::string_view bytes) {
+  written += bytes;
+}
+
+class LabTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    written.clear();
+    TapConsole(Tap);
+  }
+  void TearDown() override { TapConsole(nullptr); }
+  static std::string Written() {
+    std::string text;
+    for (char c : Utf8(written)) {
+      if (c != '\r') text += c;
+    }
+    return text;
+  }
+  // Runs a session on `lines` (UTF-8), each written after the prompt as a
+  // script's line is; the session ends when they run out.
+  void Run(const std::vector<std::string>& lines) {
+    written.clear();
+    std::deque<std::string> left(lines.begin(), lines.end());
+    RunLab([&](std::string_view prompt, std::string& line) {
+      if (left.empty()) return false;
+      line = Cp852(left.front());
+      left.pop_front();
+      WriteText(prompt);
+      WriteText(line);
+      return true;
+    });
+  }
+  Rows Shown(int first, int last) const { return ScreenRows(ConsoleScreen(), first, last); }
+};
+
+const Rows kInsertions = {
+    "> f Kiss Anna",
+    "Fölveszem \"Kiss Anna\"-t",
+    "  a(z) 2. listába, ahol a következô 0 db elem van:",
+    "  ->",
+};
+
+TEST_F(LabTest, OpensOnItsHelpPage) {
+  Run({});
+  EXPECT_EQ(Shown(1, 3), (Rows{"                              Táblázat -- labor", "",
+                               " Parancsok, egy betűvel vagy kiírva:"}));
+  EXPECT_EQ(Shown(4, 11), (Rows{
+                              "   f NÉV   fölvesz NÉV   a név fölvétele a táblába",
+                              "   k NÉV   keres NÉV     a név keresése",
+                              "   t NÉV   töröl NÉV     a név törlése",
+                              "   l       listáz        a tábla kiírása a statisztikával",
+                              "   g N     generál N     N véletlen név fölvétele (1 és 100 között)",
+                              "   u       ürít          a tábla kiürítése",
+                              "   s       súgó          ez a lap",
+                              "   v       vége          a labor vége",
+                          }));
+  EXPECT_EQ(CursorRow(), 18);
+  EXPECT_TRUE(device_.Waits.empty());
+}
+
+// Three names in one chain: the search walks to the tail, the deletion
+// unlinks the middle, and a second search misses past the shorter chain.
+TEST_F(LabTest, NamesAreHashedChainedFoundAndDeletedWithTheRunsNarration) {
+  Run({"f Kiss Anna", "f Tóth Gábor", "f Varga Péter", "k Varga Péter", "t Tóth Gábor",
+       "k Tóth Gábor"});
+  std::string text = Written();
+  EXPECT_EQ(text.substr(text.find("\f", text.find("> f Tóth Gábor"))),
+            "\f                         Táblázat -- táblába fölvétel\n"
+            "\n"
+            "> f Tóth Gábor\n"
+            "Fölveszem \"Tóth Gábor\"-t\n"
+            "  a(z) 2. listába, ahol a következô 1 db elem van:\n"
+            "  ->Kiss Anna\n"
+            "> f Varga Péter\n"
+            "Fölveszem \"Varga Péter\"-t\n"
+            "  a(z) 2. listába, ahol a következô 2 db elem van:\n"
+            "  ->Kiss Anna/Tóth Gábor\n"
+            "> k Varga Péter\n"
+            "Keresem a(z) \"Varga Péter\", ami a(z)     2. indexü, ahol 3 elem van.\n"
+            "  Mégpedig (a megtalálásig): Kiss Anna,Tóth Gábor,Varga Péter\n"
+            " Megvan; kulcshasonlítások száma:4\n"
+            " Eddig: 1 keresés, 1 sikeres, 4 kulcshasonlítás\n"
+            "> t Tóth Gábor\n"
+            "Törlöm a(z) \"Tóth Gábor\"-t, ami a(z)     2. indexü, ahol 3 elem van.\n"
+            "  Mégpedig: Kiss Anna,Tóth Gábor\n"
+            " Töröltem; kulcshasonlítások száma:3\n"
+            " Eddig: 1 törlés, 1 sikeres, 3 kulcshasonlítás\n"
+            "> k Tóth Gábor\n"
+            "\f                         Táblázat -- keresés táblában\n"
+            "\n"
+            "> k Tóth Gábor\n"
+            "Keresem a(z) \"Tóth Gábor\", ami a(z)     2. indexü, ahol 2 elem van.\n"
+            "  Mégpedig (a megtalálásig): Kiss Anna,Varga Péter\n"
+            " Nincs meg; kulcshasonlítások száma:3\n"
+            " Eddig: 2 keresés, 1 sikeres, 7 kulcshasonlítás\n");
+  // The pages started after the command lines, with no key wait.
+  EXPECT_TRUE(device_.Waits.empty());
+}
+
+TEST_F(LabTest, AnInsertionGoesOnTheHelpPageAndTheNextAnswerOnANewPage) {
+  Run({"f Kiss Anna"});
+  EXPECT_EQ(Shown(18, 21), kInsertions);
+  Run({"f Kiss Anna", "f Tóth Gábor"});
+  EXPECT_EQ(Shown(1, 9), (Rows{
+                             "                         Táblázat -- táblába fölvétel",
+                             "",
+                             "> f Tóth Gábor",
+                             "Fölveszem \"Tóth Gábor\"-t",
+                             "  a(z) 2. listába, ahol a következô 1 db elem van:",
+                             "  ->Kiss Anna",
+                             "",
+                             "",
+                             "",
+                         }));
+  EXPECT_EQ(CursorRow(), 7);
+}
+
+TEST_F(LabTest, AnEmptyBucketIsProbedWithoutAComparison) {
+  Run({"t Nagy"});
+  EXPECT_EQ(Shown(18, 23), (Rows{
+                               "> t Nagy",
+                               "Törlöm a(z) \"Nagy\"-t, ami a(z)     1. indexü, ahol 0 elem van.",
+                               "",
+                               " Nincs meg; kulcshasonlítások száma:0",
+                               " Eddig: 1 törlés, 0 sikeres, 0 kulcshasonlítás",
+                               "",
+                           }));
+}
+
+// `g 100` on a fresh session makes the run's own 100 names: the listing is
+// the run's first listing, page for page, but for the waits around it.
+TEST_F(LabTest, GeneratedNamesContinueTheRunsRandomSourceFromItsStart) {
+  const auto record = ReadScreenRecord(HASHDEMO_TEST_DATA "/standard_run.screens");
+  Run({"g 100", "l"});
+  std::size_t waits = device_.Waits.size();
+  ASSERT_GE(waits, 2u);
+  // The last wait is the listing's page break after bucket 10 (wait 19 of
+  // the run); the statistics page follows without one.
+  EXPECT_EQ(ScreenRows(device_.Waits[waits - 1]), record[18].Rows);
+  EXPECT_EQ(Shown(1, 14), Rows(record[19].Rows.begin(), record[19].Rows.begin() + 14));
+  EXPECT_EQ(Shown(15, 16), (Rows{"", ""}));
+  // The source goes on: emptying the table does not start it again.
+  Run({"g 1", "u", "g 1"});
+  std::string text = Written();
+  EXPECT_EQ(text.find("Nagy László"), text.rfind("Nagy László")) << text;
+}
+
+TEST_F(LabTest, EmptyingTheTableSaysHowManyNamesWentAndListsEmpty) {
+  Run({"g 7", "u", "l"});
+  EXPECT_EQ(Shown(1, 7),
+            (Rows{
+                "                              Táblázat -- kiírás",
+                "",
+                "",
+                " Összes táblában lévô elemek száma:0",
+                " Összes ütközô elemek száma:0",
+                " Minimális listahossz:  0 Maximális listahossz:  0 Atlagos listahossz: 0.00",
+                "",
+            }));
+  Run({"g 7", "u"});
+  EXPECT_EQ(Shown(3, 4), (Rows{"> u", " Kiürítettem a táblát (7 név volt benne)."}));
+}
+
+struct BadInput {
+  const char* What;
+  std::string Line;
+  std::string Answer;
+};
+
+class LabBadInput : public LabTest, public testing::WithParamInterface<BadInput> {};
+
+// Each answer is one line; the table stays as it was (one name in bucket 2).
+TEST_P(LabBadInput, GetsAOneLineAnswerAndChangesNothing) {
+  Run({"f Kiss Anna", "s", GetParam().Line, "k Kiss Anna"});
+  std::string text = Written();
+  std::string answer = "> " + GetParam().Line + "\n" + GetParam().Answer + "\n> k Kiss Anna\n";
+  EXPECT_NE(text.find(answer), std::string::npos) << text;
+  EXPECT_NE(text.find("Keresem a(z) \"Kiss Anna\", ami a(z)     2. indexü, ahol 1 elem van.\n"
+                      "  Mégpedig (a megtalálásig): Kiss Anna\n Megvan;"),
+            std::string::npos)
+      << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LabBadInput,
+    testing::Values(
+        BadInput{"NoName", "f", " Hiányzik a név (például: f Kiss Anna)."},
+        BadInput{"OnlyBlanks", "k    ", " Hiányzik a név (például: f Kiss Anna)."},
+        BadInput{"FortyOneLetters", "f " + std::string(41, 'a'),
+                 " Túl hosszú a név: 41 betű; legfeljebb 40 lehet."},
+        // The key decoder and the script reader give '?' for such a letter.
+        BadInput{"ALetterCp852Lacks", "t Mu?oz",
+                 " A névben olyan betű van (?), amely a 852-es kódlapon nincs meg."},
+        BadInput{"UnknownCommand", "x Kiss Anna",
+                 " Ismeretlen parancs: \"x\". A parancsokat az s (súgó) sorolja föl."},
+        BadInput{"LongUnknownCommand", std::string(30, 'y'),
+                 " Ismeretlen parancs: \"yyyyyyyyyyyyyyyyyyyy...\". A parancsokat az s (súgó) "
+                 "sorolja föl."},
+        BadInput{"ACommandWordWithAnEnding", "fölveszem Kiss Anna",
+                 " Ismeretlen parancs: \"fölveszem\". A parancsokat az s (súgó) sorolja föl."},
+        BadInput{"GenerateNothing", "g 0", " A g után egy szám álljon 1 és 100 között."},
+        BadInput{"GenerateTooMany", "g 101", " A g után egy szám álljon 1 és 100 között."},
+        BadInput{"GenerateNoNumber", "g", " A g után egy szám álljon 1 és 100 között."},
+        BadInput{"GenerateALetter", "g x", " A g után egy szám álljon 1 és 100 között."},
+        BadInput{"GenerateANegative", "g -5", " A g után egy szám álljon 1 és 100 között."},
+        BadInput{"EmptyWithAName", "u Kiss Anna", " A(z) u parancs után nem állhat semmi."},
+        BadInput{"ListWithAName", "l Kiss Anna", " A(z) l parancs után nem állhat semmi."},
+        BadInput{"EndWithAWord", "vége most", " A(z) v parancs után nem állhat semmi."}),
+    [](const testing::TestParamInfo<BadInput>& param) { return std::string(param.param.What); });
+
+TEST_F(LabTest, FortyLettersAreAName) {
+  std::string name = std::string(39, 'a') + "b";
+  Run({"f " + name, "k " + name});
+  EXPECT_NE(Written().find("  Mégpedig (a megtalálásig): " + name + "\n Megvan;"),
+            std::string::npos)
+      << Written();
+}
+
+class LabCommandForms : public LabTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LabCommandForms, NameTheInsertion) {
+  Run({GetParam()});
+  EXPECT_EQ(Shown(19, 19), (Rows{"Fölveszem \"Kiss Anna\"-t"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, LabCommandForms,
+                         testing::Values("f Kiss Anna", "F Kiss Anna", "fölvesz Kiss Anna",
+                                         "FÖLVESZ Kiss Anna", "folvesz Kiss Anna",
+                                         "  f   Kiss Anna  "));
+
+TEST_F(LabTest, EveryWordNamesItsCommand) {
+  Run({"generál 1", "keres Nagy László", "töröl Nagy László", "ürít", "listáz"});
+  EXPECT_EQ(Shown(1, 1), (Rows{"                              Táblázat -- kiírás"}));
+  Run({"g 1", "súgó"});
+  EXPECT_EQ(Shown(1, 1), (Rows{"                              Táblázat -- labor"}));
+  Run({"vége", "f Kiss Anna"});
+  EXPECT_EQ(Shown(18, 19), (Rows{"> vége", ""}));
+}
+
+TEST_F(LabTest, AnEmptyLineGivesTheNextPrompt) {
+  Run({"", "   ", "f Kiss Anna"});
+  EXPECT_NE(Written().find("\n> \n>    \n> f Kiss Anna\n\f"), std::string::npos) << Written();
+  EXPECT_EQ(Shown(3, 4), (Rows{"> f Kiss Anna", "Fölveszem \"Kiss Anna\"-t"}));
+}
+
+// The insertions' own page rule holds inside `g`: a page full of traces
+// waits for a key, as in the run.
+TEST_F(LabTest, ATraceOnRowTwentyWaitsForAKeyAsInTheRun) {
+  Run({"g 5"});
+  // The first trace goes below the command line on the help page, the next
+  // would start on row 22.
+  ASSERT_EQ(device_.Waits.size(), 1u);
+  EXPECT_EQ(ScreenRows(device_.Waits[0], 18, 22),
+            (Rows{"> g 5", "Fölveszem \"Nagy László\"-t",
+                  "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
+  EXPECT_EQ(Shown(1, 4), (Rows{"                         Táblázat -- táblába fölvétel", "",
+                               "Fölveszem \"Chák József\"-t",
+                               "  a(z) 2. listába, ahol a következô 0 db elem van:"}));
+}
+
+TEST_F(LabTest, TheTableHoldsAThousandNames) {
+  std::vector<std::string> lines(10, "g 100");
+  lines.push_back("g 1");
+  lines.push_back("f Kiss Anna");
+  Run(lines);
+  EXPECT_EQ(Shown(CursorRow() - 4, CursorRow() - 1),
+            (Rows{"> g 1", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).",
+                  "> f Kiss Anna", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."}));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The lab's command line: editing keys as GetKey gives them, on the screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_fixture.h"
+#include "lab/line_editor.h"
+
+namespace {
+
+// GetKey's codes: a cursor key is 0 and then its scan code.
+constexpr int kEnter = '\r';
+const std::vector<int> kLeft = {0, 75};
+const std::vector<int> kRight = {0, 77};
+const std::vector<int> kHome = {0, 71};
+const std::vector<int> kEnd = {0, 79};
+const std::vector<int> kUp = {0, 72};
+const std::vector<int> kDown = {0, 80};
+const std::vector<int> kDel = {0, 83};
+const std::vector<int> kF1 = {0, 59};
+
+struct Keys {
+  std::vector<int> Codes;
+  Keys(const char* text) {
+    for (const char* c = text; *c; ++c) Codes.push_back(static_cast<unsigned char>(*c));
+  }
+  Keys(const std::vector<int>& codes) : Codes(codes) {}
+  Keys(int code) : Codes{code} {}
+};
+
+std::vector<int> Typed(std::initializer_list<Keys> keys) {
+  std::vector<int> all;
+  for (const Keys& k : keys) all.insert(all.end(), k.Codes.begin(), k.Codes.end());
+  return all;
+}
+
+class LineEditorTest : public ConsoleTest {
+ protected:
+  std::string Edit(const std::vector<int>& keys) {
+    device_.Keys.assign(keys.begin(), keys.end());
+    device_.Keys.push_back(kEnter);
+    return EditLine("> ", 77, history_);
+  }
+  LineHistory history_;
+};
+
+struct Editing {
+  const char* What;
+  std::vector<int> Keys;
+  std::string Line;
+};
+
+class LineEditing : public LineEditorTest, public testing::WithParamInterface<Editing> {};
+
+TEST_P(LineEditing, GivesTheLineAsShown) {
+  EXPECT_EQ(Edit(GetParam().Keys), GetParam().Line);
+  EXPECT_EQ(Shown(1, 1), (std::vector<std::string>{"> " + Utf8(GetParam().Line)}));
+  EXPECT_EQ(ConsoleScreen().Column(), 2 + static_cast<int>(GetParam().Line.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    testing::Values(Editing{"Letters", Typed({"f Kiss Anna"}), "f Kiss Anna"},
+                    Editing{"Cp852Letters",
+                            Typed({"f \x99"
+                                   "d\x94n"}),
+                            "f \x99"
+                            "d\x94n"},
+                    // Terminals send DEL (0x7F) or BS (0x08) for Backspace.
+                    Editing{"Backspace", Typed({"abcd", 0x7F, 0x08}), "ab"},
+                    Editing{"BackspaceAtTheStart", Typed({"ab", kHome, 0x7F}), "ab"},
+                    Editing{"LeftThenInsert", Typed({"ac", kLeft, "b"}), "abc"},
+                    Editing{"LeftPastTheStart", Typed({"b", kLeft, kLeft, kLeft, "a"}), "ab"},
+                    Editing{"RightPastTheEnd", Typed({"ab", kLeft, kRight, kRight, "c"}), "abc"},
+                    Editing{"HomeAndEnd", Typed({"bc", kHome, "a", kEnd, "d"}), "abcd"},
+                    Editing{"DelAtTheCursor", Typed({"xabc", kHome, kDel, kEnd, kDel}), "abc"},
+                    Editing{"BackspaceInTheMiddle", Typed({"abxc", kLeft, 0x7F}), "abc"},
+                    Editing{"EscEmptiesTheLine", Typed({"abc", 0x1B, "d"}), "d"},
+                    Editing{"OtherKeysDoNothing", Typed({"a", kF1, '\t', 0x01, 0, 0, "b"}), "ab"},
+                    Editing{"AtMost77Characters", std::vector<int>(80, 'a'), std::string(77, 'a')}),
+    [](const testing::TestParamInfo<Editing>& param) { return std::string(param.param.What); });
+
+TEST_F(LineEditorTest, TheCursorStandsWhereTheEditingIs) {
+  device_.Keys.assign({'a', 'b', 'c', 0, 75, 0, 75});
+  device_.Keys.push_back(kEnter);
+  EditLine("> ", 77, history_);
+  // The screen at the wait for Enter: the cursor under the b.
+  EXPECT_EQ(device_.Waits.back().Column(), 3);
+  EXPECT_EQ(device_.Waits.back().RowText(0), "> abc");
+}
+
+TEST_F(LineEditorTest, AShorterLineLeavesNothingBehind) {
+  Edit(Typed({"abcdef", kHome, kDel, kDel, kDel}));
+  EXPECT_EQ(ConsoleScreen().RowText(0), "> def");
+}
+
+TEST_F(LineEditorTest, UpAndDownGoThroughTheLinesGivenSoFar) {
+  Edit(Typed({"f Kiss Anna"}));
+  Edit(Typed({"   "}));  // blank: not kept
+  Edit(Typed({"k Kiss Anna"}));
+  Edit(Typed({kUp, kUp, kDown}));  // the same line again: kept once
+  EXPECT_EQ(history_.Lines, (std::vector<std::string>{"f Kiss Anna", "k Kiss Anna"}));
+  EXPECT_EQ(Edit(Typed({kUp})), "k Kiss Anna");
+  // Up stops at the oldest line; a line recalled and given again is the newest.
+  EXPECT_EQ(Edit(Typed({kUp, kUp, kUp})), "f Kiss Anna");
+  EXPECT_EQ(history_.Lines.back(), "f Kiss Anna");
+  // A recalled line is edited at its end.
+  EXPECT_EQ(Edit(Typed({kUp, kUp, 0x7F, 0x7F, "ton"})), "k Kiss Anton");
+  // Down past the newest gives back the line being typed.
+  EXPECT_EQ(Edit(Typed({"t Ki", kUp, kUp, kDown, kDown, "ss"})), "t Kiss");
+  EXPECT_EQ(Edit(Typed({kDown})), "");
+}
+
+TEST_F(LineEditorTest, RecallingAShorterLineBlanksTheRest) {
+  Edit(Typed({"l"}));
+  Edit(Typed({"f Kiss Anna", kUp}));
+  EXPECT_EQ(ConsoleScreen().RowText(0), "> l");
+}
+
+}  // namespace
