@@ -1,0 +1,225 @@
+// hashdemo --lab in a pseudo-terminal behind a terminal emulator: whole
+// sessions typed key by key, the screen compared after each command.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/screen_assertions.h"
+#include "program_fixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class LabSession : public ProgramTest {
+ protected:
+  void StartLab() {
+    PtyOptions options;
+    options.WorkingDirectory = scratch_;
+    options.Env = {{"LC_ALL", "C.UTF-8"}};
+    terminal_.Start({HASHDEMO_PROGRAM, "--lab"}, options);
+    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  }
+  // Types `keys` and waits until the lab waits for the next key.
+  void Type(const std::string& keys) {
+    terminal_.SendKeys(keys);
+    ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  }
+  void Debug() { printf("%s\n", terminal_.ScreenText().c_str()); }
+};
+
+const Rows kHelpPage = {
+    "                              Táblázat -- labor",
+    "",
+    " Parancsok, egy betűvel vagy kiírva:",
+    "   f NÉV   fölvesz NÉV   a név fölvétele a táblába",
+    "   k NÉV   keres NÉV     a név keresése",
+    "   t NÉV   töröl NÉV     a név törlése",
+    "   l       listáz        a tábla kiírása a statisztikával",
+    "   g N     generál N     N véletlen név fölvétele (1 és 100 között)",
+    "   u       ürít          a tábla kiürítése",
+    "   s       súgó          ez a lap",
+    "   v       vége          a labor vége",
+    "",
+    " A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.",
+    " Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.",
+    " A fel és a le nyíl a korábbi parancsokat hozza vissza.",
+    " Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.",
+    "",
+};
+
+Rows HelpPageAnd(const Rows& more) {
+  Rows rows = kHelpPage;
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+TEST_F(LabSession, InsertFindDeleteListAndEnd) {
+  StartLab();
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, HelpPageAnd({">"}), CursorPos{18, 3}));
+  Type("f Kiss Anna\r");
+  EXPECT_TRUE(e2e::ScreenIs(
+      terminal_,
+      HelpPageAnd({"> f Kiss Anna", "Fölveszem \"Kiss Anna\"-t",
+                   "  a(z) 2. listába, ahol a következô 0 db elem van:", "  ->", ">"}),
+      CursorPos{22, 3}));
+  Type("fölvesz Tóth Gábor\r");
+  Type("k Tóth Gábor\r");
+  Type("töröl Kiss Anna\r");
+  EXPECT_TRUE(
+      e2e::ScreenIs(terminal_,
+                    {
+                        "                         Táblázat -- táblába fölvétel",
+                        "",
+                        "> fölvesz Tóth Gábor",
+                        "Fölveszem \"Tóth Gábor\"-t",
+                        "  a(z) 2. listába, ahol a következô 1 db elem van:",
+                        "  ->Kiss Anna",
+                        "> k Tóth Gábor",
+                        "Keresem a(z) \"Tóth Gábor\", ami a(z)     2. indexü, ahol 2 elem van.",
+                        "  Mégpedig (a megtalálásig): Kiss Anna,Tóth Gábor",
+                        " Megvan; kulcshasonlítások száma:3",
+                        " Eddig: 1 keresés, 1 sikeres, 3 kulcshasonlítás",
+                        "> töröl Kiss Anna",
+                        "Törlöm a(z) \"Kiss Anna\"-t, ami a(z)     2. indexü, ahol 2 elem van.",
+                        "  Mégpedig: Kiss Anna",
+                        " Töröltem; kulcshasonlítások száma:2",
+                        " Eddig: 1 törlés, 1 sikeres, 2 kulcshasonlítás",
+                        ">",
+                    },
+                    CursorPos{17, 3}));
+  // The listing's first page at once; its page rule after bucket 15 waits.
+  Type("l\r");
+  Rows buckets = {"                              Táblázat -- kiírás", ""};
+  for (int b = 0; b < 16; ++b) {
+    buckets.push_back(std::string(b < 10 ? 4 : 3, ' ') + std::to_string(b) +
+                      (b == 2 ? "(1):Tóth Gábor" : "(0):"));
+  }
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, buckets, CursorPos{19, 1}));
+  Type(" ");
+  EXPECT_TRUE(e2e::ScreenIs(
+      terminal_,
+      {"                              Táblázat -- kiírás", "", "",
+       " Összes táblában lévô elemek száma:1", " Összes ütközô elemek száma:0",
+       " Minimális listahossz:  0 Maximális listahossz:  1 Atlagos listahossz: 0.06", "", ">"},
+      CursorPos{8, 3}));
+  terminal_.SendKeys("v\r");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_EQ(terminal_.Row(8), "> v");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{9, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  // No names file, nor anything else.
+  EXPECT_TRUE(fs::is_empty(scratch_));
+}
+
+TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
+  StartLab();
+  Type("f\r");
+  Type("s\r");
+  Type("f Muñoz Ana\r");
+  Type("s\r");
+  Type("f " + std::string(41, 'x') + "\r");
+  EXPECT_EQ(terminal_.Row(19), " Túl hosszú a név: 41 betű; legfeljebb 40 lehet.");
+  Type("x\r");
+  Type("g 0\r");
+  Type("g 101\r");
+  Type("u\r");
+  EXPECT_TRUE(
+      e2e::ScreenIs(terminal_,
+                    {
+                        "                              Táblázat -- labor",
+                        "",
+                        "> x",
+                        " Ismeretlen parancs: \"x\". A parancsokat az s (súgó) sorolja föl.",
+                        "> g 0",
+                        " A g után egy szám álljon 1 és 100 között.",
+                        "> g 101",
+                        " A g után egy szám álljon 1 és 100 között.",
+                        "> u",
+                        " Kiürítettem a táblát (0 név volt benne).",
+                        ">",
+                    },
+                    CursorPos{11, 3}));
+  Type("s\r");
+  Type("f\r");
+  EXPECT_EQ(terminal_.Row(19), " Hiányzik a név (például: f Kiss Anna).");
+  terminal_.SendKeys("v\r");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+}
+
+TEST_F(LabSession, ALetterCp852LacksIsRefused) {
+  StartLab();
+  // ñ is not in CP852: the key decoder gives '?', which the line shows.
+  Type("f Muñoz Ana\r");
+  EXPECT_EQ(terminal_.Row(18), "> f Mu?oz Ana");
+  EXPECT_EQ(terminal_.Row(19), " A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.");
+  Type("l\r");
+  EXPECT_EQ(terminal_.Row(3), "    0(0):");
+}
+
+// Keys as an xterm sends them.
+const std::string kLeft = "\x1b[D";
+const std::string kRight = "\x1b[C";
+const std::string kHome = "\x1b[H";
+const std::string kEnd = "\x1b[F";
+const std::string kUp = "\x1b[A";
+const std::string kDown = "\x1b[B";
+const std::string kDel = "\x1b[3~";
+const std::string kBackspace = "\x7f";
+
+TEST_F(LabSession, TheCommandLineIsEditedAsAtAShellPrompt) {
+  StartLab();
+  Type("f Kis Ana");
+  Type(kLeft + kLeft);
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{18, 10}));
+  Type("n" + kHome + kRight + kRight + "s");
+  EXPECT_EQ(terminal_.Row(18), "> f sKis Anna");
+  Type(kBackspace + kRight + kRight + "s" + kEnd + "x" + kBackspace);
+  EXPECT_EQ(terminal_.Row(18), "> f Kiss Anna");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{18, 14}));
+  Type(kHome + kDel + "k\r");
+  EXPECT_EQ(terminal_.Row(18), "> k Kiss Anna");
+  EXPECT_EQ(terminal_.Row(19),
+            "Keresem a(z) \"Kiss Anna\", ami a(z)     2. indexü, ahol 0 elem van.");
+  // Up brings back the line just given, edited into an insertion.
+  Type(kUp);
+  EXPECT_EQ(terminal_.Row(23), "> k Kiss Anna");
+  Type(kHome + kDel + "f\r");
+  EXPECT_EQ(terminal_.Row(4), "Fölveszem \"Kiss Anna\"-t");
+  // Up twice, then Down: the search again; Down once more: the empty draft.
+  Type(kUp + kUp + kDown);
+  EXPECT_EQ(terminal_.Row(7), "> f Kiss Anna");
+  Type(kUp + kDown + kDown);
+  EXPECT_EQ(terminal_.Row(7), ">");
+  Type(kUp + kUp + "\r");
+  EXPECT_EQ(terminal_.Row(8),
+            "Keresem a(z) \"Kiss Anna\", ami a(z)     2. indexü, ahol 1 elem van.");
+}
+
+TEST_F(LabSession, CtrlCEndsTheLabAsItEndsTheRun) {
+  StartLab();
+  Type("f Kiss Anna\r");
+  Type("k Ki");
+  terminal_.SendKeys("\x03");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
+  EXPECT_EQ(terminal_.Row(22), "> k Ki^C");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{23, 1}));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_TRUE(fs::is_empty(scratch_));
+}
+
+// `g` continues the random source from the run's start, with the run's page
+// rule: a page full of traces waits for a key.
+TEST_F(LabSession, GeneratedNamesAreTheRunsOwn) {
+  StartLab();
+  Type("g 7\r");
+  EXPECT_EQ(terminal_.Row(19), "Fölveszem \"Nagy László\"-t");
+  Type(" ");
+  ExpectRecordedRows(0, 6, 20, 3);  // the run's insertions 2 to 6 on its first page
+  ExpectRecordedRows(1, 3, 5, 18);  // and its 7th
+  EXPECT_EQ(terminal_.Row(21), ">");
+}
+
+}  // namespace
