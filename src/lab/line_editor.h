@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "lab/lab.h"
 #include <string_view>
 #include <vector>
+#include "lab/lab.h"
 
 // The lines given so far, oldest first; the same line twice in a row is kept
 // once.

@@ -42,7 +42,7 @@ class CommandLineTest : public ProgramTest {
     if (pid == 0) {
       // No controlling terminal from here on: /dev/tty cannot be opened.
       setsid();
-      int in = open("/dev/null", O_RDONLY);
+      int in = open(input_.c_str(), O_RDONLY);
       int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (in < 0 || out_fd < 0 || err_fd < 0 || chdir(scratch_.c_str()) != 0) _exit(126);
@@ -65,6 +65,7 @@ class CommandLineTest : public ProgramTest {
     return outcome;
   }
   std::string preload_;
+  fs::path input_ = "/dev/null";
 };
 
 const std::string kTranscript = ReadAll(HASHDEMO_TEST_DATA "/standard_run.transcript");
@@ -89,8 +90,11 @@ TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
 TEST_F(CommandLineTest, TheTranscriptIsInTheLocalesCharset) {
   Outcome outcome = Run({"--transcript"}, {"LC_ALL=hu_HU.ISO-8859-2"});
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  const std::string title =
-      "\f" + std::string(25, ' ') + "T\xE1" "bl\xE1zat -- t\xE1" "bl\xE1" "ba f\xF6lv\xE9tel\n";
+  const std::string title = "\f" + std::string(25, ' ') +
+                            "T\xE1"
+                            "bl\xE1zat -- t\xE1"
+                            "bl\xE1"
+                            "ba f\xF6lv\xE9tel\n";
   EXPECT_EQ(outcome.Out.substr(0, title.size()), title);
   std::size_t letters = 0;  // each two bytes in UTF-8, one here
   for (char c : kTranscript) letters += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -136,8 +140,8 @@ TEST_P(InfoOption, WritesToStandardOutputAndLeavesTheNamesFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, InfoOption,
-    testing::Values(InfoCase{"Help", {"--help"}, "Usage: hashdemo [OPTION]\n..."},
-                    InfoCase{"ShortHelp", {"-h"}, "Usage: hashdemo [OPTION]\n..."},
+    testing::Values(InfoCase{"Help", {"--help"}, "Usage: hashdemo [OPTION]...\n..."},
+                    InfoCase{"ShortHelp", {"-h"}, "Usage: hashdemo [OPTION]...\n..."},
                     InfoCase{"HelpWinsOverTheRun", {"--transcript", "--help"}, "Usage: ..."},
                     InfoCase{"Version", {"--version"}, "hashdemo " HASHDEMO_VERSION "\n"},
                     InfoCase{"ShortVersion", {"-V"}, "hashdemo " HASHDEMO_VERSION "\n"}),
@@ -163,11 +167,51 @@ TEST_P(WrongArgument, OneLineOnStandardErrorExit2NothingElseDone) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, WrongArgument,
     testing::Values(WrongCase{"Unknown", {"--colour"}, "--colour"},
-                    WrongCase{"Operand", {"names.txt"}, "names.txt"},
-                    WrongCase{"Empty", {""}, ""},
+                    WrongCase{"Operand", {"names.txt"}, "names.txt"}, WrongCase{"Empty", {""}, ""},
                     WrongCase{"JoinedShortOptions", {"-hV"}, "-hV"},
                     WrongCase{"BesideAGoodOne", {"--help", "-x"}, "-x"},
                     WrongCase{"BesideTheTranscript", {"--transcript", "--x"}, "--x"}),
     CaseName());
+
+// A lab script, one command a line, and the text its session writes: what a
+// teacher prepares as a file and prints.
+TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
+  input_ = HASHDEMO_TEST_DATA "/lab_session.commands";
+  Outcome outcome = Run({"--lab", "--transcript"});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  EXPECT_EQ(outcome.Err, "");
+  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript"))
+      << "the session differs from tests/data/lab_session.transcript:\n"
+      << outcome.Out;
+  EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
+}
+
+TEST_F(CommandLineTest, ALabScriptEndsWithItsInputAndIsReadInTheLocalesCharset) {
+  input_ = scratch_ / "script";
+  // "Ödön" in ISO-8859-2, a CR LF line end, no v.
+  std::ofstream(input_) << "f Kov\xE1"
+                           "cs \xD6"
+                           "d\xF6n\r\nk Kov\xE1"
+                           "cs \xD6"
+                           "d\xF6n";
+  Outcome outcome = Run({"--transcript", "--lab"}, {"LC_ALL=hu_HU.ISO-8859-2"});
+  fs::remove(input_);
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  const std::string end =
+      "> k Kov\xE1"
+      "cs \xD6"
+      "d\xF6n\n"
+      "Keresem a(z) \"Kov\xE1"
+      "cs \xD6"
+      "d\xF6n\", ami a(z)     5. index\xFC, ahol 1 elem van.\n"
+      "  M\xE9gpedig (a megtal\xE1l\xE1sig): Kov\xE1"
+      "cs \xD6"
+      "d\xF6n\n"
+      " Megvan; kulcshasonl\xEDt\xE1sok sz\xE1ma:2\n"
+      " Eddig: 1 keres\xE9s, 1 sikeres, 2 kulcshasonl\xEDt\xE1s\n";
+  ASSERT_GE(outcome.Out.size(), end.size());
+  EXPECT_EQ(outcome.Out.substr(outcome.Out.size() - end.size()), end);
+  EXPECT_TRUE(fs::is_empty(scratch_));
+}
 
 }  // namespace
