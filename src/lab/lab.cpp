@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kLabTitle = "Táblázat -- labor\r\n"_cp852;
+constexpr std::string_view kLabTitle = Cp852Text<"Táblázat -- labor\r\n">;
 
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
@@ -25,27 +25,27 @@ struct CommandWord {
 };
 
 constexpr CommandWord kCommands[] = {
-    {'f', "fölvesz"_cp852, Command::kInsert},   {'k', "keres", Command::kSearch},
-    {'t', "töröl"_cp852, Command::kDelete},     {'l', "listáz"_cp852, Command::kList},
-    {'g', "generál"_cp852, Command::kGenerate}, {'u', "ürít"_cp852, Command::kEmpty},
-    {'s', "súgó"_cp852, Command::kHelp},        {'v', "vége"_cp852, Command::kEnd},
+    {'f', Cp852Text<"fölvesz">, Command::kInsert},   {'k', "keres", Command::kSearch},
+    {'t', Cp852Text<"töröl">, Command::kDelete},     {'l', Cp852Text<"listáz">, Command::kList},
+    {'g', Cp852Text<"generál">, Command::kGenerate}, {'u', Cp852Text<"ürít">, Command::kEmpty},
+    {'s', Cp852Text<"súgó">, Command::kHelp},        {'v', Cp852Text<"vége">, Command::kEnd},
 };
 
 constexpr std::string_view kHelp[] = {
-    " Parancsok, egy betűvel vagy kiírva:"_cp852,
-    "   f NÉV   fölvesz NÉV   a név fölvétele a táblába"_cp852,
-    "   k NÉV   keres NÉV     a név keresése"_cp852,
-    "   t NÉV   töröl NÉV     a név törlése"_cp852,
-    "   l       listáz        a tábla kiírása a statisztikával"_cp852,
-    "   g N     generál N     N véletlen név fölvétele (1 és 100 között)"_cp852,
-    "   u       ürít          a tábla kiürítése"_cp852,
-    "   s       súgó          ez a lap"_cp852,
-    "   v       vége          a labor vége"_cp852,
+    Cp852Text<" Parancsok, egy betűvel vagy kiírva:">,
+    Cp852Text<"   f NÉV   fölvesz NÉV   a név fölvétele a táblába">,
+    Cp852Text<"   k NÉV   keres NÉV     a név keresése">,
+    Cp852Text<"   t NÉV   töröl NÉV     a név törlése">,
+    Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
+    Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
+    Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   s       súgó          ez a lap">,
+    Cp852Text<"   v       vége          a labor vége">,
     "",
-    " A név legfeljebb 40 betű. A hibás parancs nem változtat semmit."_cp852,
-    " Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort."_cp852,
-    " A fel és a le nyíl a korábbi parancsokat hozza vissza."_cp852,
-    " Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép."_cp852,
+    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
+    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
+    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
+    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
 };
 
 // The session: the table and the totals of its probes, per kind.
@@ -65,11 +65,11 @@ char Fold(char c) {
   constexpr struct {
     std::string_view Accented;
     char Plain;
-  } kFolds[] = {{"áÁ"_cp852, 'a'},
-                {"éÉ"_cp852, 'e'},
-                {"íÍ"_cp852, 'i'},
-                {"óÓöÖőŐ"_cp852, 'o'},
-                {"úÚüÜűŰ"_cp852, 'u'}};
+  } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
+                {Cp852Text<"éÉ">, 'e'},
+                {Cp852Text<"íÍ">, 'i'},
+                {Cp852Text<"óÓöÖőŐ">, 'o'},
+                {Cp852Text<"úÚüÜűŰ">, 'u'}};
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
   for (const auto& fold : kFolds) {
     if (fold.Accented.find(c) != std::string_view::npos) return fold.Plain;
@@ -132,17 +132,17 @@ void ShowHelp() {
 // cannot be one.
 bool NameIsGood(std::string_view name) {
   if (name.empty()) {
-    WriteLine(" Hiányzik a név (például: f Kiss Anna)."_cp852);
+    WriteLine(Cp852Text<" Hiányzik a név (például: f Kiss Anna).">);
     return false;
   }
   if (name.find(kLackingLetter) != std::string_view::npos) {
-    WriteLine(" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg."_cp852);
+    WriteLine(Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">);
     return false;
   }
   if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
-    WriteText(" Túl hosszú a név: "_cp852);
+    WriteText(Cp852Text<" Túl hosszú a név: ">);
     WriteInt(static_cast<int32_t>(name.size()));
-    WriteText(" betű; legfeljebb 40 lehet."_cp852);
+    WriteText(Cp852Text<" betű; legfeljebb 40 lehet.">);
     NewLine();
     return false;
   }
@@ -151,7 +151,7 @@ bool NameIsGood(std::string_view name) {
 
 bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
-  WriteLine(" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."_cp852);
+  WriteLine(Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">);
   return false;
 }
 
@@ -170,7 +170,7 @@ void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string
   ++totals.Probes;
   if (found) ++totals.Successes;
   totals.Comparisons += ComparisonCount;
-  WriteText(found ? success : " Nincs meg; kulcshasonlítások száma:"_cp852);
+  WriteText(found ? success : Cp852Text<" Nincs meg; kulcshasonlítások száma:">);
   WriteInt(ComparisonCount);
   NewLine();
   WriteText(" Eddig: ");
@@ -179,7 +179,7 @@ void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string
   WriteInt(totals.Successes);
   WriteText(" sikeres, ");
   WriteInt(totals.Comparisons);
-  WriteText(" kulcshasonlítás"_cp852);
+  WriteText(Cp852Text<" kulcshasonlítás">);
   NewLine();
 }
 
@@ -198,17 +198,16 @@ bool ParseCount(std::string_view text, int& count) {
     for (char c : text) count = count * 10 + (c - '0');
   }
   if (digits && count >= 1 && count <= most) return true;
-  WriteText(" A g után egy szám álljon 1 és "_cp852);
+  WriteText(Cp852Text<" A g után egy szám álljon 1 és ">);
   WriteInt(most);
-  WriteText(" között."_cp852);
+  WriteText(Cp852Text<" között.">);
   NewLine();
   return false;
 }
 
-// Empties the table; unlike the run, which never empties it, the lab gives
-// every node back.
-void EmptyTable() {
-  int names = NamesInTable();
+// Unlike the run, which never empties its table, the lab gives every node
+// back when it empties its own.
+void ReleaseTable() {
   for (Bucket& bucket : table) {
     while (NameNode* node = bucket.Head) {
       bucket.Head = node->Next;
@@ -216,9 +215,14 @@ void EmptyTable() {
     }
   }
   ClearTable(table);
-  WriteText(" Kiürítettem a táblát ("_cp852);
+}
+
+void EmptyTable() {
+  int names = NamesInTable();
+  ReleaseTable();
+  WriteText(Cp852Text<" Kiürítettem a táblát (">);
   WriteInt(names);
-  WriteText(" név volt benne)."_cp852);
+  WriteText(Cp852Text<" név volt benne).">);
   NewLine();
 }
 
@@ -262,7 +266,7 @@ bool Execute(std::string_view line) {
     WriteText(" Ismeretlen parancs: \"");
     WriteText(word.substr(0, kShown));
     WriteText(word.size() > kShown ? "...\"" : "\"");
-    WriteLine(". A parancsokat az s (súgó) sorolja föl."_cp852);
+    WriteLine(Cp852Text<". A parancsokat az s (súgó) sorolja föl.">);
     return true;
   }
   switch (kind) {
@@ -272,13 +276,13 @@ bool Execute(std::string_view line) {
     case Command::kSearch:
       if (NameIsGood(argument)) {
         ProbeAndCount(SearchProbe, MakeName(argument), searches,
-                      " Megvan; kulcshasonlítások száma:"_cp852, " keresés, "_cp852);
+                      Cp852Text<" Megvan; kulcshasonlítások száma:">, Cp852Text<" keresés, ">);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
         ProbeAndCount(DeleteName, MakeName(argument), deletions,
-                      " Töröltem; kulcshasonlítások száma:"_cp852, " törlés, "_cp852);
+                      Cp852Text<" Töröltem; kulcshasonlítások száma:">, Cp852Text<" törlés, ">);
       }
       break;
     case Command::kGenerate:
@@ -295,7 +299,7 @@ bool Execute(std::string_view line) {
     default:
       WriteText(" A(z) ");
       WriteText(std::string_view(&command->Letter, 1));
-      WriteLine(" parancs után nem állhat semmi."_cp852);
+      WriteLine(Cp852Text<" parancs után nem állhat semmi.">);
       break;
   }
   return true;
@@ -304,7 +308,7 @@ bool Execute(std::string_view line) {
 }  // namespace
 
 void RunLab(const CommandLines& next_line) {
-  ClearTable(table);
+  ReleaseTable();
   searches = {};
   deletions = {};
   RandomSeed = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in until the console's compile-time CP852 conversion is in the tree:
-// "Fölveszem"_cp852 gives the CP852 bytes of a UTF-8 text, made while
+// Cp852Text<"Fölveszem"> gives the CP852 bytes of a UTF-8 text, made while
 // compiling. Only the letters the lab's texts use are known here.
 
 #include <cstddef>
@@ -62,7 +62,5 @@ inline constexpr Cp852Bytes kCp852Of = ToCp852(Text);
 }  // namespace lab_text_detail
 
 template <lab_text_detail::Utf8Literal Text>
-consteval std::string_view operator""_cp852() {
-  return std::string_view(lab_text_detail::kCp852Of<Text>.Bytes,
-                          lab_text_detail::kCp852Of<Text>.Size);
-}
+inline constexpr std::string_view Cp852Text =
+    std::string_view(lab_text_detail::kCp852Of<Text>.Bytes, lab_text_detail::kCp852Of<Text>.Size);

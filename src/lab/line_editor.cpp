@@ -3,18 +3,9 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/keys.h"
 
 namespace {
-
-// The keys GetKey gives as 0 and then a PC scan code.
-constexpr uint8_t kExtendedKey = 0;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDel = 83;
 
 constexpr uint8_t kBackspace = 0x08;
 constexpr uint8_t kDelete = 0x7F;  // what most terminals send for Backspace

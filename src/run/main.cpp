@@ -32,9 +32,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Options:\n"
     "  --lab          the lab: your own names in the same table, with the same\n"
-    "                 narration; commands at the prompt (s shows them):\n"
+    "                 narration; commands at its prompt (s shows them):\n"
     "                 f NAME, k NAME, t NAME insert, find, delete a name;\n"
-    "                 l list; g N insert N generated names; u empty; v end\n"
+    "                 l list; g N insert N generated names; u empty; v end;\n"
+    "                 Ctrl-C ends it at once\n"
     "  --transcript   write the whole run to standard output as text: no key\n"
     "                 waits, no terminal; a form feed for each new screen.\n"
     "                 With --lab: the lab's commands are read from standard\n"
@@ -43,12 +44,14 @@ constexpr std::string_view kUsage =
     "  -V, --version  show the version and exit\n"
     "\n"
     "The run keeps its names in _GenNev_.tmp in the current directory and\n"
-    "deletes it at the end. Letters are written in the charset of the locale\n"
-    "(LC_ALL, LC_CTYPE, LANG): UTF-8 in a UTF-8 or C locale.\n"
+    "deletes it at the end; the lab uses no file. Letters are written (and a\n"
+    "lab script is read) in the charset of the locale (LC_ALL, LC_CTYPE,\n"
+    "LANG): UTF-8 in a UTF-8 or C locale.\n"
     "\n"
-    "Exit status: 0 the run went to its end; 255 ended with Ctrl-C; 203 no\n"
-    "memory left for a chain node; 1 no terminal, or the transcript could not\n"
-    "be written; 2 a wrong argument.\n";
+    "Exit status: 0 the run went to its end, or the lab ended with v or at the\n"
+    "end of its script; 255 ended with Ctrl-C; 203 no memory left for a chain\n"
+    "node; 1 no terminal, or the transcript could not be written; 2 a wrong\n"
+    "argument.\n";
 
 struct CommandLine {
   bool Help = false;

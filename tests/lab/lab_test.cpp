@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "console_fixture.h"
 #include "lab/lab.h"
 #include "screen_record_file.h"
@@ -62,20 +63,11 @@ const Rows kInsertions = {
     "  ->",
 };
 
+// The whole page is in the end-to-end test.
 TEST_F(LabTest, OpensOnItsHelpPage) {
   Run({});
   EXPECT_EQ(Shown(1, 3), (Rows{"                              Táblázat -- labor", "",
                                " Parancsok, egy betűvel vagy kiírva:"}));
-  EXPECT_EQ(Shown(4, 11), (Rows{
-                              "   f NÉV   fölvesz NÉV   a név fölvétele a táblába",
-                              "   k NÉV   keres NÉV     a név keresése",
-                              "   t NÉV   töröl NÉV     a név törlése",
-                              "   l       listáz        a tábla kiírása a statisztikával",
-                              "   g N     generál N     N véletlen név fölvétele (1 és 100 között)",
-                              "   u       ürít          a tábla kiürítése",
-                              "   s       súgó          ez a lap",
-                              "   v       vége          a labor vége",
-                          }));
   EXPECT_EQ(CursorRow(), 18);
   EXPECT_TRUE(device_.Waits.empty());
 }
@@ -184,10 +176,14 @@ TEST_F(LabTest, EmptyingTheTableSaysHowManyNamesWentAndListsEmpty) {
 }
 
 struct BadInput {
-  const char* What;
+  const char* Name;
   std::string Line;
   std::string Answer;
 };
+
+void PrintTo(const BadInput& input, std::ostream* out) {
+  *out << input.Name;
+}
 
 class LabBadInput : public LabTest, public testing::WithParamInterface<BadInput> {};
 
@@ -228,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"EmptyWithAName", "u Kiss Anna", " A(z) u parancs után nem állhat semmi."},
         BadInput{"ListWithAName", "l Kiss Anna", " A(z) l parancs után nem állhat semmi."},
         BadInput{"EndWithAWord", "vége most", " A(z) v parancs után nem állhat semmi."}),
-    [](const testing::TestParamInfo<BadInput>& param) { return std::string(param.param.What); });
+    CaseName());
 
 TEST_F(LabTest, FortyLettersAreAName) {
   std::string name = std::string(39, 'a') + "b";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
+#include "console/keys.h"
 #include "console_fixture.h"
 #include "lab/line_editor.h"
 
@@ -12,14 +14,14 @@ namespace {
 
 // GetKey's codes: a cursor key is 0 and then its scan code.
 constexpr int kEnter = '\r';
-const std::vector<int> kLeft = {0, 75};
-const std::vector<int> kRight = {0, 77};
-const std::vector<int> kHome = {0, 71};
-const std::vector<int> kEnd = {0, 79};
-const std::vector<int> kUp = {0, 72};
-const std::vector<int> kDown = {0, 80};
-const std::vector<int> kDel = {0, 83};
-const std::vector<int> kF1 = {0, 59};
+const std::vector<int> kLeft = {kExtendedKey, kScanLeft};
+const std::vector<int> kRight = {kExtendedKey, kScanRight};
+const std::vector<int> kHome = {kExtendedKey, kScanHome};
+const std::vector<int> kEnd = {kExtendedKey, kScanEnd};
+const std::vector<int> kUp = {kExtendedKey, kScanUp};
+const std::vector<int> kDown = {kExtendedKey, kScanDown};
+const std::vector<int> kDel = {kExtendedKey, kScanDel};
+const std::vector<int> kF1 = {kExtendedKey, kScanF1};
 
 struct Keys {
   std::vector<int> Codes;
@@ -47,10 +49,14 @@ class LineEditorTest : public ConsoleTest {
 };
 
 struct Editing {
-  const char* What;
+  const char* Name;
   std::vector<int> Keys;
   std::string Line;
 };
+
+void PrintTo(const Editing& editing, std::ostream* out) {
+  *out << editing.Name;
+}
 
 class LineEditing : public LineEditorTest, public testing::WithParamInterface<Editing> {};
 
@@ -80,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Editing{"EscEmptiesTheLine", Typed({"abc", 0x1B, "d"}), "d"},
                     Editing{"OtherKeysDoNothing", Typed({"a", kF1, '\t', 0x01, 0, 0, "b"}), "ab"},
                     Editing{"AtMost77Characters", std::vector<int>(80, 'a'), std::string(77, 'a')}),
-    [](const testing::TestParamInfo<Editing>& param) { return std::string(param.param.What); });
+    CaseName());
 
 TEST_F(LineEditorTest, TheCursorStandsWhereTheEditingIs) {
-  device_.Keys.assign({'a', 'b', 'c', 0, 75, 0, 75});
+  device_.Keys.assign({'a', 'b', 'c', kExtendedKey, kScanLeft, kExtendedKey, kScanLeft});
   device_.Keys.push_back(kEnter);
   EditLine("> ", 77, history_);
   // The screen at the wait for Enter: the cursor under the b.
