@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/cp852.h"
 #include "console/pages.h"
-#include "lab/lab_text.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
