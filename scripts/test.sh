@@ -39,6 +39,12 @@ if [ -x build/bench/play_standard_run ]; then
     valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build/hashdemo"
 fi
 
+if [ -x build/hashdemo ]; then
+  stage "the lab's script under valgrind memcheck"
+  valgrind --error-exitcode=99 --leak-check=no --quiet build/hashdemo --lab --transcript \
+    <tests/data/lab_session.commands | cmp - tests/data/lab_session.transcript
+fi
+
 stage "Windows: the cross-build and its tests under Wine"
 scripts/deps.sh wine
 scripts/windows.sh -DHASHDEMO_TESTS=ON

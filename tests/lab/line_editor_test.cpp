@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "console_fixture.h"
 #include "lab/line_editor.h"
+#include "lab/script.h"
 
 namespace {
 
@@ -124,5 +125,35 @@ TEST_F(LineEditorTest, RecallingAShorterLineBlanksTheRest) {
   Edit(Typed({"f Kiss Anna", kUp}));
   EXPECT_EQ(ConsoleScreen().RowText(0), "> l");
 }
+
+}  // namespace
+
+namespace {
+
+struct ScriptLine {
+  const char* Name;
+  std::string Bytes;
+  std::string Text;  // UTF-8
+};
+
+void PrintTo(const ScriptLine& line, std::ostream* out) {
+  *out << line.Name;
+}
+
+class ScriptLines : public testing::TestWithParam<ScriptLine> {};
+
+// A script's line is read as the same keys typed at the prompt would be.
+TEST_P(ScriptLines, AreReadAsTypedKeys) {
+  EXPECT_EQ(Utf8(ScriptLineText(GetParam().Bytes, Utf8Charset())), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ScriptLines,
+    testing::Values(ScriptLine{"Utf8Letters", "f Kovács Ödön", "f Kovács Ödön"},
+                    ScriptLine{"ALetterCp852Lacks", "f Muñoz", "f Mu?oz"},
+                    ScriptLine{"TabIsABlank", "k\tKiss Anna", "k Kiss Anna"},
+                    ScriptLine{"CrLfLineEnd", "l\r", "l"},
+                    ScriptLine{"CursorKeysAndALoneEsc", "f \x1b[DKiss\x1b", "f Kiss"}),
+    CaseName());
 
 }  // namespace
