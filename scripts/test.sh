@@ -47,7 +47,7 @@ fi
 
 stage "Windows: the cross-build and its tests under Wine"
 scripts/deps.sh wine
-scripts/windows.sh -DHASHDEMO_TESTS=ON
+scripts/windows.sh -DHASHDEMO_TESTS=ON -DHASHDEMO_WERROR=ON
 # A prefix of its own inside the build; Wine sets it up on its first start,
 # which takes a while, so that happens here once rather than in a test.
 export WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all
