@@ -47,12 +47,32 @@ TEST(RandomSource, BoundsOfTheDraws) {
   EXPECT_EQ(RandomReal(), 0.0);
 }
 
-TEST(RandomSource, TheMarriedTestIsExactAtItsBound) {
-  // k = 601295421 is below 0.14; k + 1 is not (a float constant would accept it).
-  EXPECT_TRUE(601295421.0 / 4294967296.0 < 0.14);
-  EXPECT_FALSE(601295422.0 / 4294967296.0 < 0.14);
-  EXPECT_TRUE(858993459.0 / 4294967296.0 < 0.2);
-  EXPECT_FALSE(858993460.0 / 4294967296.0 < 0.2);
+// The seed whose draw number `draw` (1 = the next one) is k / 2^32.
+uint32_t SeedForDraw(int draw, uint32_t k) {
+  uint32_t state = k ^ 0x80000000u;
+  for (int i = 0; i < draw; ++i) state = StateBefore(state);
+  return state;
+}
+
+// A name's second draw is the married test (r < 0.14), its third the maiden
+// test (r2 < 0.2), both in double precision. Held as floats the constants are
+// larger and would also take k = 601295422, and 858993460 to 858993471.
+TEST(NameGenerator, TheMarriedAndMaidenTestsAreExactAtTheirBounds) {
+  const struct {
+    int draw;
+    uint32_t k;
+    const char* name;
+  } kCases[] = {
+      {2, 601295421, "Egri Ferencné"},   // married: the largest k below 0.14
+      {2, 601295422, "Váradi Katalin"},  // not married
+      // These two seeds' married draws are k = 359103856 and 110435083.
+      {3, 858993457, "Kimané Malgot Zsuzsanna"},  // maiden form
+      {3, 858993464, "Bujtor Istvánné"},          // husband's form, not maiden
+  };
+  for (const auto& c : kCases) {
+    RandomSeed = SeedForDraw(c.draw, c.k);
+    EXPECT_EQ(Utf8(NameText(MakeRandomName())), c.name) << c.k;
+  }
 }
 
 TEST(NameGenerator, FirstFiveNames) {

@@ -76,36 +76,41 @@ TEST_F(ListingTest, ABucketOfNineNamesAndItsEntry) {
 struct AverageCase {
   const char* Name;
   std::vector<int> Counts;  // of buckets 0, 1, ...
+  const char* Total;
+  const char* Colliding;
   const char* Row;
 };
 
 class ListingStatistics : public ListingTest, public testing::WithParamInterface<AverageCase> {};
 
 TEST_P(ListingStatistics, MinimumMaximumCollidingAndTheAverage) {
-  int total = 0;
-  for (int count : GetParam().Counts) total += count;
   for (std::size_t b = 0; b < GetParam().Counts.size(); ++b)
     Fill(static_cast<int>(b), GetParam().Counts[b]);
-  auto rows = Statistics();
-  EXPECT_EQ(rows[0], " Összes táblában lévô elemek száma:" + std::to_string(total));
-  int colliding = 0;
-  for (int count : GetParam().Counts) colliding += count > 1 ? count - 1 : 0;
-  EXPECT_EQ(rows[1], " Összes ütközô elemek száma:" + std::to_string(colliding));
-  EXPECT_EQ(rows[2], GetParam().Row);
+  EXPECT_EQ(Statistics(), (Rows{GetParam().Total, GetParam().Colliding, GetParam().Row}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListingStatistics,
     testing::Values(
-        AverageCase{"OneBucketOfTwo", {2},
+        AverageCase{"OneBucketOfTwo",
+                    {2},
+                    " Összes táblában lévô elemek száma:2",
+                    " Összes ütközô elemek száma:1",
                     " Minimális listahossz:  0 Maximális listahossz:  2 Atlagos listahossz: 0.13"},
-        AverageCase{"TheSecondListing", {1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5},
+        AverageCase{"TheSecondListing",
+                    {1, 1, 3, 2, 3, 4, 1, 3, 3, 1, 2, 2, 4, 2, 2, 5},
+                    " Összes táblában lévô elemek száma:39",
+                    " Összes ütközô elemek száma:23",
                     " Minimális listahossz:  1 Maximális listahossz:  5 Atlagos listahossz: 2.44"},
-        AverageCase{"TheFirstListing", {7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10},
+        AverageCase{"TheFirstListing",
+                    {7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10},
+                    " Összes táblában lévô elemek száma:100",
+                    " Összes ütközô elemek száma:84",
                     " Minimális listahossz:  2 Maximális listahossz: 10 Atlagos listahossz: 6.25"},
         // The minimum never exceeds its start of 100.
         AverageCase{
             "TheMinimumStartsAt100", std::vector<int>(16, 101),
+            " Összes táblában lévô elemek száma:1616", " Összes ütközô elemek száma:1600",
             " Minimális listahossz:100 Maximális listahossz:101 Atlagos listahossz:101.00"}),
     CaseName());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_names.h"
@@ -30,60 +31,101 @@ class ProbeTest : public TableTest {
 struct ProbeCase {
   const char* Name;
   const char* Key;
+  const char* Where;  // the end of line 1: the bucket and its count
   bool Found;
   int Comparisons;
   const char* Walk;  // line 2 after the list opening; null for an empty bucket
+  int Bucket;
   Rows ChainAfterDeletion;
 };
 
-class Probes : public ProbeTest, public testing::WithParamInterface<ProbeCase> {};
+// What tells a search from a deletion; the cases are the same for both.
+struct ProbeKind {
+  const char* Name;
+  void (*Probe)(HashTable&, NameString, bool&);
+  std::string Opening;
+  std::string AfterKey;
+  std::string ListOpening;
+  bool Deletes;
+};
+
+void Search(HashTable& table, NameString key, bool& found) {
+  SearchName(table, key, found);
+}
+
+const ProbeKind kSearch{
+    "Search", Search, "Keresem a(z) \"", "\", ami a(z) ", "  Mégpedig (a megtalálásig): ", false};
+const ProbeKind kDeletion{"Deletion",        DeleteName,     "Törlöm a(z) \"",
+                          "\"-t, ami a(z) ", "  Mégpedig: ", true};
+
+class Probes : public ProbeTest,
+               public testing::WithParamInterface<std::tuple<ProbeKind, ProbeCase>> {};
 
 }  // namespace
 
-TEST_P(Probes, SearchWalksCountsAndLeavesTheTable) {
-  const ProbeCase& c = GetParam();
-  int b = HashName(MakeName(c.Key));
-  int count = table_[b].Count;
+// A search leaves the chain as it was; a deletion unlinks the first node
+// that holds the key.
+TEST_P(Probes, WalkTheChainCountAndTrace) {
+  const auto& [kind, c] = GetParam();
+  const Rows before = Chain(c.Bucket);
   bool found = !c.Found;
-  SearchName(table_, MakeName(c.Key), found);
+  kind.Probe(table_, MakeName(c.Key), found);
   EXPECT_EQ(found, c.Found);
   EXPECT_EQ(ComparisonCount, c.Comparisons);
-  std::string index = std::string(4, ' ') + std::to_string(b);
-  EXPECT_EQ(Shown(1, 3),
-            (Rows{"Keresem a(z) \"" + std::string(c.Key) + "\", ami a(z) " + index +
-                      ". indexü, ahol " + std::to_string(count) + " elem van.",
-                  c.Walk ? "  Mégpedig (a megtalálásig): " + std::string(c.Walk) : "", ""}));
-  EXPECT_EQ(table_[b].Count, count);
+  EXPECT_EQ(Shown(1, 3), (Rows{kind.Opening + c.Key + kind.AfterKey + c.Where,
+                               c.Walk ? kind.ListOpening + c.Walk : "", ""}));
   EXPECT_EQ(CursorRow(), 3);
-}
-
-TEST_P(Probes, DeletionRemovesTheFirstMatchingNode) {
-  const ProbeCase& c = GetParam();
-  int b = HashName(MakeName(c.Key));
-  int count = table_[b].Count;
-  bool found = !c.Found;
-  DeleteName(table_, MakeName(c.Key), found);
-  EXPECT_EQ(found, c.Found);
-  EXPECT_EQ(ComparisonCount, c.Comparisons);
-  std::string index = std::string(4, ' ') + std::to_string(b);
-  EXPECT_EQ(Shown(1, 3), (Rows{"Törlöm a(z) \"" + std::string(c.Key) + "\"-t, ami a(z) " + index +
-                                   ". indexü, ahol " + std::to_string(count) + " elem van.",
-                               c.Walk ? "  Mégpedig: " + std::string(c.Walk) : "", ""}));
-  EXPECT_EQ(Chain(b), c.ChainAfterDeletion);
-  EXPECT_EQ(table_[b].Count, c.ChainAfterDeletion.size());
-  EXPECT_EQ(table_[b].Head == nullptr, table_[b].Count == 0);
+  const Rows& after = kind.Deletes ? c.ChainAfterDeletion : before;
+  EXPECT_EQ(Chain(c.Bucket), after);
+  EXPECT_EQ(table_[c.Bucket].Count, after.size());
+  EXPECT_EQ(table_[c.Bucket].Head == nullptr, after.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Probes,
-    testing::Values(ProbeCase{"AtTheHead", "A", true, 2, "A", {"Q", "a", "Q"}},
-                    ProbeCase{"StoredTwiceTheFirstCopy", "Q", true, 3, "A,Q", {"A", "a", "Q"}},
-                    ProbeCase{"InTheMiddle", "a", true, 4, "A,Q,a", {"A", "Q", "Q"}},
-                    ProbeCase{"AbsentFromFour", "q", false, 5, "A,Q,a,Q", {"A", "Q", "a", "Q"}},
-                    ProbeCase{"TheOnlyNode", "B", true, 2, "B", {}},
-                    ProbeCase{"AbsentFromOne", "R", false, 2, "B", {"B"}},
-                    ProbeCase{"EmptyBucket", "C", false, 0, nullptr, {}}),
-    CaseName());
+    testing::Combine(
+        testing::Values(kSearch, kDeletion),
+        testing::Values(
+            ProbeCase{"AtTheHead",
+                      "A",
+                      "    1. indexü, ahol 4 elem van.",
+                      true,
+                      2,
+                      "A",
+                      1,
+                      {"Q", "a", "Q"}},
+            ProbeCase{"StoredTwiceTheFirstCopy",
+                      "Q",
+                      "    1. indexü, ahol 4 elem van.",
+                      true,
+                      3,
+                      "A,Q",
+                      1,
+                      {"A", "a", "Q"}},
+            ProbeCase{"InTheMiddle",
+                      "a",
+                      "    1. indexü, ahol 4 elem van.",
+                      true,
+                      4,
+                      "A,Q,a",
+                      1,
+                      {"A", "Q", "Q"}},
+            ProbeCase{"AbsentFromFour",
+                      "q",
+                      "    1. indexü, ahol 4 elem van.",
+                      false,
+                      5,
+                      "A,Q,a,Q",
+                      1,
+                      {"A", "Q", "a", "Q"}},
+            ProbeCase{"TheOnlyNode", "B", "    2. indexü, ahol 1 elem van.", true, 2, "B", 2, {}},
+            ProbeCase{
+                "AbsentFromOne", "R", "    2. indexü, ahol 1 elem van.", false, 2, "B", 2, {"B"}},
+            ProbeCase{
+                "EmptyBucket", "C", "    3. indexü, ahol 0 elem van.", false, 0, nullptr, 3, {}})),
+    [](const testing::TestParamInfo<std::tuple<ProbeKind, ProbeCase>>& probe_info) {
+      return std::string(std::get<0>(probe_info.param).Name) + std::get<1>(probe_info.param).Name;
+    });
 
 TEST_F(ProbeTest, TheTailAndBothCopiesOfADuplicate) {
   bool found = false;
@@ -99,14 +141,28 @@ TEST_F(ProbeTest, TheTailAndBothCopiesOfADuplicate) {
   EXPECT_EQ(ComparisonCount, 3 + 4 + 3 + 3);
 }
 
-TEST_F(ProbeTest, APageStartsOnlyBeforeAProbeFromRow20) {
-  WriteText(std::string(18, '\n'));
-  bool found = false;
-  SearchName(table_, MakeName("A"), found);  // begins on row 19: stays on this page
-  EXPECT_TRUE(device_.Waits.empty());
-  EXPECT_EQ(CursorRow(), 21);
-  DeleteName(table_, MakeName("A"), found);
-  ASSERT_EQ(device_.Waits.size(), 1u);
-  EXPECT_EQ(Shown(1, 3), (Rows{"                         Táblázat -- táblából törlés", "",
-                               "Törlöm a(z) \"A\"-t, ami a(z)     1. indexü, ahol 4 elem van."}));
+// A probe that would begin on row 20 or lower begins on a new page, after a
+// key; one that begins on row 19 stays, even when it ends below row 20.
+TEST_F(ProbeTest, APageStartsBeforeAProbeFromRow20) {
+  for (const ProbeKind& kind : {kSearch, kDeletion}) {
+    for (int row : {19, 20}) {
+      ClearScreen();
+      device_.Waits.clear();
+      WriteText(std::string(row - 1, '\n'));
+      ASSERT_EQ(CursorRow(), row);
+      bool found = false;
+      kind.Probe(table_, MakeName("B"), found);
+      if (row == 19) {
+        EXPECT_TRUE(device_.Waits.empty()) << kind.Name;
+        EXPECT_EQ(CursorRow(), 21) << kind.Name;
+        continue;
+      }
+      ASSERT_EQ(device_.Waits.size(), 1u) << kind.Name;
+      EXPECT_EQ(Shown(1, 3)[2], kind.Opening + "B" + kind.AfterKey + "    2. indexü, ahol " +
+                                    (kind.Deletes ? "0" : "1") + " elem van.")
+          << kind.Name;
+      EXPECT_EQ(CursorRow(), 5) << kind.Name;
+    }
+  }
+  EXPECT_EQ(Shown(1, 1)[0], "                         Táblázat -- táblából törlés");
 }

@@ -62,6 +62,24 @@ TEST(HashName, EveryOneOf40CharactersCounts) {
   EXPECT_EQ(even, 0);
 }
 
+// The working buffer keeps the bytes a longer name left behind it; only the
+// name's own bytes count for the hash and for comparisons.
+TEST_F(TableTest, ANameWithALongerNamesLeftoverBytesHashesAndComparesAsItself) {
+  NameString buffer = Name("Farkas Sándor");
+  AssignName(buffer, Cp852("Major Éva"));
+  ASSERT_EQ(std::string(buffer.Chars + 9, 4), "ndor");
+  EXPECT_EQ(HashName(buffer), 12);  // with "ndor" it would be 11
+  EXPECT_TRUE(buffer == Name("Major Éva"));
+  EXPECT_FALSE(buffer == Name("Major Évandor"));
+  InsertName(table_, buffer);
+  bool found = false;
+  SearchName(table_, Name("Major Éva"), found);
+  EXPECT_TRUE(found);
+  DeleteName(table_, buffer, found);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(table_[12].Count, 0);
+}
+
 TEST_F(TableTest, InsertIntoAnEmptyBucket) {
   WriteText("\r\n\r\n");
   InsertName(table_, Name("Nagy László"));
