@@ -87,7 +87,8 @@ class WineTest : public testing::Test {
   }
   void StartOn(PtyTerminal& terminal, const std::string& program, PtyOptions options = {}) {
     options.WorkingDirectory = scratch_;
-    options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+    options.Env.push_back({"WINEPREFIX", HASHDEMO_WINE_PREFIX});
+    options.Env.push_back({"WINEDEBUG", "-all"});
     terminal.Start({HASHDEMO_WINE, program}, options);
     ASSERT_TRUE(terminal.WaitUntil(RawMode, kStartTimeout)) << terminal.ScreenText();
     Quiet(terminal);
@@ -277,14 +278,43 @@ TEST_F(WineTest, ASecondCopyInTheSameDirectoryLeavesTheFirstCopysFileAlone) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
-TEST_F(WineTest, TheNamesFilesCallsKeepTheirRules) {
+// Windows programs that check the platform layer case by case and print
+// "0 failed" when every case held.
+class CaseProgram : public WineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CaseProgram, PassesEveryCase) {
   PtyOptions options;
   options.WorkingDirectory = scratch_;
   options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-  e2e::DetachedRun run =
-      e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_FILE_RULES, "."}, options, kStartTimeout);
+  e2e::DetachedRun run = e2e::RunWithoutTerminal({HASHDEMO_WINE, GetParam(), "."}, options,
+                                                 kStartTimeout);
   EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stdout;
   EXPECT_EQ(run.Stdout.rfind("0 failed", 0), 0u) << run.Stdout;
+}
+
+// The names file's calls (devices, a directory, emptying, the share mode,
+// deleting only the file opened) and the key records a keyboard gives.
+INSTANTIATE_TEST_SUITE_P(Windows, CaseProgram,
+                         testing::Values(HASHDEMO_FILE_RULES, HASHDEMO_KEY_RECORDS),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return param.index == 0 ? "FileRules" : "KeyRecords";
+                         });
+
+TEST_F(WineTest, NoMemoryForANodeEndsTheRunWith203AndTheConsoleAsFound) {
+  PtyOptions options;
+  options.Env = {{"HASHDEMO_TEST_FAIL_NEW_AT", "10"}};
+  Start(HASHDEMO_FAIL_NEW, options);
+  ExpectRecorded(0);  // the 7th insertion
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(203));
+  // The 10th insertion: its trace, then the report where the cursor stood.
+  EXPECT_EQ(terminal_.Row(12), "Fölveszem \"Fekete Kamilla\"-t") << terminal_.ScreenText();
+  const std::string report = terminal_.Row(14);
+  EXPECT_EQ(report.rfind("  ->Runtime error 203 at table/hash_table.cpp:", 0), 0u) << report;
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{15, 1}));
+  EXPECT_TRUE(terminal_.CursorVisible());
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_EQ(NamesFile(), AllRecords().substr(0, 10 * 41));
 }
 
 }  // namespace

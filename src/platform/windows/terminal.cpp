@@ -21,6 +21,7 @@
 
 #include "console/charset.h"
 #include "platform/windows/console_control.h"
+#include "platform/windows/key_record.h"
 
 namespace {
 
@@ -32,29 +33,6 @@ bool device_open = false;
 
 BOOL WINAPI OnControl(DWORD event) {
   return NoteConsoleControl(event) ? TRUE : FALSE;
-}
-
-// Modifier and lock keys pressed alone are no key of the run.
-bool IsModifierKey(WORD virtual_key) {
-  switch (virtual_key) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-    case VK_LMENU:
-    case VK_RMENU:
-    case VK_LWIN:
-    case VK_RWIN:
-    case VK_CAPITAL:
-    case VK_NUMLOCK:
-    case VK_SCROLL:
-      return true;
-    default:
-      return false;
-  }
 }
 
 std::string LastError(const char* what) {
@@ -96,7 +74,6 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   // control event, and takes in what came.
   void Wait(DWORD timeout_ms, const Screen& screen);
   void ReadInput(const Screen& screen);
-  void TakeKey(const KEY_EVENT_RECORD& key);
   // The console is gone: nothing more can be shown or read.
   [[noreturn]] void Lost();
 
@@ -285,33 +262,6 @@ void ConsoleWindowDevice::Show(const Screen& screen) {
   Paint(screen);
 }
 
-void ConsoleWindowDevice::TakeKey(const KEY_EVENT_RECORD& key) {
-  if (!key.bKeyDown) return;
-  const WCHAR character = key.uChar.UnicodeChar;
-  const DWORD state = key.dwControlKeyState;
-  const bool alt = (state & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
-  const bool ctrl = (state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
-  if (key.wVirtualKeyCode != VK_ESCAPE && character == 0 && IsModifierKey(key.wVirtualKeyCode)) {
-    return;
-  }
-  if (character == 3 && ctrl) {
-    // Ctrl-C as a key, where the console passes it on as one: the break.
-    NoteConsoleControl(CTRL_C_EVENT);
-    return;
-  }
-  for (WORD press = 0; press < std::max<WORD>(key.wRepeatCount, 1); ++press) {
-    if (key.wVirtualKeyCode == VK_ESCAPE) {
-      keys_.push_back(27);
-    } else if (character != 0 && (!alt || ctrl)) {
-      // AltGr (Ctrl+Alt) gives letters; Alt alone makes a key of its own.
-      keys_.push_back(UnicodeToCp852(character));
-    } else {
-      keys_.push_back(0);
-      keys_.push_back(static_cast<uint8_t>(key.wVirtualScanCode));
-    }
-  }
-}
-
 void ConsoleWindowDevice::ReadInput(const Screen& screen) {
   std::array<INPUT_RECORD, 64> records{};
   DWORD count = 0;
@@ -323,7 +273,9 @@ void ConsoleWindowDevice::ReadInput(const Screen& screen) {
   bool resized = false;
   for (DWORD i = 0; i < count; ++i) {
     // Focus, menu and mouse records are no keys.
-    if (records[i].EventType == KEY_EVENT) TakeKey(records[i].Event.KeyEvent);
+    if (records[i].EventType == KEY_EVENT && TakeKeyRecord(records[i].Event.KeyEvent, keys_)) {
+      NoteConsoleControl(CTRL_C_EVENT);
+    }
     if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
   }
   if (resized) {
