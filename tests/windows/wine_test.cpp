@@ -199,6 +199,17 @@ TEST_F(WineTest, CtrlCAtAWaitEndsWithCaretCAndTheRecordsWrittenSoFar) {
   EXPECT_EQ(NamesFile(), AllRecords().substr(0, RecordsAtWait(kWait) * 41));
 }
 
+// Wine has no window to close: its console goes with the terminal, and the
+// hang-up ends the program at once (by the signal, not by a control event).
+TEST_F(WineTest, TheTerminalGoingAwayEndsTheRunAtOnceAndKeepsTheRecords) {
+  constexpr int kWait = 2;
+  Start(HASHDEMO_EXE);
+  AdvanceTo(kWait);
+  terminal_.CloseMaster();
+  EXPECT_TRUE(terminal_.WaitExit(kScreenTimeout).has_value());
+  EXPECT_EQ(NamesFile(), AllRecords().substr(0, RecordsAtWait(kWait) * 41));
+}
+
 TEST_F(WineTest, ACtrlBreakNotedByTheHandlerEndsAWaitWithCaretC) {
   Start(HASHDEMO_BREAK_DEMO);
   EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(255));
