@@ -90,7 +90,9 @@ class WineTest : public testing::Test {
     options.Env.push_back({"WINEPREFIX", HASHDEMO_WINE_PREFIX});
     options.Env.push_back({"WINEDEBUG", "-all"});
     terminal.Start({HASHDEMO_WINE, program}, options);
-    ASSERT_TRUE(terminal.WaitUntil(RawMode, kStartTimeout)) << terminal.ScreenText();
+    // A program that ends at once may be gone before raw mode is seen.
+    ASSERT_TRUE(terminal.WaitUntil(RawMode, kStartTimeout) || !terminal.Running())
+        << terminal.ScreenText();
     Quiet(terminal);
   }
   static void Quiet(PtyTerminal& terminal) {
@@ -217,6 +219,14 @@ TEST_F(WineTest, ACtrlBreakNotedByTheHandlerEndsAWaitWithCaretC) {
   EXPECT_EQ(terminal_.Row(2), "^C") << terminal_.ScreenText();
   EXPECT_EQ(terminal_.Cursor(), (CursorPos{3, 1}));
   EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+}
+
+TEST_F(WineTest, AFrameWritesOnlyTheCellsThatChanged) {
+  Start(HASHDEMO_CHANGED_CELLS);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_EQ(terminal_.Row(1), "first frame, second frame") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(6), "          mark") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{2, 1}));
 }
 
 // A cursor or function key reads as 0 and then its scan code: two waits.
