@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages the build needs, when they are missing.
-#   deps.sh build   what building and running the program needs
-#   deps.sh test    that, plus what the tests, fuzzers and checks need
-#   deps.sh windows what the Windows cross-build needs (mingw-w64)
-#   deps.sh wine    that, plus Wine to run the Windows edition's tests
+# Installs the Debian/Ubuntu packages a script needs, when they are missing.
+#   deps.sh build     what building and running the program needs
+#   deps.sh test      that, plus what the tests, fuzzers and checks need
+#   deps.sh package   that of build, plus what making the Debian package needs
+#   deps.sh windows   what the Windows cross-build needs (mingw-w64)
+#   deps.sh wine      that, plus Wine to run the Windows edition's tests
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make)
 case "${1:-build}" in
-  test) packages+=(clang libgtest-dev libvterm-dev pkg-config valgrind locales) ;;
+  build) ;;
+  test) packages+=(clang libgtest-dev libvterm-dev pkg-config valgrind locales dpkg-dev lintian) ;;
+  package) packages+=(dpkg-dev lintian) ;;
   windows) packages+=(g++-mingw-w64-x86-64-posix) ;;
   wine) packages+=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev libvterm-dev pkg-config) ;;
+  *)
+    echo "usage: deps.sh build|test|package|windows|wine" >&2
+    exit 2
+    ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

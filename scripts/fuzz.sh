@@ -17,7 +17,7 @@ names=()
 for entry in "${targets[@]}"; do names+=("${entry%%:*}"); done
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHASHDEMO_FUZZ=ON -DHASHDEMO_WERROR=ON >/dev/null
+  -DHASHDEMO_TESTS=ON -DHASHDEMO_FUZZ=ON -DHASHDEMO_WERROR=ON >/dev/null
 cmake --build "$build" --target "${names[@]}"
 
 scratch=$(mktemp -d)

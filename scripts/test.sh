@@ -1,43 +1,90 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: g++ and clang builds with warnings as
-# errors, the suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# fuzzers for a bounded time, the standard run under valgrind, and the Windows
-# edition's cross-build with its tests under Wine.
+# Builds everything and runs every test: the program as scripts/run.sh builds
+# it, g++ and clang builds of the suite, the suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the standard run
+# under valgrind, the plain CMake idiom without the test libraries, the
+# Debian package, and the Windows edition's cross-build with its tests under
+# Wine. Warnings are errors throughout.
+#
+# Each stage is one block below, in its own build directory, with every
+# option it relies on set; a new stage goes before "all passed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 
 jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
 stage() { printf '\n==== %s\n' "$*"; }
 
-suite() {  # suite <build dir> <cmake options...>
+configure() {  # configure <build dir> <cmake options...>: later options win
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON -DHASHDEMO_TESTS=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON -DHASHDEMO_TESTS=OFF \
+    -DHASHDEMO_SANITIZE=OFF -DHASHDEMO_FUZZ=OFF "$@" >/dev/null
+}
+
+suite() {  # suite <build dir> <cmake options...>: builds and runs every test
+  local dir=$1
+  shift
+  configure "$dir" -DHASHDEMO_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
 }
 
+stage "g++ and clang: the program as scripts/run.sh builds it (Release)"
+for compiler in gcc:g++ clang:clang++; do
+  CXX=${compiler#*:} configure "build-release-${compiler%%:*}" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "build-release-${compiler%%:*}" -j "$jobs" --target hashdemo
+done
+
 stage "g++: build and tests"
-CXX=g++ suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CXX=g++ suite build-gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 stage "clang: build and tests"
 CXX=clang++ suite build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+stage "test names: the same in both builds"
+test_names() { ctest --test-dir "$1" -N | grep '^ *Test *#'; }
+diff <(test_names build-gcc) <(test_names build-clang) ||
+  { echo "test names differ between the g++ and clang builds" >&2; exit 1; }
+echo "$(test_names build-gcc | wc -l) tests, named alike"
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer: tests"
 CXX=clang++ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHASHDEMO_SANITIZE=ON
 
-if [ -x scripts/fuzz.sh ]; then
-  stage "fuzzers, ${FUZZ_SECONDS:-30} s each"
-  FUZZ_SECONDS=${FUZZ_SECONDS:-30} scripts/fuzz.sh
-fi
+stage "fuzzers, ${FUZZ_SECONDS:-30} s each"
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} scripts/fuzz.sh
 
-if [ -x build/bench/play_standard_run ]; then
-  stage "the standard run under valgrind memcheck"
-  build/bench/play_standard_run --quiet -- \
-    valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build/hashdemo"
+stage "the standard run under valgrind memcheck"
+build-gcc/bench/play_standard_run --quiet -- \
+  valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build-gcc/hashdemo"
+
+stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"
+without_test_libraries=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
+rm -rf build-plain build-plain-tests
+prefix=$(mktemp -d)
+cmake -S . -B build-plain "${without_test_libraries[@]}" >/dev/null
+cmake --build build-plain >/dev/null
+cmake --install build-plain --prefix "$prefix" >/dev/null
+"$prefix/bin/hashdemo" --version
+test -f "$prefix/share/man/man1/hashdemo.1"
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build-plain/CMakeCache.txt
+rm -rf "$prefix"
+if cmake -S . -B build-plain-tests -DHASHDEMO_TESTS=ON "${without_test_libraries[@]}" \
+  >/dev/null 2>build-plain-tests.log; then
+  echo "asking for the tests without their libraries did not fail" >&2
+  exit 1
 fi
+# CMake wraps the message; each package is named on one line.
+for named in 'GoogleTest (Debian/Ubuntu: libgtest-dev)' 'libvterm (libvterm-dev)'; do
+  grep -qF "$named" build-plain-tests.log || { cat build-plain-tests.log >&2; exit 1; }
+done
+rm -rf build-plain-tests build-plain-tests.log
+echo "installed and ran; asking for the tests without their libraries fails at configure"
+
+stage "the Debian package (lintian: no errors)"
+scripts/package.sh
 
 if [ -x build/hashdemo ]; then
   stage "the lab's script under valgrind memcheck"
@@ -56,8 +103,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine_bin/wine64" wineboot --init >/dev/null 2>&1 || true
 fi
 "$wine_bin/wineserver64" -w
-cmake -S . -B build-windows/host -G Ninja -DHASHDEMO_WERROR=ON \
-  -DHASHDEMO_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
+configure build-windows/host -DHASHDEMO_TESTS=ON -DHASHDEMO_WINDOWS_BUILD="$PWD/build-windows"
 cmake --build build-windows/host -j "$jobs" --target wine_test
 status=0
 ctest --test-dir build-windows/host -L wine --output-on-failure --no-tests=error -j "$jobs" \

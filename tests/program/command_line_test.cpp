@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                     InfoCase{"Version", {"--version"}, "hashdemo " HASHDEMO_VERSION "\n"},
                     InfoCase{"ShortVersion", {"-V"}, "hashdemo " HASHDEMO_VERSION "\n"}),
     CaseName());
+
+// Every option the help names, and every exit status it gives, is in the man
+// page too.
+TEST_F(CommandLineTest, TheManPageTellsWhatTheHelpTells) {
+  std::string man = ReadAll(HASHDEMO_MAN_PAGE);
+  for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
+  const std::string help = Run({"--help"}).Out;
+  std::istringstream words(help);
+  for (std::string word; words >> word;) {
+    if (word.rfind("-", 0) == 0) {
+      word.erase(word.find_last_not_of(",") + 1);
+      EXPECT_NE(man.find(word), std::string::npos) << word;
+    }
+  }
+  const std::string status = help.substr(help.find("Exit status:"));
+  for (const char* code : {"0", "1", "2", "203", "255"}) {
+    EXPECT_NE(status.find(std::string(" ") + code + " "), std::string::npos) << code;
+    EXPECT_NE(man.find(std::string(".B ") + code + "\n"), std::string::npos) << code;
+  }
+}
 
 struct WrongCase {
   const char* Name;
