@@ -60,6 +60,10 @@ stage "the standard run under valgrind memcheck"
 build-gcc/bench/play_standard_run --quiet -- \
   valgrind --error-exitcode=99 --leak-check=no --quiet "$PWD/build-gcc/hashdemo"
 
+stage "the lab's script under valgrind memcheck"
+valgrind --error-exitcode=99 --leak-check=no --quiet build-gcc/hashdemo --lab --transcript \
+  <tests/data/lab_session.commands | cmp - tests/data/lab_session.transcript
+
 stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"
 without_test_libraries=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
 rm -rf build-plain build-plain-tests
@@ -85,12 +89,6 @@ echo "installed and ran; asking for the tests without their libraries fails at c
 
 stage "the Debian package (lintian: no errors)"
 scripts/package.sh
-
-if [ -x build/hashdemo ]; then
-  stage "the lab's script under valgrind memcheck"
-  valgrind --error-exitcode=99 --leak-check=no --quiet build/hashdemo --lab --transcript \
-    <tests/data/lab_session.commands | cmp - tests/data/lab_session.transcript
-fi
 
 stage "Windows: the cross-build and its tests under Wine"
 scripts/deps.sh wine

@@ -157,7 +157,7 @@ TEST_F(CommandLineTest, TheManPageTellsWhatTheHelpTells) {
   std::istringstream words(help);
   for (std::string word; words >> word;) {
     if (word.rfind("-", 0) == 0) {
-      word.erase(word.find_last_not_of(",") + 1);
+      word.erase(word.find_last_not_of(",:;.") + 1);
       EXPECT_NE(man.find(word), std::string::npos) << word;
     }
   }
