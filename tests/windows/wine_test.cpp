@@ -229,6 +229,12 @@ TEST_F(WineTest, AFrameWritesOnlyTheCellsThatChanged) {
   EXPECT_EQ(terminal_.Cursor(), (CursorPos{2, 1}));
 }
 
+TEST_F(WineTest, TheConsoleIsSetForTheRunAndLeftAsFound) {
+  Start(HASHDEMO_CONSOLE_RESTORE);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_TRUE(terminal_.ScreenContains("0 failed")) << terminal_.ScreenText();
+}
+
 // A cursor or function key reads as 0 and then its scan code: two waits.
 TEST_F(WineTest, ACursorKeyEndsTwoWaits) {
   constexpr const char* kKeys[] = {"\x1b[A", "\x1bOP", "\x1b[6~"};  // Up, F1, PgDn
