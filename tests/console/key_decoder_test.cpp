@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "key_presses.h"
+
 namespace {
 
 std::vector<int> Drain(KeyDecoder& decoder) {
@@ -26,120 +28,14 @@ std::string Repeat(const std::string& piece, int times) {
   return out;
 }
 
-const std::vector<Case> kCases = {
-    // Plain bytes give themselves; NUL is Ctrl-@, 0 and the scan code of its key.
-    {"a", {'a'}},
-    {"Z", {'Z'}},
-    {"\r", {13}},
-    {"\x01", {1}},
+// Beyond the key presses of every terminal (key_presses.h): bytes a terminal
+// would turn into signals, and input that only a broken or hostile sender
+// makes.
+const std::vector<Case> kDecoderOnlyCases = {
+    // NUL is Ctrl-@: 0 and the scan code of its key.
+    {std::string(1, '\0'), {0, 3}},
     {"\x1a", {26}},
     {"\x1c", {28}},
-    {"\x7f", {127}},
-    {std::string(1, '\0'), {0, 3}},
-    // xterm and VT220 cursor keys, CSI and SS3.
-    {"\x1b[A", {0, 72}},
-    {"\x1b[B", {0, 80}},
-    {"\x1b[C", {0, 77}},
-    {"\x1b[D", {0, 75}},
-    {"\x1b[H", {0, 71}},
-    {"\x1b[F", {0, 79}},
-    {"\x1bOA", {0, 72}},
-    {"\x1bOB", {0, 80}},
-    {"\x1bOC", {0, 77}},
-    {"\x1bOD", {0, 75}},
-    {"\x1bOH", {0, 71}},
-    {"\x1bOF", {0, 79}},
-    {"\x1b[1~", {0, 71}},
-    {"\x1b[7~", {0, 71}},
-    {"\x1b[4~", {0, 79}},
-    {"\x1b[8~", {0, 79}},
-    {"\x1b[2~", {0, 82}},
-    {"\x1b[3~", {0, 83}},
-    {"\x1b[5~", {0, 73}},
-    {"\x1b[6~", {0, 81}},
-    // Function keys.
-    {"\x1b[11~", {0, 59}},
-    {"\x1b[12~", {0, 60}},
-    {"\x1b[13~", {0, 61}},
-    {"\x1b[14~", {0, 62}},
-    {"\x1b[15~", {0, 63}},
-    {"\x1b[17~", {0, 64}},
-    {"\x1b[18~", {0, 65}},
-    {"\x1b[19~", {0, 66}},
-    {"\x1b[20~", {0, 67}},
-    {"\x1b[21~", {0, 68}},
-    {"\x1b[23~", {0, 133}},
-    {"\x1b[24~", {0, 134}},
-    {"\x1bOP", {0, 59}},
-    {"\x1bOQ", {0, 60}},
-    {"\x1bOR", {0, 61}},
-    {"\x1bOS", {0, 62}},
-    {"\x1b[[A", {0, 59}},
-    {"\x1b[[B", {0, 60}},
-    {"\x1b[[C", {0, 61}},
-    {"\x1b[[D", {0, 62}},
-    {"\x1b[[E", {0, 63}},
-    // Modifiers are dropped: Ctrl-Up is still Up.
-    {"\x1b[1;5A", {0, 72}},
-    {"\x1b[1;2P", {0, 59}},
-    {"\x1b[1;3S", {0, 62}},
-    {"\x1b[5;5~", {0, 73}},
-    {"\x1b[15;2~", {0, 63}},
-    {"\x1bO5D", {0, 75}},
-    {"\x1b[2^", {0, 82}},
-    {"\x1b[2$", {0, 82}},
-    {"\x1b[2@", {0, 82}},
-    {"\x1b[11^", {0, 59}},
-    {"\x1b[a", {0, 72}},
-    {"\x1b[c", {0, 77}},
-    {"\x1bOa", {0, 72}},
-    {"\x1bOb", {0, 80}},
-    {"\x1bOc", {0, 77}},
-    {"\x1bOd", {0, 75}},
-    {"\x1b[Z", {0, 15}},
-    // Complete sequences of no known key: one key without a code.
-    {"\x1b[E", {0, 0}},
-    {"\x1bOE", {0, 0}},
-    {"\x1b[G", {0, 0}},
-    {"\x1b[99~", {0, 0}},
-    {"\x1b[200~", {0, 0}},
-    {"\x1b[[Z", {0, 0}},
-    {"\x1b[@", {0, 0}},
-    {"\x1b[?1;2c", {0, 0}},
-    {"\x1b[1;2$y", {0, 0}},
-    {"\x1b[2 q", {0, 0}},
-    {"\x1b[1:5A", {0, 0}},
-    // Alt with a letter or digit gives its PC scan code, with anything else none.
-    {"\x1bq", {0, 16}},
-    {"\x1bp", {0, 25}},
-    {"\x1b"
-     "a",
-     {0, 30}},
-    {"\x1bl", {0, 38}},
-    {"\x1bz", {0, 44}},
-    {"\x1bm", {0, 50}},
-    {"\x1bQ", {0, 16}},
-    {"\x1b"
-     "1",
-     {0, 120}},
-    {"\x1b"
-     "9",
-     {0, 128}},
-    {"\x1b"
-     "0",
-     {0, 129}},
-    {"\x1b-", {0, 0}},
-    {"\x1b\r", {0, 0}},
-    {"\x1b\xc3\xa1", {0, 0}},
-    {"\x1b\x1b[A", {27, 0, 72}},
-    // Typed letters outside ASCII, as UTF-8.
-    {"\xc3\xa1", {0xA0}},
-    {"\xc5\x91", {0x8B}},
-    {"\xc5\xb0", {0xEB}},
-    {"\xe2\x95\x94", {0xC9}},
-    {"\xc3\xb1", {'?'}},
-    {"\xe2\x82\xac", {'?'}},
-    {"\xf0\x9f\x98\x80", {'?'}},
     // Invalid UTF-8: one '?' for each bad piece.
     {"\x80", {'?'}},
     {"\xbf", {'?'}},
@@ -159,13 +55,18 @@ const std::vector<Case> kCases = {
     {"\x1b[\r", {0, 0, 13}},
     {"\x1bO\xc3\xa1", {0, 24, 0xA0}},
     {"\x1b[[\r", {0, 0, 13}},
-    // Keys typed ahead stay queued in order.
-    {"\x1b[Ab\x1bOBc\xc3\xa9", {0, 72, 'b', 0, 80, 'c', 0x82}},
     // An overlong sequence is dropped whole as one unknown key.
     {"\x1b[" + Repeat("1;", 100) + "~x", {0, 0, 'x'}},
     {"\x1b[" + Repeat("9", 40) + "A", {0, 0}},
     {"\x1b[1" + Repeat(";1", 14) + "A", {0, 72}},
 };
+
+const std::vector<Case> kCases = [] {
+  std::vector<Case> cases;
+  for (const KeyPress& press : KeyPresses()) cases.push_back({press.Bytes, press.Codes});
+  cases.insert(cases.end(), kDecoderOnlyCases.begin(), kDecoderOnlyCases.end());
+  return cases;
+}();
 
 std::string Printable(const std::string& bytes) {
   std::string out;

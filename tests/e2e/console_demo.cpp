@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/pages.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -53,18 +54,9 @@ int Number(std::string_view text) {
   return std::atoi(std::string(text).c_str());
 }
 
-// Like the program's pages: the title with its line end right-aligned in
-// (length / 2) + 40 centres the visible part.
-void Title(std::string_view title) {
-  std::string line = std::string(title) + "\r\n";
-  ClearScreen();
-  WriteText(line, static_cast<int>(line.size() / 2 + 40));
-  NewLine();
-}
-
 void Run(const Step& step) {
   if (step.Command == "title") {
-    Title(step.Argument);
+    ShowPage(std::string(step.Argument) + "\r\n", 0);
   } else if (step.Command == "text") {
     WriteText(step.Argument);
   } else if (step.Command == "nl") {

@@ -14,6 +14,7 @@
 #include "console/cp852.h"
 #include "harness/pty_terminal.h"
 #include "harness/screen_assertions.h"
+#include "key_presses.h"
 
 namespace e2e {
 namespace {
@@ -156,40 +157,22 @@ TEST_P(KeyTest, GetKeyGivesOneResultPerKey) {
   EXPECT_TRUE(ScreenIs(terminal_, rows, {static_cast<int>(rows.size()) + 1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTest,
-    ::testing::Values(
-        KeyCase{"Letter", {"a"}, {97}}, KeyCase{"Enter", {"\r"}, {13}}, KeyCase{"Tab", {"\t"}, {9}},
-        KeyCase{"Backspace", {"\x7f"}, {127}}, KeyCase{"CtrlA", {"\x01"}, {1}},
-        KeyCase{"SeveralInOneWrite", {"ab\x1b[Ac"}, {97, 98, 0, 72, 99}},
-        KeyCase{"LoneEsc", {"\x1b"}, {27}}, KeyCase{"Utf8SmallAAcute", {"á"}, {0xA0}},
-        KeyCase{"Utf8SmallODoubleAcute", {"ő"}, {0x8B}},
-        KeyCase{"Utf8SmallUDiaeresis", {"ü"}, {0x81}},
-        KeyCase{"Utf8CapitalUDoubleAcute", {"Ű"}, {0xEB}}, KeyCase{"Utf8NotInCp852", {"€"}, {'?'}},
-        KeyCase{"XtermUp", {"\x1b[A"}, {0, 72}}, KeyCase{"XtermDown", {"\x1b[B"}, {0, 80}},
-        KeyCase{"XtermRight", {"\x1b[C"}, {0, 77}}, KeyCase{"XtermLeft", {"\x1b[D"}, {0, 75}},
-        KeyCase{"XtermHome", {"\x1b[H"}, {0, 71}}, KeyCase{"XtermEnd", {"\x1b[F"}, {0, 79}},
-        KeyCase{"ApplicationUp", {"\x1bOA"}, {0, 72}},
-        KeyCase{"ApplicationHome", {"\x1bOH"}, {0, 71}}, KeyCase{"Vt220Home", {"\x1b[1~"}, {0, 71}},
-        KeyCase{"Vt220Insert", {"\x1b[2~"}, {0, 82}}, KeyCase{"Vt220Delete", {"\x1b[3~"}, {0, 83}},
-        KeyCase{"Vt220End", {"\x1b[4~"}, {0, 79}}, KeyCase{"Vt220PageUp", {"\x1b[5~"}, {0, 73}},
-        KeyCase{"Vt220PageDown", {"\x1b[6~"}, {0, 81}}, KeyCase{"RxvtHome", {"\x1b[7~"}, {0, 71}},
-        KeyCase{"RxvtEnd", {"\x1b[8~"}, {0, 79}},
-        KeyCase{"XtermF1toF4", {"\x1bOP\x1bOQ\x1bOR\x1bOS"}, {0, 59, 0, 60, 0, 61, 0, 62}},
-        KeyCase{"Vt220F1toF5",
-                {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~"},
-                {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
-        KeyCase{"F6toF12",
-                {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~"},
-                {0, 64, 0, 65, 0, 66, 0, 67, 0, 68, 0, 133, 0, 134}},
-        KeyCase{"LinuxF1toF5",
-                {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"},
-                {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
-        KeyCase{"SplitAfterCsi", {"\x1b[", "A"}, {0, 72}},
-        KeyCase{"SplitAfterEsc", {"\x1b", "[15~"}, {0, 63}},
-        KeyCase{"SplitInParameters", {"\x1b[2", "4~"}, {0, 134}},
-        KeyCase{"SplitUtf8", {"\xC5", "\x91"}, {0x8B}}),
-    [](const auto& param_info) { return std::string(param_info.param.Name); });
+// Every key press of the shared table, and what only a real terminal shows:
+// a lone Esc ended by silence, and sequences split between writes.
+std::vector<KeyCase> KeyCases() {
+  std::vector<KeyCase> cases;
+  for (const KeyPress& press : KeyPresses())
+    cases.push_back({press.Name, {press.Bytes}, press.Codes});
+  cases.insert(cases.end(), {KeyCase{"LoneEsc", {"\x1b"}, {27}},
+                             KeyCase{"SplitAfterCsi", {"\x1b[", "A"}, {0, 72}},
+                             KeyCase{"SplitAfterEsc", {"\x1b", "[15~"}, {0, 63}},
+                             KeyCase{"SplitInParameters", {"\x1b[2", "4~"}, {0, 134}},
+                             KeyCase{"SplitUtf8", {"\xC5", "\x91"}, {0x8B}}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, ::testing::ValuesIn(KeyCases()),
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 // An escape sequence split after an earlier key: its first byte is timed
 // from when it came, not from the key before.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "key_presses.h"
 #include "program_fixture.h"
 
 namespace {
@@ -62,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          Ending{SIGKILL, 60}),
                          [](const testing::TestParamInfo<Ending>& param) {
                            const int signal = param.param.Signal;
-                           return std::string(signal == SIGTERM  ? "SIGTERM"
-                                              : signal == SIGHUP ? "SIGHUP"
+                           return std::string(signal == SIGTERM   ? "SIGTERM"
+                                              : signal == SIGHUP  ? "SIGHUP"
                                               : signal == SIGQUIT ? "SIGQUIT"
                                                                   : "SIGKILL") +
                                   "AtWait" + std::to_string(param.param.Wait + 1);
@@ -178,31 +179,15 @@ TEST_P(SuspendAndResize, RepaintTheScreenExactlyAndKeepTheWait) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, SuspendAndResize, testing::Values(0, 19, 33, 62), WaitName);
 
-// Key presses as terminals send them, with how many waits each one ends.
-struct KeyPress {
-  std::string Bytes;
-  int Waits;
-};
-
-const std::vector<KeyPress>& KeyPresses() {
-  static const std::vector<KeyPress> presses = {
-      {" ", 1},       {"a", 1},           {"Z", 1},      {"\r", 1},         {"\t", 1},
-      {"\x7f", 1},    {"\x01", 1},        {"á", 1},      {"ő", 1},          {"€", 1},
-      {"\x1b[A", 2},  {"\x1b[1;5B", 2},   {"\x1bOC", 2}, {"\x1b[H", 2},     {"\x1b[4~", 2},
-      {"\x1b[5~", 2}, {"\x1b[3~", 2},     {"\x1bOP", 2}, {"\x1b[[A", 2},    {"\x1b[24~", 2},
-      {"\x1b[2$", 2}, {"\x1b[99;99z", 2}, {"\x1bx", 2},  {"\x1b[17;2~", 2},
-  };
-  return presses;
-}
-
 TEST_F(ProgramTest, EveryKeyPressTypedAheadEndsItsWaitsExactly) {
   std::mt19937 random(852);
   std::string stream;
   int waits = 0;
   while (waits < 40) {
+    // Each GetKey result ends one wait: a key without a code ends two.
     const KeyPress& press = KeyPresses()[random() % KeyPresses().size()];
     stream += press.Bytes;
-    waits += press.Waits;
+    waits += static_cast<int>(press.Codes.size());
   }
   Start();
   terminal_.SendKeys(stream);
