@@ -10,22 +10,34 @@ Screen screen;
 ConsoleDevice* device = nullptr;
 ConsoleTap tap = nullptr;
 
-// A break is acted on here, before the next write or key wait goes ahead.
-void ActOnBreak() {
-  if (!device->BreakNoted()) return;
+// A break is acted on at the next write or key wait, in the write begun for
+// it: the keys typed ahead go, "^C" and a line end are written at the cursor.
+[[noreturn]] void EndByBreak() {
   device->DiscardTypeAhead();
   screen.Write("^C\r\n");
+  device->EndWrite();
   EndRun(kBreakExitCode);
 }
 
+void BeginChange() {
+  if (device->BeginWrite(screen)) EndByBreak();
+}
+
+void ActOnBreak() {
+  if (!device->BreakNoted()) return;
+  device->BeginWrite(screen);
+  EndByBreak();
+}
+
 void WritePadded(std::string_view text, int width) {
-  ActOnBreak();
+  BeginChange();
   for (int blanks = FieldPadding(width, text.size()); blanks > 0; --blanks) {
     screen.Put(' ');
     if (tap) tap(" ");
   }
   screen.Write(text);
   if (tap) tap(text);
+  device->EndWrite();
 }
 
 }  // namespace
@@ -44,9 +56,10 @@ void TapConsole(ConsoleTap console_tap) {
 }
 
 void ClearScreen() {
-  ActOnBreak();
+  BeginChange();
   screen.Clear();
   if (tap) tap("\f");
+  device->EndWrite();
 }
 
 int CursorRow() {

@@ -16,8 +16,17 @@ class ConsoleDevice {
   virtual int ReadKey(const Screen& screen) = 0;
   // Shows `screen`, then waits `milliseconds`.
   virtual void Sleep(const Screen& screen, unsigned milliseconds) = 0;
-  // True once a break (Ctrl-C) has been noted and not yet acted on.
+  // True once a break (Ctrl-C) has been noted and not yet acted on. Only asks.
   virtual bool BreakNoted() = 0;
+  // The console changes `screen` only between BeginWrite and EndWrite, and
+  // only on the thread that runs it. Outside them a device may show the
+  // screen on its own at any moment: the terminal does, so that text written
+  // before a stretch of other work (a file on a slow disk) is on the display
+  // at once. BeginWrite returns BreakNoted(): on true the console acts on the
+  // break instead of its write. It may also end the run itself (a signal that
+  // ends the process, a terminal gone).
+  virtual bool BeginWrite(const Screen& /*screen*/) { return BreakNoted(); }
+  virtual void EndWrite() {}
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
   // Shows `screen` and leaves the display as it was found: the run is over,

@@ -9,14 +9,18 @@
 //   keys      forever: wait for a key, write its code and a line end
 //   flood     forever: write numbered lines
 //   pause MS  wait MS milliseconds
+//   busy MS   work MS milliseconds at something else (a slow disk), the
+//             console untouched
 //   exit N    end with exit code N
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "console/console.h"
@@ -33,7 +37,7 @@ struct Step {
 // The whole script is checked before the terminal is taken over.
 std::vector<Step> ParseScript(int argc, char** argv) {
   constexpr std::string_view kPlain[] = {"nl", "key", "keys", "flood"};
-  constexpr std::string_view kWithArgument[] = {"title", "text", "pause", "exit"};
+  constexpr std::string_view kWithArgument[] = {"title", "text", "pause", "busy", "exit"};
   std::vector<Step> steps;
   for (int i = 1; i < argc; ++i) {
     Step step{argv[i], {}};
@@ -76,6 +80,8 @@ void Run(const Step& step) {
     }
   } else if (step.Command == "pause") {
     Pause(static_cast<uint16_t>(Number(step.Argument)));
+  } else if (step.Command == "busy") {
+    std::this_thread::sleep_for(std::chrono::milliseconds(Number(step.Argument)));
   } else if (step.Command == "exit") {
     EndRun(Number(step.Argument));
   }

@@ -242,6 +242,27 @@ TEST_F(ConsoleE2eTest, CtrlCDuringOutputEndsAtTheNextWrite) {
   EXPECT_TRUE(ModesRestored());
 }
 
+// --- Output while the run is busy elsewhere
+
+// Text written before a long stretch of other work is on the screen long
+// before that work is done.
+TEST_F(ConsoleE2eTest, TextShowsWhileTheRunIsBusyElsewhere) {
+  Start({"text", "abc", "nl", "text", "def", "busy", "4000", "text", "ghi", "key"});
+  EXPECT_TRUE(terminal_.WaitForText("def", Millis(2000))) << terminal_.ScreenText();
+  EXPECT_FALSE(terminal_.ScreenContains("ghi"));
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc", "defghi"}, {2, 7}));
+}
+
+// The terminal blinked when the program started: its text does not.
+TEST_F(ConsoleE2eTest, BlinkingIsOffFromTheStart) {
+  terminal_.Start({"/bin/sh", "-c", "printf '\\033[5m'; exec \"$0\" \"$@\"", kDemo, "text", "abc",
+                   "key"});
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abc"}, {1, 4}));
+  EXPECT_FALSE(terminal_.Blinks(1, 1));
+}
+
 // --- Normal end
 
 TEST_F(ConsoleE2eTest, EndLeavesTheScreenAndRestoresTheTerminal) {
@@ -439,6 +460,18 @@ TEST_P(HarmlessSignalTest, LeavesTheWaitAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, HarmlessSignalTest, ::testing::Values(SIGCHLD, SIGURG, SIGWINCH),
                          SignalName);
+
+// A long stretch of output that never waits still ends at an ending signal.
+TEST_F(ConsoleE2eTest, AnEndingSignalDuringOutputEndsTheRun) {
+  Start({"key", "flood"});
+  ASSERT_TRUE(KeyWait());
+  terminal_.SendKeys(" ");
+  ASSERT_TRUE(terminal_.WaitForText("line 1")) << terminal_.ScreenText();
+  terminal_.Signal(SIGTERM);
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::KilledBy(SIGTERM));
+  EXPECT_TRUE(ModesRestored());
+  EXPECT_TRUE(terminal_.CursorVisible());
+}
 
 struct HangupCase {
   const char* Name;

@@ -42,6 +42,7 @@ bool TerminalDevice::Start(std::string& error) {
   undo_.Push(&TerminalDevice::CloseDevice);
   InstallHandlers(saved_handlers_);
   undo_.Push(&TerminalDevice::PutBackHandlers);
+  StartPromptThread();
 
   QuerySize();
   // Reserved once, as large as a frame can be: painting never allocates, so
@@ -90,7 +91,7 @@ bool TerminalDevice::EnterModes() {
   undo_.Push(&TerminalDevice::RestoreMode);
   ArmEmergencyRestore(fd_, saved_mode_);
   PrepareEmergencyRestore();
-  if (!Send(kAutowrapOff, false)) return false;
+  if (!Send(kTakeTerminal, SendMode::kRestore)) return false;
   undo_.Push(&TerminalDevice::RestoreAutowrap);
   undo_.Push(&TerminalDevice::LeaveCursor);
   return true;
@@ -102,7 +103,7 @@ void TerminalDevice::ApplyModesAgain() {
     if (!EnterModes()) RestoreAndDieBy(SIGHUP);
     return;
   }
-  if (!SetMode(fd_, raw_mode_) || !Send(kAutowrapOff, false)) {
+  if (!SetMode(fd_, raw_mode_) || !Send(kTakeTerminal, SendMode::kRestore)) {
     RestoreAndDieBy(SIGHUP);
   }
 }
@@ -116,6 +117,7 @@ void TerminalDevice::QuerySize() {
 }
 
 void TerminalDevice::Close(const Screen& screen, int) {
+  ConsoleInDevice inside(*this);
   Paint(screen);
   Restore();
 }

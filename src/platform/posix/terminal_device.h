@@ -2,15 +2,21 @@
 // The terminal device, shared by the files that each hold one of its
 // mechanisms: terminal.cpp (taking the terminal over and giving it back: the
 // one way the device ends a run), terminal_output.cpp (frames and their
-// writes) and terminal_input.cpp (keys, waits, signals acted on, suspend).
+// writes), terminal_prompt.cpp (the thread that paints text left waiting)
+// and terminal_input.cpp (keys, waits, signals acted on, suspend).
 
 #include <signal.h>
 #include <termios.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/charset.h"
 #include "console/device.h"
@@ -19,13 +25,26 @@
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_signals.h"
 
-inline constexpr std::string_view kAutowrapOff = "\x1b[?7l";
+// Sent whenever the device takes the terminal: autowrap off (frames write the
+// last column), blinking off (the text keeps the colours found, not a blink).
+inline constexpr std::string_view kTakeTerminal = "\x1b[?7l\x1b[25m";
 inline constexpr std::string_view kAutowrapOn = "\x1b[?7h";
+
+// What a write may do when an ending signal comes while the terminal does
+// not take the bytes.
+enum class SendMode {
+  kRestore,       // nothing: a restore goes out whole or not at all
+  kFrame,         // the console's thread ends the process
+  kPromptFrame,   // the prompt thread stops; the console's thread ends it
+};
 
 class TerminalDevice final : public ConsoleDevice {
  public:
   TerminalDevice(int fd, bool owns_fd);
-  ~TerminalDevice() override { Restore(); }
+  ~TerminalDevice() override {
+    HoldScreen();
+    Restore();
+  }
 
   bool Start(std::string& error);
 
@@ -33,10 +52,29 @@ class TerminalDevice final : public ConsoleDevice {
   int ReadKey(const Screen& screen) override;
   void Sleep(const Screen& screen, unsigned milliseconds) override;
   bool BreakNoted() override;
+  bool BeginWrite(const Screen& screen) override;
+  void EndWrite() override;
   void DiscardTypeAhead() override;
   void Close(const Screen& screen, int code) override;
 
  private:
+  // Held by every entry of the console's thread into the device that shows
+  // or waits: the prompt thread keeps off the screen meanwhile.
+  class ConsoleInDevice {
+   public:
+    explicit ConsoleInDevice(TerminalDevice& device) : device_(device) {
+      if (device_.console_depth_++ == 0) device_.EnterFromConsole();
+    }
+    ~ConsoleInDevice() {
+      if (--device_.console_depth_ == 0) device_.console_busy_.store(false, std::memory_order_release);
+    }
+    ConsoleInDevice(const ConsoleInDevice&) = delete;
+    ConsoleInDevice& operator=(const ConsoleInDevice&) = delete;
+
+   private:
+    TerminalDevice& device_;
+  };
+
   // Gives the terminal and the process back as they were found.
   void Restore() { undo_.UndoTo(*this, 0); }
   // Restore, then the process ends by `signal_number`'s default action: every
@@ -48,6 +86,7 @@ class TerminalDevice final : public ConsoleDevice {
   void CloseFd();
   void CloseDevice();
   void PutBackHandlers();
+  void StopPromptThread();
   void RestoreMode();
   void RestoreAutowrap();
   void LeaveCursor();
@@ -56,11 +95,29 @@ class TerminalDevice final : public ConsoleDevice {
   void ApplyModesAgain();
   void QuerySize();
 
+  // On the console's thread: ends the process when the terminal is gone.
   void Paint(const Screen& screen);
-  // False when the terminal is gone. Frames act on an ending signal that
-  // arrives while the terminal does not take the bytes.
-  bool Send(std::string_view bytes, bool frame);
-  void SendQuietly(std::string_view bytes) { Send(bytes, false); }
+  bool PaintFrame(const Screen& screen, SendMode mode);
+  // False when not every byte went out; the terminal is then gone, unless an
+  // ending signal stopped a prompt frame.
+  bool Send(std::string_view bytes, SendMode mode);
+  void SendQuietly(std::string_view bytes) { Send(bytes, SendMode::kRestore); }
+
+  void StartPromptThread();
+  void RunPromptThread();
+  // True once the screen is painted, false when the console's thread is in
+  // a write or in the device.
+  bool PaintFromPromptThread();
+  // Marks the console's thread busy and waits out a prompt frame.
+  void HoldScreen();
+  // The same, then ends the process for an ending signal or a terminal gone.
+  void EnterFromConsole();
+  // EnterFromConsole's rare path.
+  void ActBeforeWrite();
+  void WaitOutPromptFrame();
+  void MarkGone();
+  // Starts the prompt thread's clock.
+  void NoteFirstChange(const Screen& screen);
   void PrepareEmergencyRestore();
   // CSI row;column H to the renderer's cursor (once a frame was painted) and
   // the cursor shown; returns the length.
@@ -86,8 +143,20 @@ class TerminalDevice final : public ConsoleDevice {
   int rows_ = kScreenRows;
   int columns_ = kScreenColumns;
   bool painted_ = false;
-  bool gone_ = false;
+  std::atomic<bool> gone_ = false;
   SavedHandlers saved_handlers_;
+
+  // The prompt thread and its handshake with the console's thread (see
+  // terminal_prompt.cpp).
+  std::thread prompt_thread_;
+  std::atomic<bool> console_busy_ = false;
+  std::atomic<bool> stop_prompt_ = false;
+  int console_depth_ = 0;
+  const Screen* screen_ = nullptr;
+  std::mutex prompt_mutex_;
+  std::condition_variable prompt_wake_;
+  uint64_t changes_ = 0;  // first changes after a frame, under the mutex
+  std::chrono::steady_clock::time_point changed_at_{};
 
   UndoStack<TerminalDevice, 8> undo_;
   // Undo steps below this depth belong to the process (handlers); the

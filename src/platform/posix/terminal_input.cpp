@@ -66,7 +66,7 @@ void TerminalDevice::ReadInput() {
     return;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
-  gone_ = true;
+  MarkGone();
   RestoreAndDieBy(SIGHUP);
 }
 
@@ -106,6 +106,7 @@ void TerminalDevice::Wait(int64_t timeout_ms, const Screen& screen) {
 }
 
 int TerminalDevice::ReadKey(const Screen& screen) {
+  ConsoleInDevice inside(*this);
   Show(screen);
   for (;;) {
     if (break_noted) return -1;
@@ -118,6 +119,7 @@ int TerminalDevice::ReadKey(const Screen& screen) {
 }
 
 void TerminalDevice::Sleep(const Screen& screen, unsigned milliseconds) {
+  ConsoleInDevice inside(*this);
   Show(screen);
   const int64_t deadline = NowMs() + milliseconds;
   for (;;) {
@@ -128,10 +130,7 @@ void TerminalDevice::Sleep(const Screen& screen, unsigned milliseconds) {
   }
 }
 
-// The console asks this before every write, so an ending signal or a lost
-// terminal also ends a long stretch of output that never waits.
 bool TerminalDevice::BreakNoted() {
-  if (end_signal) RestoreAndDieBy(end_signal);
   return break_noted != 0;
 }
 

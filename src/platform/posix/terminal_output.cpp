@@ -47,10 +47,13 @@ void TerminalDevice::PrepareEmergencyRestore() {
   SetEmergencyBytes(std::string_view(bytes, length + kAutowrapOn.size()));
 }
 
-bool TerminalDevice::Send(std::string_view bytes, bool frame) {
+bool TerminalDevice::Send(std::string_view bytes, SendMode mode) {
   if (gone_) return false;
   while (!bytes.empty()) {
-    if (frame && end_signal) RestoreAndDieBy(end_signal);
+    if (mode != SendMode::kRestore && end_signal) {
+      if (mode == SendMode::kPromptFrame) return false;
+      RestoreAndDieBy(end_signal);
+    }
     ssize_t written = terminal_calls.Write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -60,25 +63,36 @@ bool TerminalDevice::Send(std::string_view bytes, bool frame) {
     // A descriptor the caller set non-blocking: a frame waits for room or an
     // ending signal, anything else for room alone.
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (WaitFor(POLLOUT, -1, frame ? EndingNoted : NothingNoted) < 0) break;
+      if (WaitFor(POLLOUT, -1, mode == SendMode::kRestore ? NothingNoted : EndingNoted) < 0) break;
       continue;
     }
     break;
   }
   if (bytes.empty()) return true;
-  gone_ = true;
+  MarkGone();
   return false;
 }
 
-void TerminalDevice::Paint(const Screen& screen) {
+bool TerminalDevice::PaintFrame(const Screen& screen, SendMode mode) {
+  device_attention.fetch_or(kScreenPainted);
   frame_.clear();
   renderer_.Render(screen, rows_, columns_, frame_);
   painted_ = true;
   PrepareEmergencyRestore();
-  if (!Send(frame_, true)) RestoreAndDieBy(SIGHUP);
+  return Send(frame_, mode);
+}
+
+void TerminalDevice::MarkGone() {
+  gone_ = true;
+  device_attention.fetch_or(kTerminalGone);
+}
+
+void TerminalDevice::Paint(const Screen& screen) {
+  if (!PaintFrame(screen, SendMode::kFrame)) RestoreAndDieBy(SIGHUP);
 }
 
 void TerminalDevice::Show(const Screen& screen) {
+  ConsoleInDevice inside(*this);
   Paint(screen);
   ActOnSignals(screen);
 }

@@ -13,6 +13,7 @@ volatile sig_atomic_t end_signal = 0;
 volatile sig_atomic_t suspend_requested = 0;
 volatile sig_atomic_t continued = 0;
 volatile sig_atomic_t resized = 0;
+std::atomic<unsigned> device_attention = kScreenPainted;
 
 namespace {
 
@@ -95,6 +96,7 @@ void OnSignal(int signal_number) {
       break;
     default:
       end_signal = signal_number;
+      device_attention.fetch_or(kEndingNoted);
       break;
   }
 }
@@ -126,6 +128,7 @@ void InstallHandlers(SavedHandlers& saved) {
   suspend_requested = 0;
   continued = 0;
   resized = 0;
+  device_attention = kScreenPainted;
   sigemptyset(&saved.Owned);
   sigemptyset(&noted_signals);
   for (int signal_number = 1; signal_number < NSIG; ++signal_number) {

@@ -21,6 +21,7 @@
 #include <termios.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <string_view>
 
@@ -33,6 +34,16 @@ extern volatile sig_atomic_t resized;
 
 // True when a handler noted anything the device has not acted on.
 bool AnySignalNoted();
+
+// The one word the console's thread looks at before every write: any bit set
+// sends it down the rare path. The handlers set kEndingNoted along with
+// end_signal; the device sets the others. Lock-free, so a handler may set it.
+extern std::atomic<unsigned> device_attention;
+inline constexpr unsigned kEndingNoted = 1;
+inline constexpr unsigned kTerminalGone = 2;
+inline constexpr unsigned kPromptPainting = 4;
+inline constexpr unsigned kScreenPainted = 8;  // no change since the last frame
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 // The actions found before InstallHandlers, to put back.
 struct SavedHandlers {

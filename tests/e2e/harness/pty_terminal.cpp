@@ -466,6 +466,13 @@ std::string PtyTerminal::Row(int row) const {
   return text;
 }
 
+bool PtyTerminal::Blinks(int row, int column) const {
+  if (screen_ == nullptr) return false;
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return cell.attrs.blink != 0;
+}
+
 std::vector<std::string> PtyTerminal::Rows() const {
   std::vector<std::string> rows;
   for (int row = 1; row <= rows_; ++row) rows.push_back(Row(row));

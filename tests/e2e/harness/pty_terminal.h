@@ -98,6 +98,8 @@ class PtyTerminal {
   int ScreenColumns() const { return columns_; }
   std::string Row(int row) const;
   std::vector<std::string> Rows() const;
+  // Whether the character at `row`, `column` blinks.
+  bool Blinks(int row, int column) const;
   CursorPos Cursor() const;
   // As the program last set it.
   bool CursorVisible() const { return cursor_visible_; }

@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -147,6 +149,47 @@ TEST_F(TerminalCallsTest, ASignalJustBeforeTheWaitEndsIt) {
   typist.join();
   EXPECT_FALSE(typed) << "the wait went on until a key came";
   EXPECT_EQ(died_by, SIGTERM) << "ended with key " << key;
+}
+
+// Asking for a break only asks: an ending signal is acted on where the
+// console writes next.
+TEST_F(TerminalCallsTest, BreakNotedOnlyAsks) {
+  Open();
+  Screen screen;
+  pthread_kill(pthread_self(), SIGTERM);
+  bool noted = true;
+  EXPECT_NO_THROW(noted = device_->BreakNoted());
+  EXPECT_FALSE(noted);
+  int died_by = 0;
+  try {
+    device_->BeginWrite(screen);
+  } catch (const Died& died) {
+    died_by = died.Signal;
+  }
+  EXPECT_EQ(died_by, SIGTERM);
+}
+
+// A descriptor past what select could take.
+TEST_F(TerminalCallsTest, ATerminalOnAHighDescriptorReadsItsKeys) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const int high = FD_SETSIZE + 100;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max <= static_cast<rlim_t>(high)) {
+    GTEST_SKIP() << "no descriptor above " << FD_SETSIZE << " to be had";
+  }
+  const rlimit saved = limit;
+  limit.rlim_cur = static_cast<rlim_t>(high) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  ASSERT_EQ(dup2(slave_, high), high);
+  std::string error;
+  auto device = OpenTerminalOn(high, error);
+  ASSERT_TRUE(device) << error;
+  ASSERT_EQ(write(master_, "q", 1), 1);
+  Screen screen;
+  EXPECT_EQ(device->ReadKey(screen), 'q');
+  device.reset();
+  close(high);
+  setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 }  // namespace

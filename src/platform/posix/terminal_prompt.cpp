@@ -1,0 +1,133 @@
+// Text reaches the terminal within kPrompt of being written, however long the
+// run then works at something else (a names file on a slow disk): a thread of
+// the device paints the screen once the console has left it changed for that
+// long. The console's thread still paints at every wait, and the run writes in
+// bursts far shorter than kPrompt between its waits, so in a run that is not
+// slowed the thread wakes once a burst, finds the screen painted and sends
+// nothing.
+//
+// The prompt thread reads the screen only while the console's thread is
+// outside its writes and outside the device. Each side first raises its own
+// flag (console_busy_, prompt_painting_) and then looks at the other's, both
+// sequentially consistent: at least one of them sees the other. The prompt
+// thread then stands back and tries again a moment later; the console's
+// thread waits for the frame to finish. The console's side costs a few
+// instructions a write, which the run's cost figures allow.
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <system_error>
+
+#include "platform/posix/terminal_device.h"
+
+namespace {
+
+constexpr auto kPrompt = std::chrono::milliseconds(15);
+// How soon the prompt thread tries again while the console is in a write.
+constexpr auto kRetry = std::chrono::milliseconds(1);
+
+}  // namespace
+
+void TerminalDevice::StartPromptThread() {
+  // The thread takes no signal: every handler runs on the console's thread,
+  // whose waits the signals end.
+  sigset_t all;
+  sigset_t old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  try {
+    prompt_thread_ = std::thread(&TerminalDevice::RunPromptThread, this);
+    undo_.Push(&TerminalDevice::StopPromptThread);
+  } catch (const std::system_error&) {
+    // No thread to be had: the text then reaches the terminal at the waits.
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+void TerminalDevice::StopPromptThread() {
+  {
+    std::lock_guard lock(prompt_mutex_);
+    stop_prompt_ = true;
+  }
+  prompt_wake_.notify_one();
+  prompt_thread_.join();
+}
+
+void TerminalDevice::RunPromptThread() {
+  std::unique_lock lock(prompt_mutex_);
+  uint64_t seen = 0;
+  for (;;) {
+    prompt_wake_.wait(lock, [&] { return stop_prompt_ || changes_ != seen; });
+    if (stop_prompt_) return;
+    seen = changes_;
+    if (prompt_wake_.wait_until(lock, changed_at_ + kPrompt, [&] { return stop_prompt_.load(); })) {
+      return;
+    }
+    lock.unlock();
+    while (!stop_prompt_ && !(device_attention.load() & kScreenPainted) &&
+           !PaintFromPromptThread()) {
+      std::this_thread::sleep_for(kRetry);
+    }
+    lock.lock();
+  }
+}
+
+bool TerminalDevice::PaintFromPromptThread() {
+  device_attention.fetch_or(kPromptPainting);
+  const bool console_busy = console_busy_.load();
+  // A terminal gone or an ending signal is acted on by the console's thread
+  // at its next write.
+  if (!console_busy && screen_ != nullptr) PaintFrame(*screen_, SendMode::kPromptFrame);
+  device_attention.fetch_and(~kPromptPainting);
+  device_attention.notify_all();
+  return !console_busy;
+}
+
+void TerminalDevice::WaitOutPromptFrame() {
+  for (unsigned now = device_attention.load(); now & kPromptPainting; now = device_attention.load()) {
+    device_attention.wait(now);
+  }
+}
+
+void TerminalDevice::HoldScreen() {
+  console_busy_.store(true);
+  WaitOutPromptFrame();
+}
+
+void TerminalDevice::EnterFromConsole() {
+  console_busy_.store(true);
+  if (device_attention.load() & (kPromptPainting | kEndingNoted | kTerminalGone)) ActBeforeWrite();
+}
+
+bool TerminalDevice::BeginWrite(const Screen& screen) {
+  console_busy_.store(true);
+  if (device_attention.load()) {
+    ActBeforeWrite();
+    if (device_attention.load(std::memory_order_relaxed) & kScreenPainted) NoteFirstChange(screen);
+  }
+  return break_noted != 0;
+}
+
+void TerminalDevice::ActBeforeWrite() {
+  WaitOutPromptFrame();
+  if (end_signal) RestoreAndDieBy(end_signal);
+  if (gone_) RestoreAndDieBy(SIGHUP);
+}
+
+// The first change since the last frame: the prompt thread paints it unless
+// the console's thread has done so within kPrompt.
+void TerminalDevice::NoteFirstChange(const Screen& screen) {
+  screen_ = &screen;
+  device_attention.fetch_and(~kScreenPainted);
+  {
+    std::lock_guard lock(prompt_mutex_);
+    ++changes_;
+    changed_at_ = std::chrono::steady_clock::now();
+  }
+  prompt_wake_.notify_one();
+}
+
+void TerminalDevice::EndWrite() {
+  console_busy_.store(false, std::memory_order_release);
+}
