@@ -10,6 +10,8 @@ constexpr uint8_t kEsc = 0x1B;
 // Longer ESC sequences are no key any terminal sends: they are dropped as one
 // unknown key, so a flood of parameter bytes holds no memory.
 constexpr int kMaxSequenceBytes = 32;
+// A parameter stops growing here: every key's parameters are smaller, and a
+// flood of digits can neither overflow the number nor reach another key.
 constexpr int kMaxParam = 9999;
 
 // The keyboard rows of the PC scan codes: Q=16.., A=30.., Z=44..

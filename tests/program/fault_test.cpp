@@ -98,6 +98,14 @@ TEST_F(ProgramTest, AFileSizeLimitEndsTheFileEarlyAndTheRunGoesOn) {
 // Standard input, output and error take three descriptors, the terminal the
 // fourth: no handle is left for the file, and the console needs none.
 TEST_F(ProgramTest, WithOneFreeDescriptorTheRunGoesOnWithoutTheFile) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+  GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own";
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own";
+#endif
   Start({}, "ulimit -n 4");
   EXPECT_EQ(PlayToEnd(terminal_), ExitStatus::Exited(0)) << terminal_.ScreenText();
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));

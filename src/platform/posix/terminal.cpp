@@ -132,7 +132,9 @@ void TerminalDevice::RestoreAndDieBy(int signal_number) {
 std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
   int fd = open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0) {
-    error = std::string("cannot open /dev/tty: ") + std::strerror(errno);
+    // ENXIO: the process has no controlling terminal (a service, a cron job).
+    error = errno == ENXIO ? std::string("no controlling terminal to open as /dev/tty")
+                           : std::string("cannot open /dev/tty: ") + std::strerror(errno);
     return nullptr;
   }
   auto device = std::make_unique<TerminalDevice>(fd, true);
