@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view kLabTitle = Cp852Text<"Táblázat -- labor\r\n">;
 
+// The help and the answers name these numbers in their texts.
+static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 1000);
+
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
 

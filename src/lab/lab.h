@@ -15,8 +15,8 @@
 constexpr std::string_view kLabPrompt = "> ";
 // A command line's text, so that prompt and text stay on one screen row.
 constexpr int kLabLineLength = 77;
-// The longest name is the table's; a longer one is refused, not cut.
-// The table holds at most this many names, so that every count the listing
+// A name longer than the table's 40 characters is refused, not cut. The
+// table holds at most kLabCapacity names, so that every count the listing
 // writes stays in range; `g` makes 1 to kMostGenerated at a time.
 constexpr int kLabCapacity = 1000;
 constexpr int kMostGenerated = 100;
