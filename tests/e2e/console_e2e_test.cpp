@@ -279,6 +279,7 @@ struct ResizeCase {
   int Lines;  // numbered lines written before the key wait
   int Rows;
   int Columns;
+  int Top;  // the screen row shown on the terminal's first row
 };
 void PrintTo(const ResizeCase& resize, std::ostream* out) {
   *out << resize.Lines << " lines, then " << resize.Rows << "x" << resize.Columns;
@@ -311,10 +312,9 @@ TEST_P(ResizeTest, RepaintsTheWindowHoldingTheCursor) {
   terminal_.WriteSlave("\x1b[H\x1b[2Jgarbage");
   terminal_.Resize(resize.Rows, resize.Columns);
   ASSERT_TRUE(KeyWait());
-  int shown_rows = std::min(resize.Rows, 25);
-  int top = cursor_row <= shown_rows ? 1 : cursor_row - shown_rows + 1;
+  const int top = resize.Top;
   std::vector<std::string> window;
-  for (int row = top; row < top + shown_rows; ++row) {
+  for (int row = top; row < top + std::min(resize.Rows, 25); ++row) {
     window.push_back(screen[row - 1].substr(0, resize.Columns));
   }
   EXPECT_TRUE(ScreenIs(terminal_, window, {cursor_row - top + 1, 1}));
@@ -325,9 +325,11 @@ TEST_P(ResizeTest, RepaintsTheWindowHoldingTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeTest,
-                         ::testing::Values(ResizeCase{30, 30, 100}, ResizeCase{30, 10, 40},
-                                           ResizeCase{5, 10, 80}, ResizeCase{12, 10, 80},
-                                           ResizeCase{30, 25, 50}, ResizeCase{3, 3, 20}),
+                         // 30 lines leave the cursor on row 25, 12 lines on row 13,
+                         // 5 on row 6 and 3 on row 4.
+                         ::testing::Values(ResizeCase{30, 30, 100, 1}, ResizeCase{30, 10, 40, 16},
+                                           ResizeCase{5, 10, 80, 1}, ResizeCase{12, 10, 80, 4},
+                                           ResizeCase{30, 25, 50, 1}, ResizeCase{3, 3, 20, 2}),
                          [](const auto& param_info) {
                            return std::to_string(param_info.param.Lines) + "LinesOn" +
                                   std::to_string(param_info.param.Rows) + "x" +

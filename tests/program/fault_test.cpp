@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -175,8 +176,9 @@ TEST_P(SuspendAndResize, RepaintTheScreenExactlyAndKeepTheWait) {
   ExpectRecordedScreen(wait);
   terminal_.Resize(12, 50);
   ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
-  const RecordedScreen& shown = Record()[wait];
-  const int top = shown.CursorRow <= 12 ? 1 : shown.CursorRow - 11;
+  // The 12 rows ending on the cursor's row: it stands on row 21, 15, 22 or 13.
+  const std::map<int, int> kTopOn12Rows = {{0, 10}, {19, 4}, {33, 11}, {62, 2}};
+  const int top = kTopOn12Rows.at(wait);
   ExpectRecordedRows(wait, top, top + 11, 1, 50);
   terminal_.Resize(25, 80);
   ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();

@@ -168,13 +168,17 @@ TEST_F(ProgramTest, OnASmallerTerminalEveryScreenShowsTheWindowHoldingTheCursor)
   PtyOptions options;
   options.Rows = 17;
   options.Columns = 64;
+  // The window's first row at each wait of the record: row 1 while the cursor
+  // stands on row 17 or above (waits 18, 20, 21, 50, 63 and 65), else the 17
+  // rows that end on the cursor's row (21 mostly, 20 or 22, 19 at wait 64).
+  const int kTops[kWaits] = {5, 5, 5, 5, 5, 5, 5, 5, 6, 6, 5, 5, 6, 4, 5, 6, 5, 1, 4, 1, 1, 4,
+                             5, 5, 5, 4, 6, 6, 4, 5, 4, 4, 6, 6, 6, 5, 5, 4, 6, 6, 6, 4, 6, 5,
+                             4, 4, 6, 4, 5, 1, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 1, 3, 1};
   Start(options);
   for (int wait = 0; wait < kWaits; ++wait) {
     AdvanceTo(wait);
-    const RecordedScreen& shown = Record()[wait];
-    const int top = shown.CursorRow <= 17 ? 1 : shown.CursorRow - 16;
-    ExpectRecordedRows(wait, top, top + 16, 1, 64);
-    EXPECT_EQ(terminal_.Cursor(), (CursorPos{shown.CursorRow - top + 1, 1}));
+    ExpectRecordedRows(wait, kTops[wait], kTops[wait] + 16, 1, 64);
+    EXPECT_EQ(terminal_.Cursor(), (CursorPos{Record()[wait].CursorRow - kTops[wait] + 1, 1}));
   }
 }
 

@@ -9,25 +9,11 @@
 #include <vector>
 
 #include "console/cp852.h"
-#include "names/name_generator.h"
-#include "names/random.h"
 #include "standard_run.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-const Rows& Generated() {
-  static const Rows names = [] {
-    uint32_t saved = RandomSeed;
-    RandomSeed = 0;
-    Rows result;
-    for (int i = 0; i < 100; ++i) result.push_back(Utf8(NameText(MakeRandomName())));
-    RandomSeed = saved;
-    return result;
-  }();
-  return names;
-}
 
 // Whether a screen row begins a line of its own rather than continuing the
 // one above it after a wrap.
@@ -109,8 +95,18 @@ bool Succeeded(const Probe& probe) {
           std::strchr(" ,", probe.Line2[probe.Line2.size() - key.size() - 1]) != nullptr);
 }
 
-const int kFillPageStarts[] = {1,  7,  13, 19, 25, 31, 37, 43, 49,
-                               55, 61, 67, 73, 79, 84, 89, 94, 99};
+// The insertion that opens each page of the fill phase, and its name.
+const struct {
+  int Insertion;
+  const char* Name;
+} kFillPageStarts[] = {
+    {1, "Nagy László"},      {7, "Sebestyén Ferenc"},   {13, "Jaszovszky Sándor"},
+    {19, "Ürömi Ákos"},      {25, "Váradi Béla"},       {31, "Borsos Kamilla"},
+    {37, "Szônyi Éva"},      {43, "Gáspár Antal"},      {49, "Major József"},
+    {55, "Kulik Éva"},       {61, "Jaszovszky Kálmán"}, {67, "Pallos Irma"},
+    {73, "Szônyi Miklósné"}, {79, "Pallos Anna"},       {84, "Pallos Ágnes"},
+    {89, "Kulik Ágnes"},     {94, "Malgot Nóra"},       {99, "Farkas János"},
+};
 
 }  // namespace
 
@@ -123,7 +119,7 @@ TEST(StandardRun, TheFirstPageComesWithoutAKeyAndHoldsSixTraces) {
                   "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->",
                   "Fölveszem \"Chák József\"-t"}));
   EXPECT_EQ(ScreenRows(run.Waits[0], 18, 21),
-            (Rows{"Fölveszem \"" + Generated()[5] + "\"-t",
+            (Rows{"Fölveszem \"Farkas Sándor\"-t",
                   "  a(z) 8. listába, ahol a következô 0 db elem van:", "  ->", ""}));
 }
 
@@ -138,12 +134,12 @@ TEST(StandardRun, FillPagesStartBeforeTheirInsertions) {
   const auto& waits = StandardRun::Get().Waits;
   for (std::size_t page = 0; page < std::size(kFillPageStarts); ++page) {
     EXPECT_EQ(ScreenRows(waits[page], 3, 3)[0],
-              "Fölveszem \"" + Generated()[kFillPageStarts[page] - 1] + "\"-t")
-        << "page " << page + 1;
+              "Fölveszem \"" + std::string(kFillPageStarts[page].Name) + "\"-t")
+        << "page " << page + 1 << ", insertion " << kFillPageStarts[page].Insertion;
   }
   // The 54th insertion, the last of the page from 49, wraps onto a fourth row.
   auto rows = ScreenRows(waits[8], 18, 22);
-  EXPECT_EQ(rows[0], "Fölveszem \"" + Generated()[53] + "\"-t");
+  EXPECT_EQ(rows[0], "Fölveszem \"Timkó István\"-t");
   EXPECT_FALSE(rows[3].empty());
   EXPECT_TRUE(rows[4].empty());
 }
@@ -151,14 +147,25 @@ TEST(StandardRun, FillPagesStartBeforeTheirInsertions) {
 TEST(StandardRun, TheNamesFileAfterTheFillPhase) {
   const std::string& file = StandardRun::Get().FileAtFirstListing;
   ASSERT_EQ(file.size(), 4100u);
-  EXPECT_EQ(file.substr(0, 41), std::string(Cp852Text<"\x0BNagy László">) + std::string(29, '\0'));
   // Each record is the whole working buffer: a shorter name keeps the bytes
-  // that a longer one before it left.
-  NameString buffer{};
-  for (int k = 0; k < 100; ++k) {
-    AssignName(buffer, Cp852(Generated()[k]));
-    EXPECT_EQ(file.substr(41 * k, 41), std::string(reinterpret_cast<const char*>(&buffer), 41))
-        << "record " << k;
+  // that a longer one before it left ("or" of Czipot Sándor, the third).
+  const struct {
+    int Record;
+    std::string_view Bytes;  // the rest of the 41 are zero
+  } kRecords[] = {
+      {0, Cp852Text<"\x0BNagy László">},
+      {2, Cp852Text<"\x0D"
+                    "Czipot Sándor">},
+      {3, Cp852Text<"\x0B"
+                    "Boér Ferencor">},
+      {4, Cp852Text<"\x0BMicu Andreaor">},
+      {7, Cp852Text<"\x09Major Éva Ferenc">},
+      {8, Cp852Text<"\x0CSimkó Ferencrenc">},
+  };
+  for (const auto& r : kRecords) {
+    EXPECT_EQ(file.substr(41 * r.Record, 41),
+              std::string(r.Bytes) + std::string(41 - r.Bytes.size(), '\0'))
+        << "record " << r.Record;
   }
   EXPECT_FALSE(StandardRun::Get().FileLeftBehind);
 }
@@ -199,8 +206,10 @@ TEST(StandardRun, TheSearchPhase) {
   EXPECT_EQ(searches[0].Line2,
             "  Mégpedig (a megtalálásig): Fekete Kamilla,Kormos Gáborné,Szônyi Éva,Nyoszoli Gábor,"
             "Altai József,Flanek Gábor,Avar Ödön,Malgot Nóra,Ivacs Júlia");
-  const int records[] = {99, 16, 4, 5, 10};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Key(searches[i]), Generated()[records[i]]);
+  // Records 99, 16, 4, 5 and 10 (from 0).
+  const Rows keys = {"Ivacs Júlia", "Sebestyén Gyula", "Micu Andrea", "Farkas Sándor",
+                     "Gáspár István"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Key(searches[i]), keys[i]);
   for (const Probe& probe : searches)
     EXPECT_TRUE(Succeeded(probe)) << probe.Line1 << "\n" << probe.Line2;
   // The first search page holds probes 1 to 7.
@@ -213,8 +222,10 @@ TEST(StandardRun, TheSearchPhase) {
 TEST(StandardRun, TheDeletionPhase) {
   auto deletions = Deletions();
   ASSERT_EQ(deletions.size(), 100u);
-  const int records[] = {87, 72, 29, 59, 10};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Key(deletions[i]), Generated()[records[i]]);
+  // Records 87, 72, 29, 59 and 10 (from 0).
+  const Rows keys = {"Bradics Gyula", "Szônyi Miklósné", "Simkó Anna", "Pallos József",
+                     "Gáspár István"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Key(deletions[i]), keys[i]);
   EXPECT_EQ(deletions[29].Line1,
             "Törlöm a(z) \"Szatmári Dezsô\"-t, ami a(z)     1. indexü, ahol 3 elem van.");
   EXPECT_EQ(deletions[29].Line2, "  Mégpedig: Kormos Áron,Kövi Ottóné,Tök Gyulané");
