@@ -5,6 +5,9 @@
 #   deps.sh package   that of build, plus what making the Debian package needs
 #   deps.sh windows   what the Windows cross-build needs (mingw-w64)
 #   deps.sh wine      that, plus Wine to run the Windows edition's tests
+#   deps.sh web       what the browser edition needs: Emscripten, Node.js and
+#                     npm, the bundled font; "deps.sh web browser" adds
+#                     Chromium for its tests and benchmark
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make)
@@ -14,8 +17,14 @@ case "${1:-build}" in
   package) packages+=(dpkg-dev lintian) ;;
   windows) packages+=(g++-mingw-w64-x86-64-posix) ;;
   wine) packages+=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev libvterm-dev pkg-config) ;;
+  web)
+    packages=(cmake ninja-build emscripten fonts-dejavu-core)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    if [ "${2:-}" = browser ]; then packages+=(chromium); fi
+    ;;
   *)
-    echo "usage: deps.sh build|test|package|windows|wine" >&2
+    echo "usage: deps.sh build|test|package|windows|wine|web [browser]" >&2
     exit 2
     ;;
 esac

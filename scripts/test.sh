@@ -3,8 +3,9 @@
 # it, g++ and clang builds of the suite, the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the standard run
 # under valgrind, the plain CMake idiom without the test libraries, the
-# Debian package, and the Windows edition's cross-build with its tests under
-# Wine. Warnings are errors throughout.
+# Debian package, the Windows edition's cross-build with its tests under Wine,
+# and the browser edition built with Emscripten with its tests in Chromium.
+# Warnings are errors throughout.
 #
 # Each stage is one block below, in its own build directory, with every
 # option it relies on set; a new stage goes before "all passed".
@@ -108,5 +109,10 @@ ctest --test-dir build-windows/host -L wine --output-on-failure --no-tests=error
   --timeout 300 || status=$?
 "$wine_bin/wineserver64" -k 2>/dev/null || true
 [ "$status" -eq 0 ]
+
+stage "the browser edition: the page built with Emscripten, its tests in Chromium"
+scripts/deps.sh web browser
+HASHDEMO_WERROR=ON scripts/web.sh
+(cd web && HASHDEMO_NATIVE="$PWD/../build-release-gcc/hashdemo" node --test tests/)
 
 stage "all passed"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build-web/site/: the program compiled to
+# WebAssembly with Emscripten, the page, xterm.js and the font. The folder is
+# static files: serve it from any web server, or open index.html from disk.
+#   web.sh           build
+#   web.sh --serve   build, then serve the page on 127.0.0.1 and print the
+#                    address (port 8000, or HASHDEMO_WEB_PORT, or any free one)
+#   web.sh --bench   build, then print what the page costs (headless Chromium)
+# HASHDEMO_WERROR=ON makes compiler warnings errors, as the tests want.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+then=build
+port=${HASHDEMO_WEB_PORT:-8000}
+for argument in "$@"; do
+  case "$argument" in
+    --serve) then=serve ;;
+    --bench) then=bench ;;
+    *) echo "usage: scripts/web.sh [--serve | --bench]" >&2; exit 2 ;;
+  esac
+done
+
+if [ $then = bench ]; then scripts/deps.sh web browser; else scripts/deps.sh web; fi
+# Debian's Emscripten finds its node modules (acorn) only on this path.
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The page's packages, exactly as the lock file has them.
+stamp=web/node_modules/.installed-lock
+if ! cmp -s web/package-lock.json "$stamp" 2>/dev/null; then
+  (cd web && npm ci --no-audit --no-fund)
+  cp web/package-lock.json "$stamp"
+fi
+
+emcmake cmake -S . -B build-web/wasm -G Ninja -DHASHDEMO_PLATFORM=web -DHASHDEMO_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DHASHDEMO_WERROR="${HASHDEMO_WERROR:-OFF}" >/dev/null
+cmake --build build-web/wasm -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))"
+
+site=build-web/site
+xterm=web/node_modules/@xterm/xterm
+font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+rm -rf "$site"
+mkdir -p "$site/xterm" "$site/font"
+cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdemo.js "$site/"
+cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
+# The font goes inside its style sheet: a page opened from disk may not load
+# a font file beside it.
+{
+  printf '@font-face {\n  font-family: "DejaVu Sans Mono";\n  src: url(data:font/ttf;base64,'
+  base64 -w 0 "$font"
+  printf ') format("truetype");\n}\n'
+} >"$site/font/dejavu-sans-mono.css"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/font/LICENSE"
+echo "Built $site/ (open $PWD/$site/index.html, or scripts/web.sh --serve)"
+
+case $then in
+  serve) exec node web/tools/serve.mjs "$site" "$port" ;;
+  bench) exec node web/bench/page_bench.mjs ;;
+esac

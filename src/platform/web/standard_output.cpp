@@ -1,0 +1,21 @@
+// Standard output in the page: the transcript goes to the page, which offers
+// it as a UTF-8 file.
+
+#include "platform/standard_output.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, SendOutputToPage, (const char* bytes, int size), {
+  Module.hashdemoPage.output(HEAPU8.slice(bytes, bytes + size));
+});
+// clang-format on
+
+TerminalCharset StandardOutputCharset() {
+  return Utf8Charset();
+}
+
+bool WriteStandardOutput(std::string_view text) {
+  SendOutputToPage(text.data(), static_cast<int>(text.size()));
+  return true;
+}

@@ -1,0 +1,180 @@
+// The console device of the browser edition: the screen goes to the page's
+// terminal view (xterm.js) as the same VT frames a real terminal gets, and the
+// bytes the view sends for key presses come back through the same key
+// decoder. The run blocks at a key wait through Asyncify: the wait is a
+// promise of the page's, and the run's stack is put aside until it resolves.
+//
+// The page's side is `Module.hashdemoPage` (web/page/bridge.js): it queues the
+// typed bytes, notes Ctrl-C as a break (the view sends it as byte 3; there is
+// no signal to raise), and can hand the run the keys of an earlier run, wait
+// by wait, so that a run is replayed to any of its waits at once.
+
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "console/charset.h"
+#include "console/key_decoder.h"
+#include "console/renderer.h"
+#include "platform/terminal.h"
+
+namespace {
+
+// The renderer expects autowrap off, so the last column can be written.
+constexpr std::string_view kAutowrapOff = "\x1b[?7l";
+
+// clang-format off
+EM_JS(void, SendToPage, (const char* bytes, int size), {
+  Module.hashdemoPage.write(HEAPU8.slice(bytes, bytes + size));
+});
+
+// Resolves when bytes are typed, a break is noted or `timeout_ms` pass
+// (-1: no limit).
+EM_ASYNC_JS(void, WaitForPage, (int timeout_ms), {
+  await Module.hashdemoPage.waitForInput(timeout_ms);
+});
+
+// Moves up to `size` typed bytes into `buffer`; the number moved.
+EM_JS(int, TakeTypedBytes, (char* buffer, int size), {
+  const bytes = Module.hashdemoPage.take(size);
+  HEAPU8.set(bytes, buffer);
+  return bytes.length;
+});
+
+EM_JS(int, PageBreakNoted, (), {
+  return Module.hashdemoPage.breakNoted ? 1 : 0;
+});
+
+EM_JS(void, DiscardPageInput, (), {
+  Module.hashdemoPage.discard();
+});
+
+// The key of wait `wait` (from 1) when the page replays an earlier run to a
+// later wait, else -1: the run then waits for a real key.
+EM_JS(int, ReplayedKey, (int wait), {
+  return Module.hashdemoPage.replayedKey(wait);
+});
+
+// The run waits for key `wait`, or has taken `key` at it.
+EM_JS(void, NoteWait, (int wait), {
+  Module.hashdemoPage.waiting(wait);
+});
+EM_JS(void, NoteKey, (int wait, int key), {
+  Module.hashdemoPage.keyTaken(wait, key);
+});
+
+// The run is over. Said here, because an exit does not reach the page's
+// handlers while Asyncify is in use (it throws out of the resumed wait).
+EM_JS(void, NoteEnd, (int code), {
+  Module.hashdemoPage.ended(code);
+});
+
+// Never resolves: the run's instance stays put with its last screen until
+// the page drops it.
+EM_ASYNC_JS(void, Halt, (), {
+  await new Promise(() => {});
+});
+// clang-format on
+
+class BrowserDevice final : public ConsoleDevice {
+ public:
+  BrowserDevice()
+      : charset_(Utf8Charset()),
+        renderer_(charset_),
+        decoder_(charset_),
+        replaying_(ReplayedKey(1) >= 0) {
+    frame_.reserve(renderer_.MaxFrameBytes() + kAutowrapOff.size());
+    frame_ = kAutowrapOff;
+  }
+
+  void Show(const Screen& screen) override;
+  int ReadKey(const Screen& screen) override;
+  void Sleep(const Screen& screen, unsigned milliseconds) override;
+  bool BreakNoted() override { return PageBreakNoted() != 0; }
+  void DiscardTypeAhead() override;
+  void Close(const Screen& screen, int code) override;
+
+ private:
+  void TakeInput();
+
+  TerminalCharset charset_;
+  Renderer renderer_;
+  KeyDecoder decoder_;
+  std::string frame_;
+  int waits_ = 0;
+  // While the page replays an earlier run nothing is shown, until the wait
+  // it replays to.
+  bool replaying_;
+};
+
+void BrowserDevice::Show(const Screen& screen) {
+  if (replaying_) return;
+  renderer_.Render(screen, kScreenRows, kScreenColumns, frame_);
+  SendToPage(frame_.data(), static_cast<int>(frame_.size()));
+  frame_.clear();
+}
+
+void BrowserDevice::TakeInput() {
+  char bytes[256];
+  int count = TakeTypedBytes(bytes, sizeof bytes);
+  if (count > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)),
+                  static_cast<int64_t>(emscripten_get_now()));
+  }
+}
+
+int BrowserDevice::ReadKey(const Screen& screen) {
+  const int wait = ++waits_;
+  if (replaying_) {
+    int key = ReplayedKey(wait);
+    if (key >= 0) return key;
+    replaying_ = false;
+  }
+  Show(screen);
+  NoteWait(wait);
+  for (;;) {
+    if (BreakNoted()) return -1;
+    TakeInput();
+    const auto now = static_cast<int64_t>(emscripten_get_now());
+    decoder_.Tick(now);
+    uint8_t code = 0;
+    if (decoder_.Next(code)) {
+      NoteKey(wait, code);
+      return code;
+    }
+    WaitForPage(static_cast<int>(decoder_.TimeoutMs(now)));
+  }
+}
+
+void BrowserDevice::Sleep(const Screen& screen, unsigned milliseconds) {
+  Show(screen);
+  if (replaying_) return;
+  const double deadline = emscripten_get_now() + milliseconds;
+  for (;;) {
+    if (BreakNoted()) return;
+    const double left = deadline - emscripten_get_now();
+    if (left <= 0) return;
+    WaitForPage(static_cast<int>(left) + 1);
+  }
+}
+
+void BrowserDevice::DiscardTypeAhead() {
+  DiscardPageInput();
+  decoder_.Clear();
+}
+
+// Does not return: an exit would throw out of the resumed wait, and the page
+// keeps the last screen anyway.
+void BrowserDevice::Close(const Screen& screen, int code) {
+  replaying_ = false;
+  Show(screen);
+  NoteEnd(code);
+  for (;;) Halt();
+}
+
+}  // namespace
+
+// The page is the terminal: there is always one.
+std::unique_ptr<ConsoleDevice> OpenTerminal(std::string&) {
+  return std::make_unique<BrowserDevice>();
+}

@@ -1,0 +1,241 @@
+// What the page costs, beside a page that loads xterm.js alone and writes the
+// same screens: the bytes of its files, the time from navigation to the first
+// screen and from a key press to the next screen, in headless Chromium.
+//   node page_bench.mjs [LOADS] [KEYS]
+// Both pages carry the same font and the same view options; the screens of
+// the plain page are the frames the program sent, recorded from the page.
+import { mkdirSync, readFileSync, writeFileSync, cpSync, rmSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { ROOT, SITE, startBrowser } from '../tools/browser.mjs';
+
+const LOADS = Number(process.argv[2] || 15);
+const KEYS = Number(process.argv[3] || 30);
+const WAITS = 65;
+const PLAIN = path.join(ROOT, 'build-web/bench-plain');
+// The page's own files: everything but xterm.js and the font.
+const THIRD_PARTY = /^(xterm|font)\//;
+const VIEW_OPTIONS = ['cols', 'rows', 'scrollback', 'fontFamily', 'fontSize', 'lineHeight', 'cursorBlink', 'theme'];
+
+const median = (values) => {
+  const sorted = values.slice().sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// When the next frame after `since` (ms from navigation) was painted, or
+// with `mark` 'hashdemo-frame' taken in by the view (which paints it in the
+// next animation frame).
+function paintedAfter(page, since, mark = 'hashdemo-painted') {
+  return page
+    .waitForFunction(
+      ([after, name]) => {
+        const entry = performance.getEntriesByName(name).find((candidate) => candidate.startTime > after);
+        return entry && entry.startTime;
+      },
+      [since, mark],
+      { polling: 'raf', timeout: 10000 },
+    )
+    .then((handle) => handle.jsonValue());
+}
+
+// Presses a key when the page is ready for it; the time from the key's event
+// to the next frame in the view. Not to its paint: that waits for the next
+// animation frame, up to 17 ms more on both pages alike, which would only
+// add noise to the comparison.
+async function keyToScreen(page, ready) {
+  await page.waitForFunction(ready, null, { timeout: 10000 });
+  await page.evaluate(() => {
+    window.lastKeyDown = null;
+    window.addEventListener('keydown', (event) => (window.lastKeyDown ??= event.timeStamp), { capture: true, once: true });
+  });
+  await page.keyboard.press('x');
+  const down = await page.waitForFunction(() => window.lastKeyDown).then((handle) => handle.jsonValue());
+  return (await paintedAfter(page, down, 'hashdemo-frame')) - down;
+}
+
+// Loads each target's page in a fresh context LOADS times, then presses KEYS
+// keys on each, taking the targets in turn so that a change in the machine's
+// load falls on both alike.
+async function measure(browser, targets) {
+  for (const target of targets) {
+    target.firstScreens = [];
+    target.keys = [];
+    target.loaded = new Set();
+  }
+  for (let i = 0; i < LOADS; i++) {
+    for (const target of targets) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      page.on('request', (request) => target.loaded.add(request.url()));
+      await page.goto(target.url);
+      target.firstScreens.push(await paintedAfter(page, 0));
+      await context.close();
+    }
+  }
+  for (const target of targets) {
+    target.context = await browser.newContext();
+    target.page = await target.context.newPage();
+    await target.page.goto(target.url);
+    await paintedAfter(target.page, 0);
+  }
+  for (let i = 0; i < KEYS; i++) {
+    for (const target of targets) target.keys.push(await keyToScreen(target.page, target.ready));
+  }
+  for (const target of targets) {
+    if (target.goBack) target.back = await target.goBack(target.page);
+    await target.context.close();
+    target.firstScreen = median(target.firstScreens);
+    target.key = median(target.keys);
+  }
+}
+
+// Previous page from the last wait: the run replayed from its start to the
+// wait before it, until that screen is painted (median of a few).
+async function previousFromLastWait(page) {
+  const times = [];
+  for (let i = 0; i < 5; i++) {
+    await page.evaluate((waits) => {
+      const wait = hashdemo.state().wait;
+      hashdemo.start('standard', Array(waits - 1).fill(120));
+    }, WAITS);
+    await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait === w, WAITS);
+    const clicked = await page.evaluate(() => {
+      const now = performance.now();
+      document.getElementById('previous').click();
+      return now;
+    });
+    times.push((await paintedAfter(page, clicked)) - clicked);
+  }
+  return median(times);
+}
+
+// The frames the program sends: the first screen (from a restart, which
+// sends it again exactly) and the screens after KEYS key presses.
+async function recordFrames(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.hashdemo && window.hashdemo.state().idle);
+  const options = await page.evaluate((names) => {
+    const frames = (window.recordedFrames = []);
+    const term = window.hashdemo.term;
+    const write = term.write.bind(term);
+    term.write = (data, callback) => {
+      frames.push(Array.from(data));
+      write(data, callback);
+    };
+    return Object.fromEntries(names.map((name) => [name, term.options[name]]));
+  }, VIEW_OPTIONS);
+  await page.click('#restart');
+  for (let wait = 1; wait <= KEYS; wait++) {
+    await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait === w, wait);
+    await page.keyboard.press('x');
+  }
+  await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait === w, KEYS + 1);
+  const frames = await page.evaluate(() => window.recordedFrames);
+  await page.close();
+  return { frames, options };
+}
+
+// The yardstick: xterm.js and the font, one frame written at load and the
+// next one at each key press.
+function writePlainPage({ frames, options }) {
+  rmSync(PLAIN, { recursive: true, force: true });
+  mkdirSync(PLAIN, { recursive: true });
+  cpSync(path.join(SITE, 'xterm'), path.join(PLAIN, 'xterm'), { recursive: true });
+  cpSync(path.join(SITE, 'font'), path.join(PLAIN, 'font'), { recursive: true });
+  const encoded = frames.map((frame) => Buffer.from(frame).toString('base64'));
+  writeFileSync(
+    path.join(PLAIN, 'index.html'),
+    `<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><link rel="icon" href="data:,"><title>xterm.js alone</title>
+<link rel="stylesheet" href="xterm/xterm.css">
+<link rel="stylesheet" href="font/dejavu-sans-mono.css">
+</head><body><div id="screen"></div>
+<script src="xterm/xterm.js"></script>
+<script>
+const frames = ${JSON.stringify(encoded)}.map((text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+const term = new Terminal(${JSON.stringify(options)});
+let next = 0;
+let pending = 0;
+const show = () => {
+  pending++;
+  term.write(frames[next++], () => {
+    pending--;
+    performance.mark('hashdemo-frame');
+    requestAnimationFrame(() => performance.mark('hashdemo-painted'));
+  });
+};
+window.plainReady = () => pending === 0;
+document.fonts.load('16px "DejaVu Sans Mono"').finally(() => {
+  term.open(document.getElementById('screen'));
+  show();
+  term.focus();
+  term.onData(show);
+});
+</script></body></html>
+`,
+  );
+}
+
+// Raw and gzipped bytes of the files under `root` that `urls` name.
+function bytesOf(root, base, urls, filter) {
+  let raw = 0;
+  let gzip = 0;
+  for (const url of urls) {
+    if (!url.startsWith(base)) continue;
+    let file = decodeURIComponent(url.slice(base.length).split(/[?#]/)[0]) || 'index.html';
+    if (!filter(file)) continue;
+    const data = readFileSync(path.join(root, file));
+    raw += data.length;
+    gzip += gzipSync(data, { level: 9 }).length;
+  }
+  return { raw, gzip };
+}
+
+const session = await startBrowser();
+try {
+  writePlainPage(await recordFrames(session.browser, session.url));
+  const { serve } = await import('../tools/serve.mjs');
+  const plainServer = await serve(PLAIN);
+  const pageFigures = {
+    url: session.url,
+    ready: () => window.hashdemo.state().idle,
+    goBack: previousFromLastWait,
+  };
+  const plainFigures = { url: plainServer.url, ready: () => window.plainReady && window.plainReady() };
+  await measure(session.browser, [pageFigures, plainFigures]);
+  plainServer.server.close();
+
+  const own = bytesOf(SITE, session.url, pageFigures.loaded, (file) => !THIRD_PARTY.test(file));
+  const all = bytesOf(SITE, session.url, pageFigures.loaded, () => true);
+  const plainAll = bytesOf(PLAIN, plainServer.url, plainFigures.loaded, () => true);
+  const kb = (n) => (n / 1000).toFixed(1) + ' KB';
+  const ms = (n) => n.toFixed(1) + ' ms';
+  const rows = [
+    ['Figure', 'page', 'xterm.js alone', 'compared', 'goal'],
+    ['own files, raw', kb(own.raw), '', '', ''],
+    ['own files, gzipped', kb(own.gzip), '', '', '< 150 KB'],
+    ['everything loaded, raw', kb(all.raw), kb(plainAll.raw), '', ''],
+    ['everything loaded, gzipped', kb(all.gzip), kb(plainAll.gzip), '', ''],
+    [
+      `navigation to first screen (median of ${LOADS})`,
+      ms(pageFigures.firstScreen),
+      ms(plainFigures.firstScreen),
+      (pageFigures.firstScreen / plainFigures.firstScreen).toFixed(2) + 'x',
+      '<= 1.3x',
+    ],
+    [
+      `key press to next screen in the view (median of ${KEYS})`,
+      ms(pageFigures.key),
+      ms(plainFigures.key),
+      (pageFigures.key >= plainFigures.key ? '+' : '') + ms(pageFigures.key - plainFigures.key),
+      '<= +2 ms',
+    ],
+    [`Previous page at wait ${WAITS} (median of 5)`, ms(pageFigures.back), '', '', ''],
+  ];
+  const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+  for (const row of rows) console.log(row.map((cell, column) => (column ? cell.padStart(widths[column]) : cell.padEnd(widths[column]))).join('  '));
+} finally {
+  await session.close();
+}

@@ -1,0 +1,279 @@
+// The page in a real browser: the standard run played key by key and every
+// screen and cursor compared with the checked-in record, the keys as on a
+// terminal, the controls, the transcript and the page opened from disk.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { ROOT, startBrowser } from '../tools/browser.mjs';
+
+const RECORD = path.join(ROOT, 'tests/data/standard_run.screens');
+// The native program's transcript; without a native build, its checked-in copy.
+const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
+const TRANSCRIPT = path.join(ROOT, 'tests/data/standard_run.transcript');
+const WAITS = 65;
+
+// The record: "=== wait N cursor R,C" (or "=== end cursor R,C") and 25 rows.
+function readRecord() {
+  const screens = [];
+  for (const line of readFileSync(RECORD, 'utf8').split('\n')) {
+    const header = /^=== (.*) cursor (\d+),(\d+)$/.exec(line);
+    if (header) screens.push({ title: header[1], cursor: [+header[2], +header[3]], rows: [] });
+    else if (screens.length && screens.at(-1).rows.length < 25) screens.at(-1).rows.push(line);
+  }
+  return screens;
+}
+const record = readRecord();
+const recorded = (wait) => record[wait - 1];
+const recordedEnd = record[WAITS];
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session?.close();
+});
+
+async function openPage(url = session.url) {
+  const context = await session.browser.newContext({ acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.goto(url);
+  page.errors = errors;
+  return page;
+}
+
+// Waits until the run waits at `wait` (or has ended, with 'end') and the view
+// has taken in every frame.
+async function reach(page, wait) {
+  await page.waitForFunction(
+    (target) => {
+      const state = window.hashdemo && window.hashdemo.state();
+      if (!state || !state.idle) return false;
+      return target === 'end' ? state.exitCode !== null : state.atWait && state.wait === target;
+    },
+    wait,
+    { timeout: 20000 },
+  );
+}
+
+// What the view holds: 25 rows, trailing blanks trimmed, and the 1-based cursor.
+function shown(page) {
+  return page.evaluate(() => {
+    const buffer = window.hashdemo.term.buffer.active;
+    const rows = [];
+    for (let y = 0; y < 25; y++) rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
+    return { rows, cursor: [buffer.cursorY + 1, buffer.cursorX + 1] };
+  });
+}
+
+async function assertScreen(page, expected, label) {
+  const screen = await shown(page);
+  assert.deepEqual(screen.rows, expected.rows, `${label}: rows`);
+  assert.deepEqual(screen.cursor, expected.cursor, `${label}: cursor`);
+}
+
+// Waits for the run to wait at `wait`, and checks its screen against the record.
+async function showsWait(page, wait, label) {
+  await reach(page, wait);
+  await assertScreen(page, recorded(wait), label);
+}
+
+const status = (page) => page.textContent('#status');
+
+// Keys that give one result each; typed one per wait, in turn.
+const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'Tab', 'Backspace', 'Z', 'é', 'Escape'];
+
+async function pressOneKey(page, index) {
+  const key = ONE_KEY_PRESSES[index % ONE_KEY_PRESSES.length];
+  if (key === 'é') await page.keyboard.type(key);
+  else await page.keyboard.press(key);
+}
+
+// Goes from the start to wait `wait` by typing ahead.
+async function typeAheadTo(page, wait) {
+  await reach(page, 1);
+  for (let i = 1; i < wait; i++) await page.keyboard.press('x');
+  await reach(page, wait);
+}
+
+describe('the page', () => {
+  test('plays the standard run key by key, every screen and cursor as recorded', async () => {
+    const page = await openPage();
+    for (let wait = 1; wait <= WAITS; wait++) {
+      await showsWait(page, wait, `wait ${wait}`);
+      assert.equal(await status(page), `Waiting for a key: wait ${wait} of ${WAITS}`);
+      await pressOneKey(page, wait);
+    }
+    await reach(page, 'end');
+    await assertScreen(page, recordedEnd, 'end');
+    assert.equal(await status(page), 'The run ended with exit code 0');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('paints the letters of the first screen in the bundled font', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    const painted = await page.evaluate(async () => {
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      return {
+        rows: [...document.querySelectorAll('.xterm-rows > div')].map((row) =>
+          row.textContent.replace(/\u00a0/g, ' ').trimEnd(),
+        ),
+        font: document.fonts.check('16px "DejaVu Sans Mono"', 'ÖÉő'),
+      };
+    });
+    assert.deepEqual(painted.rows, recorded(1).rows);
+    assert.equal(painted.font, true);
+    await page.context().close();
+  });
+
+  test('Ctrl-C at a wait writes ^C at the cursor and ends the run with 255', async () => {
+    for (const wait of [1, 30, 65]) {
+      const page = await openPage();
+      await typeAheadTo(page, wait);
+      await page.keyboard.press('Control+c');
+      await reach(page, 'end');
+      // The wait's screen with "^C" at its cursor, and the cursor on the next line.
+      const { rows, cursor } = recorded(wait);
+      const [row, column] = cursor;
+      const line = rows[row - 1].padEnd(column - 1);
+      const expected = {
+        rows: rows.map((text, index) =>
+          index === row - 1 ? (line.slice(0, column - 1) + '^C' + line.slice(column + 1)).trimEnd() : text,
+        ),
+        cursor: [row + 1, 1],
+      };
+      await assertScreen(page, expected, `Ctrl-C at wait ${wait}`);
+      assert.equal(await status(page), 'The run ended with exit code 255 (Ctrl-C)');
+      await page.context().close();
+    }
+  });
+
+  test('a cursor or function key ends two waits', async () => {
+    const page = await openPage();
+    let wait = 1;
+    for (const key of ['ArrowDown', 'F5', 'Home', 'Delete']) {
+      await reach(page, wait);
+      await page.keyboard.press(key);
+      wait += 2;
+      await showsWait(page, wait, `after ${key}`);
+    }
+    await page.context().close();
+  });
+
+  test('keys typed ahead are kept, each for one wait, a cursor key for two', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    // One burst, as a paste or a fast typist gives it: a, é, cursor down, b.
+    await page.evaluate(() => hashdemo.term.input('a\u00e9\x1b[Bb'));
+    await showsWait(page, 6, 'after the burst');
+    assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [97, 0x82, 0, 80, 98]);
+    await page.context().close();
+  });
+
+  test('Previous page replays to exactly the previous wait, and the run goes on from there', async () => {
+    const page = await openPage();
+    await typeAheadTo(page, 5);
+    await page.click('#previous');
+    await showsWait(page, 4, 'previous of wait 5');
+    await page.keyboard.press('Alt+p');
+    await showsWait(page, 3, 'previous of wait 4, by its access key');
+    await page.keyboard.press('ArrowUp');
+    await showsWait(page, 5, 'wait 5 again');
+    await page.click('#previous');
+    await showsWait(page, 4, 'the second half of a cursor key, replayed');
+    assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [120, 120, 0]);
+    assert.equal(await page.isDisabled('#previous'), false);
+    await page.context().close();
+  });
+
+  test('Previous page after the end gives the last wait; at the first wait there is none', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    assert.equal(await page.isDisabled('#previous'), true);
+    await typeAheadTo(page, WAITS);
+    await page.keyboard.press('x');
+    await reach(page, 'end');
+    await page.click('#previous');
+    await showsWait(page, WAITS, 'previous of the end');
+    assert.equal(await status(page), `Waiting for a key: wait ${WAITS} of ${WAITS}`);
+    await page.context().close();
+  });
+
+  test('Restart starts the run again, from a wait and after the end', async () => {
+    const page = await openPage();
+    await typeAheadTo(page, 10);
+    await page.click('#restart');
+    await showsWait(page, 1, 'restarted at wait 10');
+    await page.keyboard.press('Control+c');
+    await reach(page, 'end');
+    await page.keyboard.press('Alt+r');
+    await showsWait(page, 1, 'restarted after Ctrl-C, by its access key');
+    await page.keyboard.press('q');
+    await reach(page, 2);
+    await page.context().close();
+  });
+
+  test('Next page is one key press, and the access keys never reach the run', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    await page.click('#next');
+    await reach(page, 2);
+    await page.keyboard.press('Alt+n');
+    await reach(page, 3);
+    await page.keyboard.press('Alt+s');
+    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === true);
+    await page.keyboard.press('Alt+s');
+    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === false);
+    await page.keyboard.press('x');
+    await showsWait(page, 4, 'wait 4');
+    assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [32, 32, 120]);
+    await page.context().close();
+  });
+
+  test('screen-reader mode gives the rows to assistive technology', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    await page.check('#screen-reader');
+    // The rows are filled in a moment after the mode is switched on.
+    const rows = await page.waitForFunction(() => {
+      const tree = document.querySelector('.xterm-accessibility-tree');
+      const text = tree ? [...tree.children].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()) : [];
+      return text[0] && text;
+    });
+    assert.deepEqual((await rows.jsonValue()).slice(0, 25), recorded(1).rows);
+    await page.context().close();
+  });
+
+  test('Download transcript gives the text of hashdemo --transcript', async () => {
+    const native = existsSync(NATIVE)
+      ? execFileSync(NATIVE, ['--transcript'], { env: { ...process.env, LC_ALL: 'C.UTF-8' }, stdio: ['ignore', 'pipe', 'pipe'] })
+      : readFileSync(TRANSCRIPT);
+    const page = await openPage();
+    await reach(page, 1);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
+    assert.equal(download.suggestedFilename(), 'hashdemo-transcript.txt');
+    const text = readFileSync(await download.path());
+    assert.ok(text.equals(native), 'the downloaded transcript differs from hashdemo --transcript');
+    await page.context().close();
+  });
+
+  test('works opened from disk (file://)', async () => {
+    const page = await openPage(session.fileUrl);
+    await showsWait(page, 1, 'wait 1 from disk');
+    await page.keyboard.press('x');
+    await showsWait(page, 2, 'wait 2 from disk');
+    await page.click('#previous');
+    await reach(page, 1);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
+    assert.ok(readFileSync(await download.path()).equals(readFileSync(TRANSCRIPT)), 'the transcript from disk');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});
