@@ -114,8 +114,9 @@ inline constexpr Cp852Bytes kBytesOf = ToCp852(Text);
 }  // namespace cp852_detail
 
 // Cp852Text<"Fölveszem \"">: the CP852 bytes of a UTF-8 text, made while
-// compiling. (A variable template rather than a literal suffix: clang 14
-// crashes printing a suffixed literal of this kind in a diagnostic.)
+// compiling; a NUL follows them, so data() is a C string too. (A variable
+// template rather than a literal suffix: clang 14 crashes printing a
+// suffixed literal of this kind in a diagnostic.)
 template <cp852_detail::Utf8Literal Text>
 inline constexpr std::string_view Cp852Text = std::string_view(cp852_detail::kBytesOf<Text>.Bytes,
                                                                cp852_detail::kBytesOf<Text>.Size);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "console/cp852.h"
 #include "console/keys.h"
 #include "console_fixture.h"
 #include "lab/line_editor.h"
@@ -70,11 +71,8 @@ TEST_P(LineEditing, GivesTheLineAsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditing,
     testing::Values(Editing{"Letters", Typed({"f Kiss Anna"}), "f Kiss Anna"},
-                    Editing{"Cp852Letters",
-                            Typed({"f \x99"
-                                   "d\x94n"}),
-                            "f \x99"
-                            "d\x94n"},
+                    Editing{"Cp852Letters", Typed({Cp852Text<"f Ödön">.data()}),
+                            std::string(Cp852Text<"f Ödön">)},
                     // Terminals send DEL (0x7F) or BS (0x08) for Backspace.
                     Editing{"Backspace", Typed({"abcd", 0x7F, 0x08}), "ab"},
                     Editing{"BackspaceAtTheStart", Typed({"ab", kHome, 0x7F}), "ab"},

@@ -91,11 +91,7 @@ TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
 TEST_F(CommandLineTest, TheTranscriptIsInTheLocalesCharset) {
   Outcome outcome = Run({"--transcript"}, {"LC_ALL=hu_HU.ISO-8859-2"});
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  const std::string title = "\f" + std::string(25, ' ') +
-                            "T\xE1"
-                            "bl\xE1zat -- t\xE1"
-                            "bl\xE1"
-                            "ba f\xF6lv\xE9tel\n";
+  const std::string title = "\f" + std::string(25, ' ') + Latin2("Táblázat -- táblába fölvétel\n");
   EXPECT_EQ(outcome.Out.substr(0, title.size()), title);
   std::size_t letters = 0;  // each two bytes in UTF-8, one here
   for (char c : kTranscript) letters += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -209,27 +205,17 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
 
 TEST_F(CommandLineTest, ALabScriptEndsWithItsInputAndIsReadInTheLocalesCharset) {
   input_ = scratch_ / "script";
-  // "Ödön" in ISO-8859-2, a CR LF line end, no v.
-  std::ofstream(input_) << "f Kov\xE1"
-                           "cs \xD6"
-                           "d\xF6n\r\nk Kov\xE1"
-                           "cs \xD6"
-                           "d\xF6n";
+  // In ISO-8859-2, a CR LF line end, no v.
+  std::ofstream(input_) << Latin2("f Kovács Ödön\r\nk Kovács Ödön");
   Outcome outcome = Run({"--transcript", "--lab"}, {"LC_ALL=hu_HU.ISO-8859-2"});
   fs::remove(input_);
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  const std::string end =
-      "> k Kov\xE1"
-      "cs \xD6"
-      "d\xF6n\n"
-      "Keresem a(z) \"Kov\xE1"
-      "cs \xD6"
-      "d\xF6n\", ami a(z)     5. index\xFC, ahol 1 elem van.\n"
-      "  M\xE9gpedig (a megtal\xE1l\xE1sig): Kov\xE1"
-      "cs \xD6"
-      "d\xF6n\n"
-      " Megvan; kulcshasonl\xEDt\xE1sok sz\xE1ma:2\n"
-      " Eddig: 1 keres\xE9s, 1 sikeres, 2 kulcshasonl\xEDt\xE1s\n";
+  const std::string end = Latin2(
+      "> k Kovács Ödön\n"
+      "Keresem a(z) \"Kovács Ödön\", ami a(z)     5. indexü, ahol 1 elem van.\n"
+      "  Mégpedig (a megtalálásig): Kovács Ödön\n"
+      " Megvan; kulcshasonlítások száma:2\n"
+      " Eddig: 1 keresés, 1 sikeres, 2 kulcshasonlítás\n");
   ASSERT_GE(outcome.Out.size(), end.size());
   EXPECT_EQ(outcome.Out.substr(outcome.Out.size() - end.size()), end);
   EXPECT_TRUE(fs::is_empty(scratch_));

@@ -4,6 +4,7 @@
 // of the standard run.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,21 @@
 #endif
 
 namespace fs = std::filesystem;
+
+// The ISO-8859-2 bytes of a UTF-8 text, for what the program sends or reads
+// in a locale of that charset.
+inline std::string Latin2(std::string utf8) {
+  iconv_t cd = iconv_open("ISO-8859-2", "UTF-8");
+  std::string out(utf8.size(), '\0');
+  char* in = utf8.data();
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  EXPECT_NE(iconv(cd, &in, &in_left, &at, &out_left), static_cast<std::size_t>(-1)) << utf8;
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
 using e2e::CursorPos;
 using e2e::ExitStatus;
 using e2e::PtyOptions;

@@ -2,7 +2,6 @@
 // with the checked-in screen record of the standard run.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,24 +14,6 @@
 
 #include "harness/play.h"
 #include "program_fixture.h"
-
-namespace {
-
-// The ISO-8859-2 bytes of a UTF-8 text.
-std::string Latin2(std::string utf8) {
-  iconv_t cd = iconv_open("ISO-8859-2", "UTF-8");
-  std::string out(utf8.size(), '\0');
-  char* in = utf8.data();
-  std::size_t in_left = utf8.size();
-  char* at = out.data();
-  std::size_t out_left = out.size();
-  EXPECT_NE(iconv(cd, &in, &in_left, &at, &out_left), static_cast<std::size_t>(-1)) << utf8;
-  iconv_close(cd);
-  out.resize(out.size() - out_left);
-  return out;
-}
-
-}  // namespace
 
 TEST(StandardRun, EveryScreenAtEveryKeyWaitIsTheRecordedOne) {
   PlayOptions options;
