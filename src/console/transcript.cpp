@@ -49,9 +49,9 @@ TranscriptDevice::~TranscriptDevice() {
   active = nullptr;
 }
 
-// A piece of console output is one write: a few hundred bytes at most, each
-// of a few bytes in any charset. The buffer is handed on well before it would
-// have to grow.
+// Console bytes are taken kBufferSize / 64 at a time, each of them a few bytes
+// in any charset, and the buffer is handed on once it is half full: so it
+// never has to grow, however long one write is.
 void TranscriptDevice::Tap(std::string_view bytes) {
   TranscriptDevice& device = *active;
   for (std::size_t at = 0; at < bytes.size(); at += kBufferSize / 64) {
