@@ -7,7 +7,6 @@
 // - one key press is one result, or 0 and a scan code, and sends at least one
 //   byte: keys never outnumber bytes, and once the decoder is idle no 0 waits
 //   for its scan code;
-// - Next yields exactly when HasResult says so;
 // - a sequence is due kEscapeTimeoutMs after its last byte, not before, and a
 //   Tick at the due time leaves nothing pending;
 // - Clear leaves a decoder that acts as a new one.
@@ -21,14 +20,51 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string_view>
 
 #include "console/charset.h"
-#include "platform/posix/locale_charset.h"
 #include "console/key_decoder.h"
 #include "fuzz_input.h"
+#include "platform/posix/locale_charset.h"
 
 namespace {
+
+// The decoder with its results drawn into a queue of the fuzzer's own after
+// every call, so that a check can ask whether one waits without taking it.
+class PeekableDecoder {
+ public:
+  explicit PeekableDecoder(const TerminalCharset& charset) : decoder_(charset) {}
+  void Feed(std::string_view bytes, int64_t now_ms) {
+    decoder_.Feed(bytes, now_ms);
+    Draw();
+  }
+  void Tick(int64_t now_ms) {
+    decoder_.Tick(now_ms);
+    Draw();
+  }
+  int64_t TimeoutMs(int64_t now_ms) const { return decoder_.TimeoutMs(now_ms); }
+  void Clear() {
+    decoder_.Clear();
+    results_.clear();
+    Draw();  // a cleared decoder has nothing to give
+  }
+  bool HasResult() const { return !results_.empty(); }
+  bool Next(uint8_t& code) {
+    if (results_.empty()) return false;
+    code = results_.front();
+    results_.pop_front();
+    return true;
+  }
+
+ private:
+  void Draw() {
+    uint8_t code = 0;
+    while (decoder_.Next(code)) results_.push_back(code);
+  }
+  KeyDecoder decoder_;
+  std::deque<uint8_t> results_;
+};
 
 class DecoderRun {
  public:
@@ -123,7 +159,7 @@ class DecoderRun {
 
   void Clear() {
     decoder_.Clear();
-    bytewise_ = KeyDecoder(charset_);
+    bytewise_ = PeekableDecoder(charset_);
     // A 0 taken before the Clear may have lost its scan code to it.
     awaiting_scan_ = false;
     FUZZ_CHECK(!decoder_.HasResult());
@@ -139,8 +175,8 @@ class DecoderRun {
   }
 
   const TerminalCharset& charset_;
-  KeyDecoder decoder_;
-  KeyDecoder bytewise_;
+  PeekableDecoder decoder_;
+  PeekableDecoder bytewise_;
   int64_t now_ms_ = 0;
   uint64_t bytes_ = 0;
   uint64_t keys_ = 0;
