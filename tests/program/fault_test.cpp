@@ -60,14 +60,12 @@ TEST_P(EndingSignal, EndsTheRunWithTheTerminalRestoredAndNoRecordLost) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          testing::Values(Ending{SIGTERM, 2}, Ending{SIGTERM, 40}, Ending{SIGHUP, 9},
                                          Ending{SIGHUP, 55}, Ending{SIGQUIT, 14},
-                                         Ending{SIGKILL, 0}, Ending{SIGKILL, 11},
-                                         Ending{SIGKILL, 60}),
+                                         Ending{SIGUSR1, 20}, Ending{SIGALRM, 30},
+                                         Ending{SIGPIPE, 45}, Ending{SIGSEGV, 5},
+                                         Ending{SIGABRT, 50}, Ending{SIGKILL, 0},
+                                         Ending{SIGKILL, 11}, Ending{SIGKILL, 60}),
                          [](const testing::TestParamInfo<Ending>& param) {
-                           const int signal = param.param.Signal;
-                           return std::string(signal == SIGTERM   ? "SIGTERM"
-                                              : signal == SIGHUP  ? "SIGHUP"
-                                              : signal == SIGQUIT ? "SIGQUIT"
-                                                                  : "SIGKILL") +
+                           return std::string("SIG") + sigabbrev_np(param.param.Signal) +
                                   "AtWait" + std::to_string(param.param.Wait + 1);
                          });
 

@@ -8,11 +8,12 @@
 //
 // The prompt thread reads the screen only while the console's thread is
 // outside its writes and outside the device. Each side first raises its own
-// flag (console_busy_, prompt_painting_) and then looks at the other's, both
-// sequentially consistent: at least one of them sees the other. The prompt
-// thread then stands back and tries again a moment later; the console's
-// thread waits for the frame to finish. The console's side costs a few
-// instructions a write, which the run's cost figures allow.
+// flag (console_busy_; kPromptPainting in device_attention) and then looks at
+// the other's, both sequentially consistent: at least one of them sees the
+// other. The prompt thread then stands back and tries again a moment later;
+// the console's thread waits for the frame to finish. The console's side is
+// one exchange and one load a write, the rare cases all behind that one load
+// of device_attention: the run's instruction goal allows no more.
 
 #include <pthread.h>
 #include <signal.h>
