@@ -40,6 +40,15 @@ font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/xterm" "$site/font"
 cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdemo.js "$site/"
+# The WebAssembly as text inside a script, in place of the template's WASM
+# line: a page opened from disk may not fetch a file beside it.
+{
+  sed '/^WASM$/,$d' web/page/wasm.js
+  printf "'"
+  base64 -w 0 build-web/wasm/hashdemo.wasm
+  printf "'\n"
+  sed '1,/^WASM$/d' web/page/wasm.js
+} >"$site/hashdemo-wasm.js"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
 # The font goes inside its style sheet: a page opened from disk may not load
 # a font file beside it.

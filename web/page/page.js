@@ -48,6 +48,22 @@
   let pendingWrites = 0;
   let current = null;
 
+  // A fresh instance of the program, from the module hashdemo-wasm.js
+  // compiles (hashdemoWasm); its main runs within the call, to its first wait
+  // or, with nothing to wait for, to its end.
+  function makeInstance(options) {
+    return hashdemoWasm.then((module) =>
+      createHashdemo({
+        ...options,
+        instantiateWasm(imports, receiveInstance) {
+          const instance = new WebAssembly.Instance(module, imports);
+          receiveInstance(instance, module);
+          return instance.exports;
+        },
+      }),
+    );
+  }
+
   // One run of the program: the page side of the console device in
   // src/platform/web/terminal.cpp, which reaches it as Module.hashdemoPage.
   class Run {
@@ -69,11 +85,14 @@
     }
 
     start() {
-      createHashdemo({
+      makeInstance({
         arguments: this.program.arguments,
         hashdemoPage: this,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
+      }).catch((error) => {
+        console.error(error);
+        if (this.live) statusLine.textContent = 'The program could not be started';
       });
     }
 
@@ -210,19 +229,11 @@
   // main has returned once the instance is made.
   function downloadTranscript() {
     const pieces = [];
-    let made;
-    try {
-      made = Promise.resolve(
-        createHashdemo({
-          arguments: TRANSCRIPT_ARGUMENTS,
-          hashdemoPage: { output: (bytes) => pieces.push(bytes) },
-          printErr: (text) => console.warn(text),
-        }),
-      );
-    } catch (error) {
-      made = Promise.reject(error);
-    }
-    made.then(
+    makeInstance({
+      arguments: TRANSCRIPT_ARGUMENTS,
+      hashdemoPage: { output: (bytes) => pieces.push(bytes) },
+      printErr: (text) => console.warn(text),
+    }).then(
       () => {
         const blob = new Blob(pieces, { type: 'text/plain;charset=utf-8' });
         const link = document.createElement('a');
