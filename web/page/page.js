@@ -9,13 +9,21 @@
 (function () {
   'use strict';
 
-  // What the page can run: the arguments given to the program's main, and
-  // how many key waits a whole run has (null when that is not known ahead).
-  // Another program of the same binary is one more entry here and a control
-  // that calls start(name, []); Restart and Previous page keep to the program
-  // of the run shown.
+  // What the page can run: the arguments given to the program's main, how
+  // many key waits a whole run has (null when that is not known ahead), and
+  // what the status line calls it. Another program of the same binary is one
+  // more entry here and a control that calls start(name, []); Restart and
+  // Previous page keep to the program of the run shown. The lab takes a key
+  // at every wait, so Previous page takes back one key there.
   const PROGRAMS = {
-    standard: { arguments: [], waits: 65 },
+    standard: { arguments: [], waits: 65, title: 'The run', running: 'Running', waiting: 'Waiting for a key' },
+    lab: {
+      arguments: ['--lab'],
+      waits: null,
+      title: 'The lab',
+      running: 'The lab is running',
+      waiting: 'The lab is waiting for a key',
+    },
   };
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   const TRANSCRIPT_FILE = 'hashdemo-transcript.txt';
@@ -27,6 +35,8 @@
     previous: document.getElementById('previous'),
     next: document.getElementById('next'),
     transcript: document.getElementById('transcript'),
+    standard: document.getElementById('standard'),
+    lab: document.getElementById('lab'),
   };
   const screenReader = document.getElementById('screen-reader');
   const encoder = new TextEncoder();
@@ -203,11 +213,11 @@
   function statusText(run) {
     if (run.exitCode !== null) {
       const reason = run.exitCode === BREAK_EXIT_CODE ? ' (Ctrl-C)' : '';
-      return `The run ended with exit code ${run.exitCode}${reason}`;
+      return `${run.program.title} ended with exit code ${run.exitCode}${reason}`;
     }
-    if (!run.atWait) return 'Running';
+    if (!run.atWait) return run.program.running;
     const of = run.program.waits ? ` of ${run.program.waits}` : '';
-    return `Waiting for a key: wait ${run.wait}${of}`;
+    return `${run.program.waiting}: wait ${run.wait}${of}`;
   }
 
   // The wait a step back goes to: the one before the wait shown, or the last
@@ -222,6 +232,15 @@
     if (statusLine.textContent !== text) statusLine.textContent = text;
     buttons.previous.disabled = previousWait(run) < 1;
     buttons.next.disabled = run.exitCode !== null;
+    // The transcript is the standard run's; the lab's session has no lines to
+    // give a script.
+    buttons.transcript.disabled = run.programName !== 'standard';
+    for (const name of ['standard', 'lab']) {
+      const pressed = String(run.programName === name);
+      if (buttons[name].getAttribute('aria-pressed') !== pressed) {
+        buttons[name].setAttribute('aria-pressed', pressed);
+      }
+    }
   }
 
   // The transcript is what the program writes with --transcript: the whole
@@ -269,6 +288,8 @@
   control(buttons.previous, previousPage);
   control(buttons.next, nextPage);
   control(buttons.transcript, downloadTranscript);
+  control(buttons.standard, () => start('standard', []));
+  control(buttons.lab, () => start('lab', []));
   screenReader.addEventListener('change', () => {
     term.options.screenReaderMode = screenReader.checked;
     term.focus();
@@ -284,6 +305,8 @@
     KeyN: () => buttons.next.click(),
     KeyT: () => buttons.transcript.click(),
     KeyS: () => screenReader.click(),
+    KeyU: () => buttons.standard.click(),
+    KeyL: () => buttons.lab.click(),
   };
   window.addEventListener(
     'keydown',

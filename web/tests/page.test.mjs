@@ -61,6 +61,18 @@ async function reach(page, wait) {
   );
 }
 
+// The same for a run of `program` ('standard' or 'lab').
+async function reachIn(page, program, wait) {
+  await page.waitForFunction(
+    ([name, target]) => {
+      const state = window.hashdemo && window.hashdemo.state();
+      return state && state.program === name && state.idle && state.atWait && state.wait === target;
+    },
+    [program, wait],
+    { timeout: 20000 },
+  );
+}
+
 // What the view holds: 25 rows, trailing blanks trimmed, and the 1-based cursor.
 function shown(page) {
   return page.evaluate(() => {
@@ -261,6 +273,72 @@ describe('the page', () => {
     assert.equal(download.suggestedFilename(), 'hashdemo-transcript.txt');
     const text = readFileSync(await download.path());
     assert.ok(text.equals(native), 'the downloaded transcript differs from hashdemo --transcript');
+    await page.context().close();
+  });
+
+  test('offers the lab beside the standard run: a session typed in the page', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    await page.click('#lab');
+    await reachIn(page, 'lab', 1);
+    let screen = await shown(page);
+    assert.equal(screen.rows[0], '                              Táblázat -- labor');
+    assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
+    assert.deepEqual(screen.cursor, [18, 3]);
+    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
+    assert.equal(await page.isDisabled('#transcript'), true);
+    // Typed as at a terminal, a cursor key and Backspace included.
+    await page.keyboard.type('f Kis Anna');
+    for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowLeft');
+    await page.keyboard.type('x');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('s');
+    await page.keyboard.press('Enter');
+    // 24 keys: a cursor key takes two waits.
+    await reachIn(page, 'lab', 25);
+    assert.equal((await shown(page)).rows[18], 'Fölveszem "Kiss Anna"-t');
+    await page.keyboard.type('k Kiss Anna\r');
+    await reachIn(page, 'lab', 37);
+    screen = await shown(page);
+    assert.deepEqual(screen.rows.slice(0, 10), [
+      '                         Táblázat -- keresés táblában',
+      '',
+      '> k Kiss Anna',
+      'Keresem a(z) "Kiss Anna", ami a(z)     2. indexü, ahol 1 elem van.',
+      '  Mégpedig (a megtalálásig): Kiss Anna',
+      ' Megvan; kulcshasonlítások száma:2',
+      ' Eddig: 1 keresés, 1 sikeres, 2 kulcshasonlítás',
+      '>',
+      '',
+      '',
+    ]);
+    assert.deepEqual(screen.cursor, [8, 3]);
+    // Previous page takes back one key; Restart keeps to the lab.
+    await page.keyboard.type('t');
+    await reachIn(page, 'lab', 38);
+    assert.equal((await shown(page)).rows[7], '> t');
+    await page.click('#previous');
+    await reachIn(page, 'lab', 37);
+    assert.equal((await shown(page)).rows[7], '>');
+    await page.keyboard.press('Alt+r');
+    await reachIn(page, 'lab', 1);
+    await page.keyboard.type('v\r');
+    await reach(page, 'end');
+    assert.equal(await status(page), 'The lab ended with exit code 0');
+    // Ctrl-C ends the lab as it ends the run.
+    await page.keyboard.press('Alt+r');
+    await reachIn(page, 'lab', 1);
+    await page.keyboard.type('g 3');
+    await page.keyboard.press('Control+c');
+    await reach(page, 'end');
+    assert.equal((await shown(page)).rows[17], '> g 3^C');
+    assert.equal(await status(page), 'The lab ended with exit code 255 (Ctrl-C)');
+    // And the standard run comes back on its own control.
+    await page.keyboard.press('Alt+u');
+    await showsWait(page, 1, 'the standard run after the lab');
+    assert.equal(await page.isDisabled('#transcript'), false);
+    assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 
