@@ -1,32 +1,16 @@
 #pragma once
-// The real terminal behind the console: the only code that touches a tty,
-// termios and signals.
-//
-// While the device is open the terminal is in raw mode without echo (Ctrl-C,
-// Ctrl-Z and Ctrl-\ still signal) with autowrap and blinking off, and the
-// device owns every signal whose default action ends the process (SIGKILL
-// aside), SIGTSTP, SIGCONT and SIGWINCH; one device at a time. Every way out
-// leaves the terminal as it was found, the last screen visible and the cursor
-// at the screen's cursor: Close, Ctrl-C (noted, acted on by the console), an
-// ending signal such as SIGTERM, SIGHUP or SIGUSR1 (the process then ends by
-// that signal), a crash's signal, a terminal that goes away (ends as a
-// hang-up) and Ctrl-Z or a stop from outside (resumed, the screen is painted
-// again). SIGXFSZ is ignored, so a file-size limit fails a file's write.
-//
-// The screen reaches the terminal at Show, ReadKey, Sleep and Close, and
-// within a few milliseconds of any write the console leaves standing while
-// the run works at something else. Signals are acted on at those waits; an
-// ending signal also at the console's next write. The device needs no
-// descriptor beyond the terminal's.
+// The console device of this platform: what shows the run's screen and reads
+// its keys. Each platform folder implements it: posix (a Unix terminal,
+// /dev/tty), windows (the Windows console), web (the page's terminal view).
+// Every way out leaves the display as it was found with the last screen
+// visible; a break (Ctrl-C) is noted and acted on by the console.
 
 #include <memory>
 #include <string>
 
 #include "console/device.h"
 
-// Opens /dev/tty and takes it over for the screen and the keys. Returns
-// nullptr, with the reason in `error`, when there is no terminal.
+// Opens the console itself (never standard input or output) and takes it
+// over for the screen and the keys. Returns nullptr, with the reason in
+// `error`, when there is none.
 std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error);
-// The same on a descriptor already open for reading and writing on a
-// terminal; the device does not close it.
-std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, std::string& error);

@@ -26,7 +26,7 @@ constexpr std::string_view kUsage =
     "100 names go into 16 buckets, the table is listed, searched 200 times,\n"
     "has 100 deletions and is listed again. Every run is the same.\n"
     "\n"
-    "With no option the run takes over the terminal (/dev/tty, never standard\n"
+    "With no option the run takes over the terminal itself (never standard\n"
     "input or output). Any key ends a wait (65 in a whole run); Ctrl-C ends the\n"
     "run at once.\n"
     "\n"

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "platform/posix/terminal_calls.h"
-#include "platform/terminal.h"
+#include "platform/posix/terminal.h"
 
 namespace {
 

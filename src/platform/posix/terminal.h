@@ -1,0 +1,29 @@
+#pragma once
+// The Unix terminal behind the console: the only code that touches a tty,
+// termios and signals. OpenTerminal (platform/terminal.h) opens /dev/tty.
+//
+// While the device is open the terminal is in raw mode without echo (Ctrl-C,
+// Ctrl-Z and Ctrl-\ still signal) with autowrap and blinking off, and the
+// device owns every signal whose default action ends the process (SIGKILL
+// aside), SIGTSTP, SIGCONT and SIGWINCH; one device at a time. Every way out
+// leaves the terminal as it was found, the last screen visible and the cursor
+// at the screen's cursor: Close, Ctrl-C (noted, acted on by the console), an
+// ending signal such as SIGTERM, SIGHUP or SIGUSR1 (the process then ends by
+// that signal), a crash's signal, a terminal that goes away (ends as a
+// hang-up) and Ctrl-Z or a stop from outside (resumed, the screen is painted
+// again). SIGXFSZ is ignored, so a file-size limit fails a file's write.
+//
+// The screen reaches the terminal at Show, ReadKey, Sleep and Close, and
+// within a few milliseconds of any write the console leaves standing while
+// the run works at something else. Signals are acted on at those waits; an
+// ending signal also at the console's next write. The device needs no
+// descriptor beyond the terminal's.
+
+#include <memory>
+#include <string>
+
+#include "platform/terminal.h"
+
+// The same as OpenTerminal on a descriptor already open for reading and
+// writing on a terminal; the device does not close it.
+std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, std::string& error);
