@@ -234,17 +234,28 @@ TEST_F(LabTest, FortyLettersAreAName) {
       << Written();
 }
 
-class LabCommandForms : public LabTest, public testing::WithParamInterface<const char*> {};
+struct CommandForm {
+  const char* Case;
+  const char* Line;
+};
+
+class LabCommandForms : public LabTest, public testing::WithParamInterface<CommandForm> {};
 
 TEST_P(LabCommandForms, NameTheInsertion) {
-  Run({GetParam()});
+  Run({GetParam().Line});
   EXPECT_EQ(Shown(19, 19), (Rows{"Fölveszem \"Kiss Anna\"-t"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, LabCommandForms,
-                         testing::Values("f Kiss Anna", "F Kiss Anna", "fölvesz Kiss Anna",
-                                         "FÖLVESZ Kiss Anna", "folvesz Kiss Anna",
-                                         "  f   Kiss Anna  "));
+                         testing::Values(CommandForm{"Letter", "f Kiss Anna"},
+                                         CommandForm{"CapitalLetter", "F Kiss Anna"},
+                                         CommandForm{"Word", "fölvesz Kiss Anna"},
+                                         CommandForm{"CapitalWord", "FÖLVESZ Kiss Anna"},
+                                         CommandForm{"WordWithoutAccents", "folvesz Kiss Anna"},
+                                         CommandForm{"ExtraBlanks", "  f   Kiss Anna  "}),
+                         [](const testing::TestParamInfo<CommandForm>& form) {
+                           return std::string(form.param.Case);
+                         });
 
 TEST_F(LabTest, EveryWordNamesItsCommand) {
   Run({"generál 1", "keres Nagy László", "töröl Nagy László", "ürít", "listáz"});
