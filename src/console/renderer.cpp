@@ -86,7 +86,7 @@ void Renderer::Render(const Screen& screen, int rows, int columns, std::string& 
   columns = std::max(columns, 1);
   const int window_rows = std::min(rows, kScreenRows);
   const int window_columns = std::min(columns, kScreenColumns);
-  const int top = screen.Row() < window_rows ? 0 : screen.Row() - window_rows + 1;
+  const int top = screen.WindowTop(window_rows);
   const std::size_t start = out.size();
   jumps_ = 0;
 

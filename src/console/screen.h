@@ -26,6 +26,10 @@ class Screen {
   // 0-based cursor position; the row the next character goes to.
   int Row() const { return row_; }
   int Column() const { return column_; }
+  // The first row a display of `rows` rows (at most 25) shows: the screen's
+  // top while the cursor is among its first `rows` rows, else the window of
+  // `rows` rows ending on the cursor's row.
+  int WindowTop(int rows) const { return row_ < rows ? 0 : row_ - rows + 1; }
   uint8_t Cell(int row, int column) const { return cells_[row][column]; }
   const uint8_t* RowData(int row) const { return cells_[row].data(); }
   // Row r (0-based) as its 80 CP852 bytes.

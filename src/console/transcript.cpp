@@ -22,14 +22,6 @@ void TranscriptText::Finish(std::string& out) {
   carriage_return_ = false;
 }
 
-std::string Transcript(std::string_view console_bytes, const TerminalCharset& charset) {
-  TranscriptText text(charset);
-  std::string out;
-  text.Add(console_bytes, out);
-  text.Finish(out);
-  return out;
-}
-
 namespace {
 
 TranscriptDevice* active = nullptr;

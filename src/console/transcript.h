@@ -29,9 +29,6 @@ class TranscriptText {
   bool carriage_return_ = false;
 };
 
-// The transcript of a whole piece of console output at once.
-std::string Transcript(std::string_view console_bytes, const TerminalCharset& charset);
-
 // A console device for a run with nobody watching: every key wait gets a
 // blank at once, pauses take no time, a break is never noted. While it is
 // attached it taps the console and hands the transcript to `output` in pieces

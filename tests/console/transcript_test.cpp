@@ -13,6 +13,15 @@
 
 namespace {
 
+// The transcript of a whole piece of console output at once.
+std::string Transcript(std::string_view console_bytes, const TerminalCharset& charset) {
+  TranscriptText text(charset);
+  std::string out;
+  text.Add(console_bytes, out);
+  text.Finish(out);
+  return out;
+}
+
 struct TextCase {
   const char* Name;
   std::vector<std::string> Pieces;  // console writes, in order

@@ -4,7 +4,7 @@
 // decoder. The run blocks at a key wait through Asyncify: the wait is a
 // promise of the page's, and the run's stack is put aside until it resolves.
 //
-// The page's side is `Module.hashdemoPage` (web/page/bridge.js): it queues the
+// The page's side is `Module.hashdemoPage` (web/page/page.js): it queues the
 // typed bytes, notes Ctrl-C as a break (the view sends it as byte 3; there is
 // no signal to raise), and can hand the run the keys of an earlier run, wait
 // by wait, so that a run is replayed to any of its waits at once.

@@ -225,9 +225,7 @@ void ConsoleWindowDevice::Paint(const Screen& screen) {
   window_ = window;
   const int rows = std::min(window.Bottom - window.Top + 1, kScreenRows);
   const int columns = std::min(window.Right - window.Left + 1, kScreenColumns);
-  // A window of fewer rows shows rows 1 to R while the cursor is there, else
-  // the R rows ending on the cursor's row.
-  const int top = screen.Row() < rows ? 0 : screen.Row() - rows + 1;
+  const int top = screen.WindowTop(rows);
   if (top != top_) valid_ = false;
   top_ = top;
 

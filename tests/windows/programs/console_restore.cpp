@@ -4,23 +4,11 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
+#include "check.h"
 #include "console/console.h"
 #include "platform/terminal.h"
-
-namespace {
-
-int failures = 0;
-
-void Check(bool holds, const char* what) {
-  if (holds) return;
-  std::printf("FAILED: %s\n", what);
-  ++failures;
-}
-
-}  // namespace
 
 int main() {
   HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
@@ -59,6 +47,5 @@ int main() {
   GetConsoleCursorInfo(output, &cursor);
   Check(cursor.dwSize == found_cursor.dwSize, "the cursor's size is as found");
   Check(cursor.bVisible == TRUE, "the cursor is visible");
-  std::printf("%d failed\n", failures);
-  return failures == 0 ? 0 : 1;
+  return ReportChecks();
 }

@@ -6,17 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "check.h"
 #include "platform/file.h"
 
 namespace {
-
-int failures = 0;
-
-void Check(bool holds, const char* what) {
-  if (holds) return;
-  std::printf("FAILED: %s\n", what);
-  ++failures;
-}
 
 bool Exists(const char* name) {
   return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
@@ -116,6 +109,5 @@ int main(int argc, char** argv) {
   DevicesAndDirectoriesAreRefused();
   ASecondOpenNeverChangesTheFirstOnesFile();
   OnlyTheOpenedFileIsDeleted();
-  std::printf("%d failed\n", failures);
-  return failures == 0 ? 0 : 1;
+  return ReportChecks();
 }
