@@ -8,10 +8,9 @@
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
+#include "texts/texts.h"
 
 namespace {
-
-constexpr std::string_view kLabTitle = Cp852Text<"Táblázat -- labor\r\n">;
 
 // The help and the answers name these numbers in their texts.
 static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 1000);
@@ -126,7 +125,7 @@ void WriteLine(std::string_view text) {
 }
 
 void ShowHelp() {
-  ShowPage(kLabTitle, 0);
+  ShowPage(Text().LabTitle, 0);
   for (std::string_view line : kHelp) WriteLine(line);
   NewLine();
 }
@@ -233,13 +232,13 @@ std::string_view TitleOf(Command kind) {
   switch (kind) {
     case Command::kInsert:
     case Command::kGenerate:
-      return kInsertTitle;
+      return Text().InsertTitle;
     case Command::kSearch:
-      return kSearchTitle;
+      return Text().Search.Title;
     case Command::kDelete:
-      return kDeleteTitle;
+      return Text().Delete.Title;
     default:
-      return kLabTitle;
+      return Text().LabTitle;
   }
 }
 
@@ -263,7 +262,7 @@ bool Execute(std::string_view line) {
     }
     return true;
   }
-  StartAnswer(command ? TitleOf(kind) : kLabTitle, line);
+  StartAnswer(command ? TitleOf(kind) : Text().LabTitle, line);
   if (!command) {
     constexpr std::size_t kShown = 20;
     WriteText(" Ismeretlen parancs: \"");

@@ -62,18 +62,28 @@ std::string ScreenRecord(const StandardRun& run) {
   return record;
 }
 
-const StandardRun& StandardRun::Get() {
-  static const StandardRun run = [] {
-    RecordingDevice device;
-    auto scratch = RunInScratchDirectory(device);
-    StandardRun result;
-    result.Waits = device.Waits;
-    result.Final = device.Last;
-    result.Sleeps = device.Sleeps;
-    result.FileAtFirstListing = device.file_copy;
-    result.FileLeftBehind = std::filesystem::exists(scratch / kNamesFileName);
-    std::filesystem::remove_all(scratch);
-    return result;
-  }();
-  return run;
+namespace {
+
+StandardRun Record(Language language) {
+  RecordingDevice device;
+  SelectLanguage(language);
+  auto scratch = RunInScratchDirectory(device);
+  SelectLanguage(Language::kHungarian);
+  StandardRun result;
+  result.Waits = device.Waits;
+  result.Final = device.Last;
+  result.Sleeps = device.Sleeps;
+  result.FileAtFirstListing = device.file_copy;
+  result.FileLeftBehind = std::filesystem::exists(scratch / kNamesFileName);
+  std::filesystem::remove_all(scratch);
+  return result;
+}
+
+}  // namespace
+
+const StandardRun& StandardRun::Get(Language language) {
+  static const StandardRun hungarian = Record(Language::kHungarian);
+  if (language == Language::kHungarian) return hungarian;
+  static const StandardRun english = Record(Language::kEnglish);
+  return english;
 }

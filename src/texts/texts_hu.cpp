@@ -1,0 +1,80 @@
+// The Hungarian texts: the program's own language and the default.
+
+#include "console/cp852.h"
+#include "texts/texts.h"
+
+const TextTable kHungarianTexts = {
+    .InsertTitle = Cp852Text<"Táblázat -- táblába fölvétel\r\n">,
+    .ListTitle = Cp852Text<"Táblázat -- kiírás\r\n">,
+    .LabTitle = Cp852Text<"Táblázat -- labor\r\n">,
+
+    .InsertOpening = Cp852Text<"Fölveszem \"">,
+    .InsertAfterName = "\"-t",
+    .InsertBucket = "  a(z) ",
+    .InsertBeforeCount = Cp852Text<". listába, ahol a következô ">,
+    .InsertAfterCount = {" db elem van:", " db elem van:"},
+    .InsertChain = "  ->",
+
+    .Search = {Cp852Text<"Táblázat -- keresés táblában\r\n">, "Keresem a(z) ", ", ami a(z) ",
+               Cp852Text<"  Mégpedig (a megtalálásig): ">},
+    .Delete = {Cp852Text<"Táblázat -- táblából törlés\r\n">, Cp852Text<"Törlöm a(z) ">,
+               "-t, ami a(z) ", Cp852Text<"  Mégpedig: ">},
+    .ProbeIndexWidth = 5,
+    .ProbeBeforeCount = Cp852Text<". indexü, ahol ">,
+    .ProbeAfterCount = {" elem van.", " elem van."},
+
+    .ListTotal = Cp852Text<" Összes táblában lévô elemek száma:">,
+    .ListColliding = Cp852Text<" Összes ütközô elemek száma:">,
+    .ListShortest = Cp852Text<" Minimális listahossz:">,
+    .ListLongest = Cp852Text<" Maximális listahossz:">,
+    // "Atlagos" with a plain A, as the screen has always had it.
+    .ListAverage = " Atlagos listahossz:",
+    .ListLengthWidth = 3,
+    .ListAverageWidth = 5,
+
+    .SearchesMade = Cp852Text<" Összes keresési kísérletek száma:">,
+    .DeletionsMade = Cp852Text<" Összes törlési kísérletek száma:">,
+    .Successes = Cp852Text<" Sikerek száma:">,
+    .Comparisons = Cp852Text<" Kulcshasonlítások száma:">,
+
+    .Usage =
+        Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
+                  "Hasítótábla láncolással, lépésről lépésre elmondva egy 80x25-ös\n"
+                  "terminálképernyőn: 100 név kerül a tábla 16 listájába, a tábla kiírása,\n"
+                  "200 keresés, 100 törlés, majd újra a tábla kiírása. Minden futás ugyanaz.\n"
+                  "\n"
+                  "Kapcsoló nélkül a futás magát a terminált veszi át (sosem a szabványos\n"
+                  "bemenetet vagy kimenetet). Egy billentyű továbblapoz (egy teljes futás\n"
+                  "65-ször vár); a Ctrl-C azonnal befejezi a futást.\n"
+                  "\n"
+                  "Kapcsolók:\n"
+                  "  --lang NYELV   a program nyelve: hu (magyar, ez az alapértelmezés) vagy\n"
+                  "                 en (English); --lang=en is jó\n"
+                  "  --lab          a labor: saját nevek ugyanabban a táblában, ugyanazzal a\n"
+                  "                 magyarázattal; parancsok a készenléti jelnél (az s sorolja\n"
+                  "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
+                  "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
+                  "                 v vége; a Ctrl-C azonnal befejezi\n"
+                  "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
+                  "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
+                  "                 lapdobás. A --lab mellett: a labor parancsai soronként a\n"
+                  "                 szabványos bemenetről jönnek, és a menet szövegként megy ki\n"
+                  "  -h, --help     ez a súgó, és kilép\n"
+                  "  -V, --version  a változat, és kilép\n"
+                  "\n"
+                  "A futás a neveit a munkakönyvtár _GenNev_.tmp fájljában tartja, és a végén\n"
+                  "törli; a labor nem használ fájlt. A betűket (és a labor parancsfájljának\n"
+                  "betűit) a locale karakterkészlete szerint írja és olvassa (LC_ALL,\n"
+                  "LC_CTYPE, LANG): UTF-8 egy UTF-8-as vagy a C locale-ban.\n"
+                  "\n"
+                  "Kilépési kód: 0 a futás végigment, vagy a labor a v-vel vagy a parancsfájl\n"
+                  "végén ért véget; 255 Ctrl-C-vel ért véget; 203 nem maradt memória egy\n"
+                  "láncelemnek; 1 nincs terminál, vagy a szöveget nem lehetett kiírni; 2 hibás\n"
+                  "argumentum.\n">,
+    .UnknownArgument = "hashdemo: ismeretlen argumentum: '",
+    .UnknownArgumentEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .UnknownLanguage = Cp852Text<"hashdemo: a --lang után hu vagy en álljon, nem '">,
+    .UnknownLanguageEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
+    .TranscriptLost = Cp852Text<"hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n">,
+};
