@@ -3,6 +3,7 @@
 // --lang, in another language. The environment counts only for the locale's
 // charset.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,10 +81,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   EndRun(0);
 }
 
-// The program's CP852 texts in the charset of standard output (and error).
-std::string ForStandardOutput(std::string_view text) {
+// The charset of standard output and error, found when first needed.
+const TerminalCharset& OutputCharset() {
   static const TerminalCharset charset = StandardOutputCharset();
-  TranscriptText converted(charset);
+  return charset;
+}
+
+// The program's CP852 texts in that charset.
+std::string ForStandardOutput(std::string_view text) {
+  TranscriptText converted(OutputCharset());
   std::string out;
   converted.Add(text, out);
   converted.Finish(out);
@@ -91,16 +97,34 @@ std::string ForStandardOutput(std::string_view text) {
 }
 
 // One line on standard error: a text, what it names (as given), and the rest.
-void Complain(std::string_view text, const char* named, std::string_view rest) {
-  std::string line = ForStandardOutput(text) + named + ForStandardOutput(rest);
-  std::fwrite(line.data(), 1, line.size(), stderr);
+// It takes no fresh memory once the charset is found: a lost transcript is
+// reported at the end of a run that may have exhausted the heap.
+void Complain(std::string_view text, std::string_view named, std::string_view rest) {
+  char line[256];
+  std::size_t size = 0;
+  auto add = [&](std::string_view bytes) {
+    for (char c : bytes) {
+      if (size == sizeof line) {
+        WriteStandardError({line, size});
+        size = 0;
+      }
+      line[size++] = c;
+    }
+  };
+  auto add_text = [&](std::string_view cp852) {
+    for (char c : cp852) add(c == '\n' ? "\n" : OutputCharset().Output[static_cast<uint8_t>(c)]);
+  };
+  add_text(text);
+  add(named);
+  add_text(rest);
+  WriteStandardError({line, size});
 }
 
 int RunOnTerminal(bool lab) {
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    Complain(Text().NeedsATerminal, error.c_str(), "\n");
+    Complain(Text().NeedsATerminal, error, "\n");
     return 1;
   }
   AttachConsole(*terminal);
@@ -124,10 +148,9 @@ void EndTranscript(int code) {
 // The lab's commands come from standard input, in the charset of the text
 // that goes out.
 int RunTranscript(bool lab) {
-  TerminalCharset charset = StandardOutputCharset();
-  TranscriptDevice device(charset, WriteTranscript, EndTranscript);
+  TranscriptDevice device(OutputCharset(), WriteTranscript, EndTranscript);
   AttachConsole(device);
-  RunOrLab(lab, ScriptLines(stdin, charset));
+  RunOrLab(lab, ScriptLines(stdin, OutputCharset()));
 }
 
 }  // namespace
@@ -144,8 +167,7 @@ int main(int argc, char** argv) {
     return kUsageExitCode;
   }
   if (line.Help) {
-    std::string usage = ForStandardOutput(Text().Usage);
-    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    WriteStandardOutput(ForStandardOutput(Text().Usage));
     return 0;
   }
   if (line.Version) {

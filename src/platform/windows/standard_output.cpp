@@ -9,10 +9,12 @@ TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
 }
 
+namespace {
+
 // A console shows UTF-8 written as bytes only in code page 65001, so text for
 // one goes to it as UTF-16; the text comes in whole characters.
-bool WriteStandardOutput(std::string_view text) {
-  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+bool WriteAll(DWORD handle, std::string_view text) {
+  HANDLE output = GetStdHandle(handle);
   if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
   DWORD mode = 0;
   if (GetConsoleMode(output, &mode)) {
@@ -41,4 +43,14 @@ bool WriteStandardOutput(std::string_view text) {
     text.remove_prefix(done);
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteStandardOutput(std::string_view text) {
+  return WriteAll(STD_OUTPUT_HANDLE, text);
+}
+
+bool WriteStandardError(std::string_view text) {
+  return WriteAll(STD_ERROR_HANDLE, text);
 }
