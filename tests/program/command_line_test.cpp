@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_names.h"
@@ -161,11 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Every option the help names, and every exit status it gives, is in the man
-// page too, in either language.
+// page of its language too.
 TEST_F(CommandLineTest, TheManPageTellsWhatTheHelpTells) {
-  std::string man = ReadAll(HASHDEMO_MAN_PAGE);
-  for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
-  for (auto [language, status_label] : {std::pair{"hu", "Kilépési kód:"}, {"en", "Exit status:"}}) {
+  for (auto [language, status_label, page] :
+       {std::tuple{"hu", "Kilépési kód:", HASHDEMO_MAN_PAGE_HU},
+        {"en", "Exit status:", HASHDEMO_MAN_PAGE}}) {
+    std::string man = ReadAll(page);
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
     const std::string help = Run({"--lang", language, "--help"}).Out;
     std::istringstream words(help);
     for (std::string word; words >> word;) {
