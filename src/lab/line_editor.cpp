@@ -45,10 +45,10 @@ std::string EditLine(std::string_view prompt, int capacity, LineHistory& history
   WriteText(prompt);
   LineView view{prompt};
   std::string text(typed.substr(0, static_cast<std::size_t>(capacity)));
+  std::string draft;  // the line being typed while an older one is shown
   std::size_t cursor = text.size();
-  if (!text.empty()) view.Draw(text, cursor);
-  std::string draft;                         // the line being typed while an older one is shown
   std::size_t shown = history.Lines.size();  // == size: the draft
+  if (!text.empty()) view.Draw(text, cursor);
   auto recall = [&](std::size_t entry) {
     if (shown == history.Lines.size()) draft = text;
     shown = entry;

@@ -68,8 +68,9 @@ class LabTest : public ConsoleTest {
     return text;
   }
   // Runs a session on `lines` (UTF-8), each written after the prompt as a
-  // script's line is; the session ends when they run out.
-  void Run(const std::vector<std::string>& lines) {
+  // script's line is; the session ends when they run out. `enter` adds a key
+  // wait after each line, as its Enter at the keyboard.
+  void Run(const std::vector<std::string>& lines, bool enter = false) {
     written.clear();
     std::deque<std::string> left(lines.begin(), lines.end());
     RunLab([&](std::string_view prompt, std::string& line) {
@@ -78,20 +79,7 @@ class LabTest : public ConsoleTest {
       left.pop_front();
       WriteText(prompt);
       WriteText(line);
-      return true;
-    });
-  }
-  // The same with a key wait after each line, as its Enter at the keyboard.
-  void RunWithEnter(const std::vector<std::string>& lines) {
-    written.clear();
-    std::deque<std::string> left(lines.begin(), lines.end());
-    RunLab([&](std::string_view prompt, std::string& line) {
-      if (left.empty()) return false;
-      line = Cp852(left.front());
-      left.pop_front();
-      WriteText(prompt);
-      WriteText(line);
-      GetKey();
+      if (enter) GetKey();
       return true;
     });
   }
@@ -441,7 +429,7 @@ TEST_F(LabTest, NoRowLeavesTheScreenUnseenWithAThousandNames) {
   TapConsole(TapLeavingRows);
   std::vector<std::string> lines(10, "g 100");
   lines.insert(lines.end(), {"l", "k Kiss Anna", "t Kiss Anna", "f Kiss Anna", "l"});
-  RunWithEnter(lines);
+  Run(lines, true);
   EXPECT_EQ(leaving.Unseen, Rows{});
   for (const Screen& wait : device_.Waits) {
     std::string bottom = Utf8(wait.RowText(kScreenRows - 1));
