@@ -38,6 +38,28 @@ for compiler in gcc:g++ clang:clang++; do
   cmake --build "build-release-${compiler%%:*}" -j "$jobs" --target hashdemo
 done
 
+stage "scripts/run.sh: standard output is the program's alone, run where the user is"
+away=$(mktemp -d)
+repo=$PWD
+run_away() { (cd "$away" && LC_ALL=C.UTF-8 "$repo/scripts/run.sh" "$@"); }
+# Twice: the second time the build has nothing to do and says so.
+for time in first second; do
+  run_away --version >"$away/version"
+  build/hashdemo --version | cmp - "$away/version"
+done
+run_away --transcript >"$away/run.txt"
+cmp "$away/run.txt" tests/data/standard_run.transcript
+# A directory in the names file's place makes the run go on without the file,
+# so the transcript tells which directory the program ran in.
+mkdir "$away/_GenNev_.tmp"
+run_away --transcript >"$away/run.txt"
+if cmp -s "$away/run.txt" tests/data/standard_run.transcript; then
+  echo "scripts/run.sh did not run the program in the directory it was run from" >&2
+  exit 1
+fi
+rm -rf "$away"
+echo "the version and the transcript as the program writes them, in the caller's directory"
+
 stage "g++: build and tests"
 CXX=g++ suite build-gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
