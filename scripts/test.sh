@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the program as scripts/run.sh builds
-# it, g++ and clang builds of the suite, the suite under AddressSanitizer and
+# it, scripts/run.sh itself, g++ and clang builds of the suite, the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the standard run
 # under valgrind, the plain CMake idiom without the test libraries, the
 # Debian package, the Windows edition's cross-build with its tests under Wine,
