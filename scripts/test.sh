@@ -138,6 +138,8 @@ done
 # rather than in a test. Other clones may use it at the same time: nothing
 # here stops its Wine server.
 export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/hashdemo/wineprefix WINEDEBUG=-all
+# Where an earlier test command kept it.
+rm -rf build-windows/wineprefix
 wine_bin=$(dirname "$(dpkg -L wine64 | grep '/wine64$' | head -n 1)")
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -150,7 +152,10 @@ cmake --build build-windows/host -j "$jobs" --target wine_test
 ctest --test-dir build-windows/host -L wine --output-on-failure --no-tests=error -j "$jobs" \
   --timeout 300
 # The prefix the tests ran in is that one, not one in the build.
-[ -f "$WINEPREFIX/system.reg" ] && [ ! -e build-windows/wineprefix ]
+if [ ! -f "$WINEPREFIX/system.reg" ] || [ -e build-windows/wineprefix ]; then
+  echo "the Wine tests did not run in $WINEPREFIX" >&2
+  exit 1
+fi
 
 stage "the browser edition: the page built with Emscripten, its tests in Chromium"
 scripts/deps.sh web browser
