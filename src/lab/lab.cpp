@@ -1,9 +1,11 @@
 #include "lab/lab.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "console/console.h"
 #include "console/cp852.h"
+#include "console/keys.h"
 #include "console/pages.h"
 #include "names/name_generator.h"
 #include "names/random.h"
@@ -20,35 +22,21 @@ constexpr char kLackingLetter = '?';
 
 enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kHelp, kEnd };
 
-struct CommandWord {
-  char Letter;
-  std::string_view Word;
+// Each command by its words in the texts: its letter or its word names it.
+struct CommandOf {
+  CommandWord TextTable::*Words;
   Command Kind;
 };
 
-constexpr CommandWord kCommands[] = {
-    {'f', Cp852Text<"fölvesz">, Command::kInsert},   {'k', "keres", Command::kSearch},
-    {'t', Cp852Text<"töröl">, Command::kDelete},     {'l', Cp852Text<"listáz">, Command::kList},
-    {'g', Cp852Text<"generál">, Command::kGenerate}, {'u', Cp852Text<"ürít">, Command::kEmpty},
-    {'s', Cp852Text<"súgó">, Command::kHelp},        {'v', Cp852Text<"vége">, Command::kEnd},
+constexpr CommandOf kCommands[] = {
+    {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
+    {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
+    {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
+    {&TextTable::LabHelp, Command::kHelp},         {&TextTable::LabEnd, Command::kEnd},
 };
 
-constexpr std::string_view kHelp[] = {
-    Cp852Text<" Parancsok, egy betűvel vagy kiírva:">,
-    Cp852Text<"   f NÉV   fölvesz NÉV   a név fölvétele a táblába">,
-    Cp852Text<"   k NÉV   keres NÉV     a név keresése">,
-    Cp852Text<"   t NÉV   töröl NÉV     a név törlése">,
-    Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
-    Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
-    Cp852Text<"   u       ürít          a tábla kiürítése">,
-    Cp852Text<"   s       súgó          ez a lap">,
-    Cp852Text<"   v       vége          a labor vége">,
-    "",
-    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
-    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
-};
+// The separators of the listing and the traces, which no name may hold.
+constexpr std::string_view kSeparators = "/,";
 
 // The session: the table and the totals of its probes, per kind.
 struct ProbeTotals {
@@ -62,7 +50,7 @@ ProbeTotals searches;
 ProbeTotals deletions;
 
 // CP852 letters as a command word is matched: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz.
+// "FÖLVESZ", "folvesz" and "f" all name fölvesz (and "INSERT" insert).
 char Fold(char c) {
   constexpr struct {
     std::string_view Accented;
@@ -87,9 +75,14 @@ bool SameWord(std::string_view typed, std::string_view word) {
   return true;
 }
 
-const CommandWord* FindCommand(std::string_view typed) {
-  for (const CommandWord& command : kCommands) {
-    if (SameWord(typed, std::string_view(&command.Letter, 1)) || SameWord(typed, command.Word)) {
+const CommandWord& WordsOf(const CommandOf& command) {
+  return Text().*command.Words;
+}
+
+const CommandOf* FindCommand(std::string_view typed) {
+  for (const CommandOf& command : kCommands) {
+    const CommandWord& words = WordsOf(command);
+    if (SameWord(typed, std::string_view(&words.Letter, 1)) || SameWord(typed, words.Word)) {
       return &command;
     }
   }
@@ -107,6 +100,64 @@ int NamesInTable() {
   for (const Bucket& bucket : table) names += bucket.Count;
   return names;
 }
+
+// The lab's pages. Inside a command the run's page rules hold; on top of them,
+// while a command answers, its text stays on rows 1 to 24: a write that would
+// put a character on the bottom row, or scroll the screen, first waits and
+// turns the page. So nothing scrolls away that was not on the screen at a
+// wait (the prompt's keys are waits too), and the bottom row is free for the
+// sign of a wait. A key that turns a page is not lost: a letter, a digit or a
+// sign, and a blank after one, starts the next command line.
+std::string_view answer_title;  // for a page turned inside an answer
+bool answering = false;
+bool waiting = false;  // at a page wait: its own writes are not held back
+std::string typed;     // the keys kept from page waits, in CP852
+
+bool KeptForTheLine(uint8_t key) {
+  constexpr uint8_t kBackspaceKey = 0x7F;
+  if (typed.size() >= static_cast<std::size_t>(kLabLineLength)) return false;
+  if (key == ' ') return !typed.empty();
+  return key > ' ' && key != kBackspaceKey;
+}
+
+void WaitForPage() {
+  waiting = true;
+  while (CursorRow() < kScreenRows) NewLine();
+  if (ConsoleScreen().Column() > 0) WriteText("\r");
+  WriteText(Text().LabPageWaitSign);
+  uint8_t key = GetKey();
+  if (key == kExtendedKey) {
+    GetKey();  // its scan code
+  } else if (KeptForTheLine(key)) {
+    typed += static_cast<char>(key);
+  }
+  waiting = false;
+}
+
+void KeepOnPage(int blanks, std::string_view text) {
+  if (!answering || waiting) return;
+  const Screen& now = ConsoleScreen();
+  Screen after = now;
+  for (; blanks > 0; --blanks) after.Put(' ');
+  after.Write(text);
+  constexpr int kBottom = kScreenRows - 1;
+  if (after.Scrolls() == now.Scrolls() && after.RowBytes(kBottom) == now.RowBytes(kBottom)) return;
+  ShowPage(answer_title, -1);
+}
+
+// The lab's hooks on the console for one session, taken off however it ends.
+struct LabPages {
+  LabPages() {
+    SetPageWait(WaitForPage);
+    GuardWrites(KeepOnPage);
+  }
+  ~LabPages() {
+    SetPageWait(nullptr);
+    GuardWrites(nullptr);
+  }
+  LabPages(const LabPages&) = delete;
+  LabPages& operator=(const LabPages&) = delete;
+};
 
 // A command's answer starts a new page, without a key wait, where a trace
 // would: the Enter that ended the line was the key. The line is written
@@ -126,25 +177,30 @@ void WriteLine(std::string_view text) {
 
 void ShowHelp() {
   ShowPage(Text().LabTitle, 0);
-  for (std::string_view line : kHelp) WriteLine(line);
+  for (std::string_view line : Text().LabHelpPage) WriteLine(line);
   NewLine();
 }
 
 // Checks a name given to f, k or t; false, with a one-line answer, when it
 // cannot be one.
 bool NameIsGood(std::string_view name) {
+  const TextTable& text = Text();
   if (name.empty()) {
-    WriteLine(Cp852Text<" Hiányzik a név (például: f Kiss Anna).">);
+    WriteLine(text.LabMissingName);
     return false;
   }
   if (name.find(kLackingLetter) != std::string_view::npos) {
-    WriteLine(Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">);
+    WriteLine(text.LabLackingLetter);
+    return false;
+  }
+  if (name.find_first_of(kSeparators) != std::string_view::npos) {
+    WriteLine(text.LabSeparatorInName);
     return false;
   }
   if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
-    WriteText(Cp852Text<" Túl hosszú a név: ">);
+    WriteText(text.LabTooLong);
     WriteInt(static_cast<int32_t>(name.size()));
-    WriteText(Cp852Text<" betű; legfeljebb 40 lehet.">);
+    WriteText(text.LabTooLongEnd);
     NewLine();
     return false;
   }
@@ -153,7 +209,7 @@ bool NameIsGood(std::string_view name) {
 
 bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
-  WriteLine(Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">);
+  WriteLine(Text().LabTableFull);
   return false;
 }
 
@@ -164,33 +220,32 @@ void SearchProbe(HashTable& probed, NameString key, bool& found) {
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
-void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string_view success,
-                   std::string_view kind) {
+void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabProbeTexts& texts) {
+  const TextTable& text = Text();
   bool found = false;
   ComparisonCount = 0;
   probe(table, key, found);
   ++totals.Probes;
   if (found) ++totals.Successes;
   totals.Comparisons += ComparisonCount;
-  WriteText(found ? success : Cp852Text<" Nincs meg; kulcshasonlítások száma:">);
+  WriteText(found ? texts.Found : text.LabNotFound);
   WriteInt(ComparisonCount);
   NewLine();
-  WriteText(" Eddig: ");
+  WriteText(text.LabSoFar);
   WriteInt(totals.Probes);
-  WriteText(kind);
+  WriteText(texts.Kind.For(totals.Probes));
   WriteInt(totals.Successes);
-  WriteText(" sikeres, ");
+  WriteText(text.LabSuccessful);
   WriteInt(totals.Comparisons);
-  WriteText(Cp852Text<" kulcshasonlítás">);
+  WriteText(text.LabComparisons.For(totals.Comparisons));
   NewLine();
 }
 
-// `g N`: N from 1 up to what the table still has room for, at most
-// kMostGenerated.
+// `g N`: N from 1 to kMostGenerated, and no more than the table still has
+// room for.
 bool ParseCount(std::string_view text, int& count) {
-  int most = kLabCapacity - NamesInTable();
-  if (most > kMostGenerated) most = kMostGenerated;
-  if (most == 0) return RoomFor(1);
+  int room = kLabCapacity - NamesInTable();
+  if (room == 0) return RoomFor(1);
   count = 0;
   bool digits = !text.empty() && text.size() <= 3;
   for (char c : text) {
@@ -199,12 +254,17 @@ bool ParseCount(std::string_view text, int& count) {
   if (digits) {
     for (char c : text) count = count * 10 + (c - '0');
   }
-  if (digits && count >= 1 && count <= most) return true;
-  WriteText(Cp852Text<" A g után egy szám álljon 1 és ">);
-  WriteInt(most);
-  WriteText(Cp852Text<" között.">);
-  NewLine();
-  return false;
+  if (!digits || count < 1 || count > kMostGenerated) {
+    WriteLine(Text().LabCountRange);
+    return false;
+  }
+  if (count > room) {
+    WriteText(Text().LabRoomLeft);
+    WriteInt(room);
+    WriteLine(Text().LabRoomLeftEnd.For(room));
+    return false;
+  }
+  return true;
 }
 
 // Unlike the run, which never empties its table, the lab gives every node
@@ -222,9 +282,9 @@ void ReleaseTable() {
 void EmptyTable() {
   int names = NamesInTable();
   ReleaseTable();
-  WriteText(Cp852Text<" Kiürítettem a táblát (">);
+  WriteText(Text().LabEmptied);
   WriteInt(names);
-  WriteText(Cp852Text<" név volt benne).">);
+  WriteText(Text().LabEmptiedEnd.For(names));
   NewLine();
 }
 
@@ -250,41 +310,47 @@ bool Execute(std::string_view line) {
   std::string_view word = text.substr(0, blank);
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
-  const CommandWord* command = FindCommand(word);
-  Command kind = command ? command->Kind : Command::kHelp;
-  if (command && kind == Command::kEnd && argument.empty()) return false;
-  if (command && (kind == Command::kHelp || kind == Command::kList) && argument.empty()) {
-    if (kind == Command::kHelp) {
-      ShowHelp();
-    } else {
-      PrintTable(table, ListingWaits{0, false});
-      NewLine();
-    }
-    return true;
-  }
-  StartAnswer(command ? TitleOf(kind) : Text().LabTitle, line);
+  const CommandOf* command = FindCommand(word);
   if (!command) {
     constexpr std::size_t kShown = 20;
-    WriteText(" Ismeretlen parancs: \"");
+    answer_title = Text().LabTitle;
+    StartAnswer(answer_title, line);
+    WriteText(Text().LabUnknownCommand);
     WriteText(word.substr(0, kShown));
-    WriteText(word.size() > kShown ? "...\"" : "\"");
-    WriteLine(Cp852Text<". A parancsokat az s (súgó) sorolja föl.">);
+    if (word.size() > kShown) WriteText("...");
+    WriteLine(Text().LabUnknownCommandEnd);
     return true;
   }
-  switch (kind) {
+  answer_title = TitleOf(command->Kind);
+  if (argument.empty()) {
+    switch (command->Kind) {
+      case Command::kEnd:
+        return false;
+      case Command::kHelp:
+        ShowHelp();
+        return true;
+      case Command::kList:
+        answer_title = Text().ListTitle;
+        PrintTable(table, ListingWaits{0, false});
+        NewLine();
+        return true;
+      default:
+        break;
+    }
+  }
+  StartAnswer(answer_title, line);
+  switch (command->Kind) {
     case Command::kInsert:
       if (NameIsGood(argument) && RoomFor(1)) InsertName(table, MakeName(argument));
       break;
     case Command::kSearch:
       if (NameIsGood(argument)) {
-        ProbeAndCount(SearchProbe, MakeName(argument), searches,
-                      Cp852Text<" Megvan; kulcshasonlítások száma:">, Cp852Text<" keresés, ">);
+        ProbeAndCount(SearchProbe, MakeName(argument), searches, Text().LabSearched);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
-        ProbeAndCount(DeleteName, MakeName(argument), deletions,
-                      Cp852Text<" Töröltem; kulcshasonlítások száma:">, Cp852Text<" törlés, ">);
+        ProbeAndCount(DeleteName, MakeName(argument), deletions, Text().LabDeleted);
       }
       break;
     case Command::kGenerate:
@@ -299,9 +365,9 @@ bool Execute(std::string_view line) {
       }
       [[fallthrough]];
     default:
-      WriteText(" A(z) ");
-      WriteText(std::string_view(&command->Letter, 1));
-      WriteLine(Cp852Text<" parancs után nem állhat semmi.">);
+      WriteText(Text().LabNothingAfter);
+      WriteText(std::string_view(&WordsOf(*command).Letter, 1));
+      WriteLine(Text().LabNothingAfterEnd);
       break;
   }
   return true;
@@ -310,15 +376,23 @@ bool Execute(std::string_view line) {
 }  // namespace
 
 void RunLab(const CommandLines& next_line) {
+  LabPages pages;
   ReleaseTable();
   searches = {};
   deletions = {};
   RandomSeed = 0;
+  typed.clear();
+  answering = false;
+  answer_title = Text().LabTitle;
   ShowHelp();
   for (;;) {
-    std::string line;
+    std::string line = std::move(typed);
+    typed.clear();
     if (!next_line(kLabPrompt, line)) return;
     NewLine();
-    if (!Execute(line)) return;
+    answering = true;
+    bool more = Execute(line);
+    answering = false;
+    if (!more) return;
   }
 }

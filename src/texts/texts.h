@@ -13,6 +13,7 @@
 // length puts them.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 enum class Language { kHungarian, kEnglish };
@@ -33,6 +34,18 @@ struct ProbeTexts {
   std::string_view Opening;
   std::string_view AfterKey;
   std::string_view ListOpening;
+};
+
+// A lab command: its letter and its word, either of which names it.
+struct CommandWord {
+  char Letter;
+  std::string_view Word;
+};
+
+// A lab probe's answer: its outcome when found, and its kind in the totals.
+struct LabProbeTexts {
+  std::string_view Found;
+  CountedText Kind;
 };
 
 struct TextTable {
@@ -74,6 +87,44 @@ struct TextTable {
   std::string_view DeletionsMade;
   std::string_view Successes;
   std::string_view Comparisons;
+
+  // The lab: its commands, its help page (one text a row) and its answers.
+  // A text before a number ends where the number follows; "End" texts come
+  // after it.
+  CommandWord LabInsert;
+  CommandWord LabSearch;
+  CommandWord LabDelete;
+  CommandWord LabList;
+  CommandWord LabGenerate;
+  CommandWord LabEmpty;
+  CommandWord LabHelp;
+  CommandWord LabEnd;
+  std::span<const std::string_view> LabHelpPage;
+  // On the bottom row while a page waits for its key.
+  std::string_view LabPageWaitSign;
+  std::string_view LabMissingName;
+  std::string_view LabLackingLetter;
+  std::string_view LabSeparatorInName;
+  std::string_view LabTooLong;
+  std::string_view LabTooLongEnd;
+  std::string_view LabTableFull;
+  LabProbeTexts LabSearched;
+  LabProbeTexts LabDeleted;
+  std::string_view LabNotFound;
+  std::string_view LabSoFar;
+  std::string_view LabSuccessful;
+  CountedText LabComparisons;
+  std::string_view LabCountRange;
+  std::string_view LabRoomLeft;
+  CountedText LabRoomLeftEnd;
+  std::string_view LabEmptied;
+  CountedText LabEmptiedEnd;
+  // The unknown word (at most 20 of its letters) stands between these two.
+  std::string_view LabUnknownCommand;
+  std::string_view LabUnknownCommandEnd;
+  // The command's letter stands between these two.
+  std::string_view LabNothingAfter;
+  std::string_view LabNothingAfterEnd;
 
   // The command line's answers: on standard output and standard error.
   std::string_view Usage;

@@ -4,6 +4,27 @@
 #include "console/cp852.h"
 #include "texts/texts.h"
 
+namespace {
+
+constexpr std::string_view kLabHelpPage[] = {
+    " Commands, as one letter or spelled out:",
+    "   i NAME  insert NAME   insert the name into the table",
+    "   f NAME  find NAME     search for the name",
+    "   d NAME  delete NAME   delete the name",
+    "   l       list          list the table with its statistics",
+    "   g N     generate N    insert N random names (1 to 100)",
+    "   e       empty         empty the table",
+    "   h       help          this page",
+    "   q       quit          end the lab",
+    "",
+    " A name has at most 40 letters. A wrong command changes nothing.",
+    " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
+    " Up and Down bring back earlier commands.",
+    " After a full page a key turns it; Ctrl-C ends at once.",
+};
+
+}  // namespace
+
 const TextTable kEnglishTexts = {
     .InsertTitle = "Hash table -- insertion\r\n",
     .ListTitle = "Hash table -- listing\r\n",
@@ -35,6 +56,38 @@ const TextTable kEnglishTexts = {
     .DeletionsMade = " Deletions tried: ",
     .Successes = " Successful: ",
     .Comparisons = " Key comparisons: ",
+
+    .LabInsert = {'i', "insert"},
+    .LabSearch = {'f', "find"},
+    .LabDelete = {'d', "delete"},
+    .LabList = {'l', "list"},
+    .LabGenerate = {'g', "generate"},
+    .LabEmpty = {'e', "empty"},
+    .LabHelp = {'h', "help"},
+    .LabEnd = {'q', "quit"},
+    .LabHelpPage = kLabHelpPage,
+    .LabPageWaitSign = "-- More: any key --",
+    .LabMissingName = " The name is missing (for example: i Kiss Anna).",
+    .LabLackingLetter = " The name has a letter (?) that code page 852 lacks.",
+    .LabSeparatorInName = " A name may not hold a / or a comma: they separate the names.",
+    .LabTooLong = " The name is too long: ",
+    .LabTooLongEnd = " letters; 40 at most.",
+    .LabTableFull = " The table is full: it holds at most 1000 names (e: empty).",
+    .LabSearched = {" Found; key comparisons: ", {" search, ", " searches, "}},
+    .LabDeleted = {" Deleted; key comparisons: ", {" deletion, ", " deletions, "}},
+    .LabNotFound = " Not found; key comparisons: ",
+    .LabSoFar = " So far: ",
+    .LabSuccessful = " successful, ",
+    .LabComparisons = {" key comparison", " key comparisons"},
+    .LabCountRange = " g takes a number from 1 to 100.",
+    .LabRoomLeft = " Only ",
+    .LabRoomLeftEnd = {" more name fits in the table.", " more names fit in the table."},
+    .LabEmptied = " Emptied the table (it held ",
+    .LabEmptiedEnd = {" name).", " names)."},
+    .LabUnknownCommand = " Unknown command: \"",
+    .LabUnknownCommandEnd = "\". h (help) lists the commands.",
+    .LabNothingAfter = " Nothing may follow the command ",
+    .LabNothingAfterEnd = ".",
 
     .Usage =
         "Usage: hashdemo [OPTION]...\n"

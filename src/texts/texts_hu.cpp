@@ -3,6 +3,27 @@
 #include "console/cp852.h"
 #include "texts/texts.h"
 
+namespace {
+
+constexpr std::string_view kLabHelpPage[] = {
+    Cp852Text<" Parancsok, egy betűvel vagy kiírva:">,
+    Cp852Text<"   f NÉV   fölvesz NÉV   a név fölvétele a táblába">,
+    Cp852Text<"   k NÉV   keres NÉV     a név keresése">,
+    Cp852Text<"   t NÉV   töröl NÉV     a név törlése">,
+    Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
+    Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
+    Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   s       súgó          ez a lap">,
+    Cp852Text<"   v       vége          a labor vége">,
+    "",
+    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
+    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
+    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
+    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
+};
+
+}  // namespace
+
 const TextTable kHungarianTexts = {
     .InsertTitle = Cp852Text<"Táblázat -- táblába fölvétel\r\n">,
     .ListTitle = Cp852Text<"Táblázat -- kiírás\r\n">,
@@ -36,6 +57,42 @@ const TextTable kHungarianTexts = {
     .DeletionsMade = Cp852Text<" Összes törlési kísérletek száma:">,
     .Successes = Cp852Text<" Sikerek száma:">,
     .Comparisons = Cp852Text<" Kulcshasonlítások száma:">,
+
+    .LabInsert = {'f', Cp852Text<"fölvesz">},
+    .LabSearch = {'k', "keres"},
+    .LabDelete = {'t', Cp852Text<"töröl">},
+    .LabList = {'l', Cp852Text<"listáz">},
+    .LabGenerate = {'g', Cp852Text<"generál">},
+    .LabEmpty = {'u', Cp852Text<"ürít">},
+    .LabHelp = {'s', Cp852Text<"súgó">},
+    .LabEnd = {'v', Cp852Text<"vége">},
+    .LabHelpPage = kLabHelpPage,
+    .LabPageWaitSign = Cp852Text<"-- Tovább: egy billentyű --">,
+    .LabMissingName = Cp852Text<" Hiányzik a név (például: f Kiss Anna).">,
+    .LabLackingLetter =
+        Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">,
+    .LabSeparatorInName =
+        Cp852Text<" A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket.">,
+    .LabTooLong = Cp852Text<" Túl hosszú a név: ">,
+    .LabTooLongEnd = Cp852Text<" betű; legfeljebb 40 lehet.">,
+    .LabTableFull = Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">,
+    .LabSearched = {Cp852Text<" Megvan; kulcshasonlítások száma:">,
+                    {Cp852Text<" keresés, ">, Cp852Text<" keresés, ">}},
+    .LabDeleted = {Cp852Text<" Töröltem; kulcshasonlítások száma:">,
+                   {Cp852Text<" törlés, ">, Cp852Text<" törlés, ">}},
+    .LabNotFound = Cp852Text<" Nincs meg; kulcshasonlítások száma:">,
+    .LabSoFar = " Eddig: ",
+    .LabSuccessful = " sikeres, ",
+    .LabComparisons = {Cp852Text<" kulcshasonlítás">, Cp852Text<" kulcshasonlítás">},
+    .LabCountRange = Cp852Text<" A g után egy szám álljon 1 és 100 között.">,
+    .LabRoomLeft = Cp852Text<" Már csak ">,
+    .LabRoomLeftEnd = {Cp852Text<" név fér a táblába.">, Cp852Text<" név fér a táblába.">},
+    .LabEmptied = Cp852Text<" Kiürítettem a táblát (">,
+    .LabEmptiedEnd = {Cp852Text<" név volt benne).">, Cp852Text<" név volt benne).">},
+    .LabUnknownCommand = " Ismeretlen parancs: \"",
+    .LabUnknownCommandEnd = Cp852Text<"\". A parancsokat az s (súgó) sorolja föl.">,
+    .LabNothingAfter = " A(z) ",
+    .LabNothingAfterEnd = Cp852Text<" parancs után nem állhat semmi.">,
 
     .Usage =
         Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
