@@ -236,14 +236,18 @@ INSTANTIATE_TEST_SUITE_P(
 // A lab script, one command a line, and the text its session writes: what a
 // teacher prepares as a file and prints.
 TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
-  input_ = HASHDEMO_TEST_DATA "/lab_session.commands";
-  Outcome outcome = Run({"--lab", "--transcript"});
-  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  EXPECT_EQ(outcome.Err, "");
-  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript"))
-      << "the session differs from tests/data/lab_session.transcript:\n"
-      << outcome.Out;
-  EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
+  for (auto [session, arguments] :
+       {std::pair<std::string, std::vector<std::string>>{"lab_session", {"--lab", "--transcript"}},
+        {"lab_session_en", {"--lab", "--lang", "en", "--transcript"}}}) {
+    input_ = HASHDEMO_TEST_DATA "/" + session + ".commands";
+    Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/" + session + ".transcript"))
+        << "the session differs from tests/data/" << session << ".transcript:\n"
+        << outcome.Out;
+    EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
+  }
 }
 
 TEST_F(CommandLineTest, ALabScriptEndsWithItsInputAndIsReadInTheLocalesCharset) {
