@@ -63,8 +63,7 @@ TEST(Transcript, EachPageIsTheRecordedScreenOfItsKeyWait) {
   ASSERT_EQ(distinct.size(), pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     RecordedScreen laid = LaidOnAScreen(pages[i]);
-    EXPECT_TRUE(SameScreen(laid, distinct[i]))
-        << "page " << i + 1 << " is not " << distinct[i].Title;
+    EXPECT_TRUE(SameScreen(laid, distinct[i])) << "page " << i + 1 << " is not " << distinct[i].Title;
   }
 }
 
