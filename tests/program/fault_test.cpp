@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          Ending{SIGABRT, 50}, Ending{SIGKILL, 0},
                                          Ending{SIGKILL, 11}, Ending{SIGKILL, 60}),
                          [](const testing::TestParamInfo<Ending>& param) {
-                           return std::string("SIG") + sigabbrev_np(param.param.Signal) +
-                                  "AtWait" + std::to_string(param.param.Wait + 1);
+                           return std::string("SIG") + sigabbrev_np(param.param.Signal) + "AtWait" +
+                                  std::to_string(param.param.Wait + 1);
                          });
 
 // Presses a key at every wait until the program ends; its exit status.
@@ -133,6 +133,20 @@ TEST_F(ProgramTest, ASecondCopyLeavesTheFirstOnesFileAlone) {
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
   ExpectRecordedScreen(kWaits);
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+// Another program puts a file of its own in the names file's place while the
+// run waits: the run goes on with the file it opened, and the final delete
+// leaves the other one alone.
+TEST_F(ProgramTest, AFilePutInTheNamesFilesPlaceDuringTheRunStays) {
+  Start();
+  AdvanceTo(kWaits - 1);
+  std::ofstream(scratch_ / "other.txt") << "another program's file";
+  fs::rename(scratch_ / "other.txt", scratch_ / "_GenNev_.tmp");
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+  EXPECT_EQ(NamesFile(), "another program's file");
 }
 
 class LostTerminal : public ProgramTest, public testing::WithParamInterface<bool> {};
