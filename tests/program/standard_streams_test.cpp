@@ -59,13 +59,7 @@ class StandardStreamsTest : public ProgramTest {
       dup2(out[1], 1);
       dup2(err[1], 2);
       for (int fd : closed) close(fd);
-      std::vector<char*> args, env;
-      for (auto& a : argv) args.push_back(a.data());
-      for (auto& e : environment) env.push_back(e.data());
-      args.push_back(nullptr);
-      env.push_back(nullptr);
-      execve(args[0], args.data(), env.data());
-      _exit(127);
+      ExecProgram(argv, environment);
     }
     close(in[0]);
     close(out[1]);
