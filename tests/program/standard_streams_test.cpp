@@ -125,16 +125,18 @@ class StandardStreamsTest : public ProgramTest {
     }
     return text;
   }
-  // Waits until the program waits for its reader: what the pipe holds stays
+  // Waits until the program waits for its reader: the pipe holds text, and
   // the same for 200 ms (a whole run takes a few). The bytes it holds.
   int WaitForTheReader() {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
     int queued = 0;
-    for (int last = -1, same = 0; same < 40; ++same) {
+    for (int last = -1, same = 0; same < 40 && Clock::now() < deadline; ++same) {
       std::this_thread::sleep_for(milliseconds(5));
       ioctl(out_, FIONREAD, &queued);
-      if (queued != last) same = 0;
+      if (queued != last || queued == 0) same = 0;
       last = queued;
     }
+    EXPECT_GT(queued, 0) << "nothing written in 10 seconds";
     return queued;
   }
   bool NamesFileExists() const { return fs::exists(scratch_ / "_GenNev_.tmp"); }
