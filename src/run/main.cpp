@@ -162,6 +162,7 @@ void RemoveNamesFile() {
 // that goes out.
 int RunTranscript(bool lab) {
   OpenStandardStreams(RemoveNamesFile);
+  // A SIGINT ignored from the start (a background job's) stays ignored.
   if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) std::signal(SIGINT, OnBreak);
   TerminalCharset charset = StandardOutputCharset();
   InterruptibleTranscript device(charset, WriteTranscript, EndTranscript);
