@@ -217,6 +217,8 @@ TEST_F(StandardStreamsTest, TheLabAnswersEachCommandBeforeItReadsTheNext) {
   EXPECT_EQ(WaitExit(), ExitStatus::Exited(0));
 }
 
+// The next line may never come: the break ends the wait for it, and the
+// session written so far is all there is.
 TEST_F(StandardStreamsTest, ABreakWhileTheLabWaitsForALineEndsItWith255) {
   Spawn({"--lab", "--transcript"});
   Send("f Kiss Anna\n");
