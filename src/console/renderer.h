@@ -57,6 +57,9 @@ class Renderer {
   // What re-sending the shown cells from..to costs, counted up to `limit`.
   int GapCost(int row, int from_column, int to_column, int limit) const;
   void AppendGap(int row, int from_column, int to_column, std::string& out) const;
+  // Just past the run of cells to send that starts at the changed cell
+  // `column`: its last changed cell.
+  int RunEnd(const uint8_t* wanted, const uint8_t* shown, int column, int window_columns) const;
 
   // The bytes sent for each CP852 byte, held flat for copying eight bytes at
   // a time.
