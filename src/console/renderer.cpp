@@ -250,12 +250,11 @@ void Renderer::AppendGap(int row, int from_column, int to_column, std::string& o
 }
 
 // The cheaper of an absolute move and, where it applies, one of the two moves
-// the bytes-sent goal needs (scripts/bench.sh; each was measured on the
-// standard run): CR LF to the start of the next row, then the unchanged
-// characters up to the column, which ends most trace lines' output (without
-// it the run sends about 2,900 bytes more), and CSI n C along the row past
-// unchanged cells (about 300 bytes). A move back, CR alone, LF alone or
-// re-sending cells along the row never paid in the run, so none is made.
+// the bytes-sent goal needs (each was measured on the standard run with
+// scripts/bench.sh): CR LF to the start of the next row, then the unchanged
+// characters up to the column, which ends most trace lines' output, and
+// CSI n C along the row past unchanged cells. A move back, CR alone, LF alone
+// or re-sending cells along the row never paid in the run, so none is made.
 void Renderer::MoveTo(int row, int column, std::string& out) {
   if (row == cursor_row_ && column == cursor_column_) return;
   const int absolute = AbsoluteMoveLength(row, column);

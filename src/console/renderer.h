@@ -1,6 +1,6 @@
 #pragma once
 // Knows what the terminal shows and produces the bytes that bring it to a new
-// Screen. Pure: it only appends to a caller's buffer.
+// Screen. It does no input or output: it only appends to a caller's buffer.
 //
 // The 80x25 screen stands at the top left of the terminal and the rest of the
 // terminal stays blank. A terminal of fewer rows or columns shows the window of
