@@ -24,6 +24,7 @@
 #include "console/renderer.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/undo_stack.h"
 
 // Sent whenever the device takes the terminal: autowrap off (frames write the
 // last column), blinking off (the text keeps the colours found, not a blink).

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/windows/write_all.h"
+
 namespace {
 
 HANDLE Native(const PlatformFile& file) {
@@ -73,18 +75,7 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
 // run that is killed keeps every record written before.
 bool WriteBytes(PlatformFile& file, const void* bytes, std::size_t size) {
   if (file.Handle == -1) return false;
-  const char* next = static_cast<const char*>(bytes);
-  std::size_t written = 0;
-  while (written < size) {
-    DWORD done = 0;
-    if (!WriteFile(Native(file), next + written, static_cast<DWORD>(size - written), &done,
-                   nullptr) ||
-        done == 0) {
-      return false;
-    }
-    written += done;
-  }
-  return true;
+  return WriteAll(Native(file), bytes, size);
 }
 
 std::size_t ReadBytes(PlatformFile& file, void* bytes, std::size_t size) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/windows/write_all.h"
+
 // UTF-8, read as such by every program a transcript is likely to go to.
 TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
@@ -32,13 +34,5 @@ bool WriteStandardOutput(std::string_view text) {
     }
     return true;
   }
-  while (!text.empty()) {
-    DWORD done = 0;
-    if (!WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) ||
-        done == 0) {
-      return false;
-    }
-    text.remove_prefix(done);
-  }
-  return true;
+  return WriteAll(output, text.data(), text.size());
 }

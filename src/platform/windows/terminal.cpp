@@ -20,6 +20,7 @@
 #include <string>
 
 #include "console/charset.h"
+#include "platform/undo_stack.h"
 #include "platform/windows/console_control.h"
 #include "platform/windows/key_record.h"
 
@@ -42,7 +43,7 @@ std::string LastError(const char* what) {
 class ConsoleWindowDevice final : public ConsoleDevice {
  public:
   ConsoleWindowDevice();
-  ~ConsoleWindowDevice() override { Undo(0); }
+  ~ConsoleWindowDevice() override { undo_.UndoTo(*this, 0); }
 
   bool Start(std::string& error);
 
@@ -54,11 +55,7 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   void Close(const Screen& screen, int code) override;
 
  private:
-  using UndoStep = void (ConsoleWindowDevice::*)();
-
-  void Push(UndoStep step) { undo_[undo_count_++] = step; }
-  // Pops the undo steps down to `depth`, the last change first.
-  void Undo(std::size_t depth);
+  // The undo steps.
   void CloseInput() { CloseHandle(input_); }
   void CloseOutput() { CloseHandle(output_); }
   void CloseWakeEvent();
@@ -96,8 +93,7 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   bool cursor_hidden_ = false;
   bool painted_ = false;
 
-  std::array<UndoStep, 8> undo_{};
-  std::size_t undo_count_ = 0;
+  UndoStack<ConsoleWindowDevice, 8> undo_;
 };
 
 ConsoleWindowDevice::ConsoleWindowDevice() {
@@ -119,17 +115,16 @@ bool ConsoleWindowDevice::Start(std::string& error) {
     error = LastError("no console (CONIN$ cannot be opened)");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseInput);
+  undo_.Push(&ConsoleWindowDevice::CloseInput);
   output_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (output_ == INVALID_HANDLE_VALUE) {
     error = LastError("no console (CONOUT$ cannot be opened)");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseOutput);
+  undo_.Push(&ConsoleWindowDevice::CloseOutput);
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleMode(input_, &saved_input_mode_) ||
-      !GetConsoleScreenBufferInfo(output_, &info) ||
+  if (!GetConsoleMode(input_, &saved_input_mode_) || !GetConsoleScreenBufferInfo(output_, &info) ||
       !GetConsoleCursorInfo(output_, &saved_cursor_)) {
     error = LastError("not a console");
     return false;
@@ -142,33 +137,29 @@ bool ConsoleWindowDevice::Start(std::string& error) {
     error = LastError("cannot create an event");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseWakeEvent);
+  undo_.Push(&ConsoleWindowDevice::CloseWakeEvent);
   device_open = true;
   break_noted = 0;
   if (!SetConsoleCtrlHandler(OnControl, TRUE)) {
     error = LastError("cannot handle Ctrl-C");
     return false;
   }
-  Push(&ConsoleWindowDevice::RemoveHandler);
+  undo_.Push(&ConsoleWindowDevice::RemoveHandler);
 
   // Keys one by one with no echo; resizes as input records. Processed input
   // stays on, so Ctrl-C comes as a control event and never as a key; the
   // user's quick edit and insert settings stay as they were.
-  DWORD mode = saved_input_mode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                                                        ENABLE_MOUSE_INPUT |
-                                                        ENABLE_VIRTUAL_TERMINAL_INPUT);
+  DWORD mode =
+      saved_input_mode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                              ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
   mode |= ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
   if (!SetConsoleMode(input_, mode)) {
     error = LastError("cannot set the console's input mode");
     return false;
   }
-  Push(&ConsoleWindowDevice::RestoreInputMode);
-  Push(&ConsoleWindowDevice::RestoreCursor);
+  undo_.Push(&ConsoleWindowDevice::RestoreInputMode);
+  undo_.Push(&ConsoleWindowDevice::RestoreCursor);
   return true;
-}
-
-void ConsoleWindowDevice::Undo(std::size_t depth) {
-  while (undo_count_ > depth) (this->*undo_[--undo_count_])();
 }
 
 void ConsoleWindowDevice::CloseWakeEvent() {
@@ -323,11 +314,11 @@ void ConsoleWindowDevice::DiscardTypeAhead() {
 
 void ConsoleWindowDevice::Close(const Screen& screen, int /*code*/) {
   Paint(screen);
-  Undo(0);
+  undo_.UndoTo(*this, 0);
 }
 
 void ConsoleWindowDevice::Lost() {
-  Undo(0);
+  undo_.UndoTo(*this, 0);
   ExitProcess(kConsoleClosedExitCode);
 }
 
