@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -177,6 +178,40 @@ TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
   EXPECT_EQ(run.Stderr.rfind("hashdemo: needs a terminal: no console", 0), 0u) << run.Stderr;
   EXPECT_EQ(run.Stdout, "");
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+}
+
+// What ships: no debug information, and the version resource that the file's
+// properties show.
+TEST_F(WineTest, TheProgramShipsStrippedWithItsVersionResource) {
+  std::string sections;
+  if (FILE* objdump = popen(HASHDEMO_OBJDUMP " -h " HASHDEMO_EXE, "r")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, objdump)) > 0;) {
+      sections.append(buffer, got);
+    }
+    EXPECT_EQ(pclose(objdump), 0);
+  }
+  EXPECT_NE(sections.find(" .text "), std::string::npos) << sections;
+  EXPECT_NE(sections.find(" .rsrc "), std::string::npos) << sections;
+  EXPECT_EQ(sections.find(".debug"), std::string::npos) << sections;
+
+  PtyOptions options;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run = e2e::RunWithoutTerminal(
+      {HASHDEMO_WINE, HASHDEMO_VERSION_INFO, "Z:" HASHDEMO_EXE}, options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stdout;
+  EXPECT_EQ(run.Stdout,
+            "FileVersion number: " HASHDEMO_VERSION
+            ".0\n"
+            "ProductName: hashdemo\n"
+            "ProductVersion: " HASHDEMO_VERSION
+            "\n"
+            "FileVersion: " HASHDEMO_VERSION
+            "\n"
+            "FileDescription: A hash table with separate chaining, narrated on the console\n"
+            "CompanyName: The hashdemo developers\n"
+            "LegalCopyright: Copyright 2026 The hashdemo developers. MIT licence.\n"
+            "OriginalFilename: hashdemo.exe\n");
 }
 
 TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
