@@ -123,6 +123,7 @@ int RunTranscript(bool lab) {
   TerminalCharset charset = StandardOutputCharset();
   TranscriptDevice device(charset, WriteTranscript, EndTranscript);
   AttachConsole(device);
+  ReadStandardInputAsBytes();
   RunOrLab(lab, ScriptLines(stdin, charset));
 }
 

@@ -226,6 +226,28 @@ TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
   EXPECT_TRUE(run.Stdout == expected) << "the transcript differs";
 }
 
+// A lab script as PowerShell's `>` writes it: UTF-16 after its byte-order
+// mark, with CR LF line ends. The letter U+011A is the bytes 1A 01, and 1A
+// would end a script read in the C library's text mode.
+TEST_F(WineTest, AUtf16LabScriptIsReadWhole) {
+  std::string script = "\xFF\xFE";
+  for (char16_t unit : std::u16string(u"f \u011Ava Kiss\r\nk \u011Ava Kiss\r\n")) {
+    script += static_cast<char>(unit & 0xFF);
+    script += static_cast<char>(unit >> 8);
+  }
+  std::ofstream(scratch_ / "script.txt", std::ios::binary) << script;
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run =
+      e2e::RunWithoutTerminal({"/bin/sh", "-c", "exec \"$0\" \"$1\" --lab --transcript <script.txt",
+                               HASHDEMO_WINE, HASHDEMO_EXE},
+                              options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
+  EXPECT_NE(run.Stdout.find("> k \u011Ava Kiss\n"), std::string::npos) << run.Stdout;
+  EXPECT_NE(run.Stdout.find(" Megvan"), std::string::npos) << run.Stdout;
+}
+
 TEST_F(WineTest, CtrlCAtAWaitEndsWithCaretCAndTheRecordsWrittenSoFar) {
   constexpr int kWait = 2;
   Start(HASHDEMO_EXE);

@@ -12,3 +12,6 @@ TerminalCharset StandardOutputCharset() {
 bool WriteStandardOutput(std::string_view text) {
   return WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
+
+// The C library gives the bytes as they came.
+void ReadStandardInputAsBytes() {}

@@ -1,7 +1,10 @@
 #include "platform/standard_output.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/windows/write_all.h"
@@ -35,4 +38,8 @@ bool WriteStandardOutput(std::string_view text) {
     return true;
   }
   return WriteAll(output, text.data(), text.size());
+}
+
+void ReadStandardInputAsBytes() {
+  _setmode(_fileno(stdin), _O_BINARY);
 }
