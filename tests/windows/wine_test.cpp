@@ -292,6 +292,12 @@ TEST_F(WineTest, AFrameWritesOnlyTheCellsThatChanged) {
   EXPECT_EQ(terminal_.Cursor(), (CursorPos{2, 1}));
 }
 
+TEST_F(WineTest, AFrameAfterTheWindowWasScrolledBackLandsInTheWindow) {
+  Start(HASHDEMO_SCROLLED_WINDOW);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_TRUE(terminal_.ScreenContains("0 failed")) << terminal_.ScreenText();
+}
+
 TEST_F(WineTest, TheConsoleIsSetForTheRunAndLeftAsFound) {
   Start(HASHDEMO_CONSOLE_RESTORE);
   EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));

@@ -64,6 +64,8 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   void RestoreCursor() { SetConsoleCursorInfo(output_, &saved_cursor_); }
 
   void Paint(const Screen& screen);
+  // The window over the run's page, brought back there when it was scrolled.
+  SMALL_RECT PageWindow(const CONSOLE_SCREEN_BUFFER_INFO& info);
   void Blank(const SMALL_RECT& window);
   void WriteRun(const Screen& screen, int screen_row, int row, int from, int to);
   void SetCursorVisible(bool visible);
@@ -89,6 +91,8 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   std::array<std::array<uint8_t, kScreenColumns>, kScreenRows> shown_{};
   bool valid_ = false;
   SMALL_RECT window_{};
+  // Where in the screen buffer the window stood at the start: the page's place.
+  COORD page_at_{};
   int top_ = 0;  // the screen row on the window's first row
   bool cursor_hidden_ = false;
   bool painted_ = false;
@@ -131,6 +135,7 @@ bool ConsoleWindowDevice::Start(std::string& error) {
   }
   // Foreground and background only: no blinking, no underline, no grid.
   attributes_ = info.wAttributes & 0xFF;
+  page_at_ = COORD{info.srWindow.Left, info.srWindow.Top};
 
   wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (wake_event == nullptr) {
@@ -208,10 +213,31 @@ void ConsoleWindowDevice::WriteRun(const Screen& screen, int screen_row, int row
   }
 }
 
+// A console window over a screen buffer taller than itself scrolls back
+// with the mouse wheel or the scroll bar, while a key is awaited too: the
+// window is moved back over the page before a frame, so that the frame lands
+// in the window and not in the scrollback. After a resize the page stays
+// where it was, as far as the buffer allows.
+SMALL_RECT ConsoleWindowDevice::PageWindow(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  SMALL_RECT window = info.srWindow;
+  const SHORT width = window.Right - window.Left;
+  const SHORT height = window.Bottom - window.Top;
+  const auto left =
+      static_cast<SHORT>(std::min(page_at_.X, static_cast<SHORT>(info.dwSize.X - 1 - width)));
+  const auto top =
+      static_cast<SHORT>(std::min(page_at_.Y, static_cast<SHORT>(info.dwSize.Y - 1 - height)));
+  if (window.Left == left && window.Top == top) return window;
+  const SMALL_RECT page{left, top, static_cast<SHORT>(left + width),
+                        static_cast<SHORT>(top + height)};
+  // Where the console cannot move it, the frame goes where the window is.
+  if (SetConsoleWindowInfo(output_, TRUE, &page)) window = page;
+  return window;
+}
+
 void ConsoleWindowDevice::Paint(const Screen& screen) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output_, &info)) Lost();
-  const SMALL_RECT window = info.srWindow;
+  const SMALL_RECT window = PageWindow(info);
   if (std::memcmp(&window, &window_, sizeof window) != 0) valid_ = false;
   window_ = window;
   const int rows = std::min(window.Bottom - window.Top + 1, kScreenRows);
