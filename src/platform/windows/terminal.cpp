@@ -18,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "console/charset.h"
 #include "platform/undo_stack.h"
@@ -34,6 +35,25 @@ bool device_open = false;
 
 BOOL WINAPI OnControl(DWORD event) {
   return NoteConsoleControl(event) ? TRUE : FALSE;
+}
+
+// Git Bash's terminal (mintty) is no console: it gives a console program
+// pipes named after its pseudo-terminal (\msys-...-pty0-from-master) as
+// standard handles, and at most a hidden console, where a run would show
+// nothing and wait for keys that never come.
+bool IsTerminalPipe(HANDLE handle) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) != FILE_TYPE_PIPE) {
+    return false;
+  }
+  struct {
+    FILE_NAME_INFO Info;
+    WCHAR More[MAX_PATH];
+  } name{};
+  if (!GetFileInformationByHandleEx(handle, FileNameInfo, &name, sizeof name)) return false;
+  const std::wstring_view text(name.Info.FileName, name.Info.FileNameLength / sizeof(WCHAR));
+  return (text.starts_with(L"\\msys-") || text.starts_with(L"\\cygwin-")) &&
+         text.find(L"-pty") != std::wstring_view::npos;
 }
 
 std::string LastError(const char* what) {
@@ -110,6 +130,13 @@ ConsoleWindowDevice::ConsoleWindowDevice() {
 bool ConsoleWindowDevice::Start(std::string& error) {
   if (device_open) {
     error = "another console device is open";
+    return false;
+  }
+  if (IsTerminalPipe(GetStdHandle(STD_INPUT_HANDLE)) ||
+      IsTerminalPipe(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    error =
+        "mintty (Git Bash's terminal) is no console: run it in Windows Terminal or cmd, or "
+        "as: winpty hashdemo.exe";
     return false;
   }
   // The console itself, whatever standard input and output are.
