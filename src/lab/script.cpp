@@ -87,20 +87,24 @@ bool ReadUtf16Line(ScriptInput& input, bool big_endian, std::string& bytes) {
 
 }  // namespace
 
-CommandLines ScriptLines(std::FILE* in, const TerminalCharset& charset) {
+CommandLines ScriptLines(std::FILE* in, const TerminalCharset& charset, ScriptWait wait) {
   auto input = std::make_shared<ScriptInput>();
   input->In = in;
-  return [input, charset](std::string_view prompt, std::string& line) {
+  return [input, charset, wait](std::string_view prompt, std::string& line) {
+    if (wait) wait(true);
     if (!input->Encoding) input->Encoding = ReadByteOrderMark(*input);
     const ScriptEncoding encoding = *input->Encoding;
     std::string bytes;
+    bool got = true;
     if (encoding == ScriptEncoding::kUtf16Le || encoding == ScriptEncoding::kUtf16Be) {
-      if (!ReadUtf16Line(*input, encoding == ScriptEncoding::kUtf16Be, bytes)) return false;
+      got = ReadUtf16Line(*input, encoding == ScriptEncoding::kUtf16Be, bytes);
     } else {
       int c = input->Get();
-      if (c == EOF) return false;
       for (; c != EOF && c != '\n'; c = input->Get()) bytes += static_cast<char>(c);
+      got = c != EOF || !bytes.empty();
     }
+    if (wait) wait(false);
+    if (!got) return false;
     line = ScriptLineText(bytes, encoding == ScriptEncoding::kCharset ? charset : Utf8Charset());
     WriteText(prompt);
     WriteText(line);
