@@ -136,7 +136,7 @@ bool ConsoleWindowDevice::Start(std::string& error) {
       IsTerminalPipe(GetStdHandle(STD_OUTPUT_HANDLE))) {
     error =
         "mintty (Git Bash's terminal) is no console: run it in Windows Terminal or cmd, or "
-        "as: winpty hashdemo.exe";
+        "as: winpty ./hashdemo.exe";
     return false;
   }
   // The console itself, whatever standard input and output are.
