@@ -65,8 +65,10 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
   HANDLE handle =
       OpenName(wide, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, OPEN_ALWAYS);
   if (handle == INVALID_HANDLE_VALUE) return;
+  // A file with another link (a hard link) is another name's content too:
+  // emptying it would empty that other name.
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!IsRegularFile(handle, info) || !SetEndOfFile(handle)) {
+  if (!IsRegularFile(handle, info) || info.nNumberOfLinks > 1 || !SetEndOfFile(handle)) {
     CloseHandle(handle);
     return;
   }

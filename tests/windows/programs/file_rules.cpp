@@ -73,6 +73,17 @@ void DevicesAndDirectoriesAreRefused() {
   Check(Exists("folder.tmp"), "a refused directory stays");
 }
 
+void AHardLinkIsRefused() {
+  WriteFileWith("notes.tmp", "a learner's notes");
+  Check(CreateHardLinkA("linked.tmp", "notes.tmp", nullptr) != 0, "a hard link is made");
+  PlatformFile file;
+  OpenEmptyFile("linked.tmp", file);
+  Check(file.Handle == -1, "a file with another link is refused");
+  CloseFile(file);
+  DeleteOpenedFile("linked.tmp", file);
+  Check(Contents("notes.tmp") == "a learner's notes", "the other name's content stays");
+}
+
 void ASecondOpenNeverChangesTheFirstOnesFile() {
   PlatformFile first;
   OpenEmptyFile("shared.tmp", first);
@@ -137,6 +148,7 @@ int main(int argc, char** argv) {
   NewFileIsUsedAndDeleted();
   ExistingFileIsEmptied();
   DevicesAndDirectoriesAreRefused();
+  AHardLinkIsRefused();
   ASecondOpenNeverChangesTheFirstOnesFile();
   OnlyTheOpenedFileIsDeleted();
   AnotherProgramsHandleDoesNotStopTheDelete();
