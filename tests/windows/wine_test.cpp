@@ -210,7 +210,7 @@ TEST_F(WineTest, TheProgramShipsStrippedWithItsVersionResource) {
             "\n"
             "FileDescription: A hash table with separate chaining, narrated on the console\n"
             "CompanyName: The hashdemo developers\n"
-            "LegalCopyright: Copyright 2026 The hashdemo developers. MIT licence.\n"
+            "LegalCopyright: Copyright (c) 2026 The hashdemo developers. MIT licence.\n"
             "OriginalFilename: hashdemo.exe\n");
 }
 
