@@ -224,7 +224,7 @@ TEST_F(WineTest, StartedFromMinttyItSaysHowToRunIt) {
   const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::string said =
       "hashdemo: needs a terminal: mintty (Git Bash's terminal) is no console: run it in "
-      "Windows Terminal or cmd, or as: winpty ./hashdemo.exe\r\n"
+      "Windows Terminal, cmd or PowerShell, or as: winpty ./hashdemo.exe\r\n"
       "exit code 1\n";
   EXPECT_EQ(report, "with a console:\n" + said + "with none:\n" + said);
 }

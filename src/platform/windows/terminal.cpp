@@ -135,8 +135,8 @@ bool ConsoleWindowDevice::Start(std::string& error) {
   if (IsTerminalPipe(GetStdHandle(STD_INPUT_HANDLE)) ||
       IsTerminalPipe(GetStdHandle(STD_OUTPUT_HANDLE))) {
     error =
-        "mintty (Git Bash's terminal) is no console: run it in Windows Terminal or cmd, or "
-        "as: winpty ./hashdemo.exe";
+        "mintty (Git Bash's terminal) is no console: run it in Windows Terminal, cmd or "
+        "PowerShell, or as: winpty ./hashdemo.exe";
     return false;
   }
   // The console itself, whatever standard input and output are.
