@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <cctype>
@@ -474,6 +475,61 @@ TEST_F(ConsoleE2eTest, AnEndingSignalDuringOutputEndsTheRun) {
   EXPECT_TRUE(ModesRestored());
   EXPECT_TRUE(terminal_.CursorVisible());
 }
+
+// --- A terminal that stops reading
+
+// Who is left waiting for room when the terminal stops reading: the thread
+// that paints text the run leaves standing (during 100 ms of other work, the
+// run's next write then waits for that frame), or the console's own thread
+// painting at a key wait.
+enum class Writer { kPromptThread, kConsole };
+
+struct StallCase {
+  const char* Name;
+  int Signal;
+  ExitStatus Ends;
+};
+void PrintTo(const StallCase& stall, std::ostream* out) {
+  *out << stall.Name;
+}
+
+class StalledTerminalTest : public ConsoleE2eTest,
+                            public ::testing::WithParamInterface<std::tuple<Writer, StallCase>> {};
+
+TEST_P(StalledTerminalTest, EveryEndingSignalStillEndsTheRun) {
+  const auto& [writer, stall] = GetParam();
+  if (writer == Writer::kPromptThread) {
+    Start({"text", "abc", "key", "text", "def", "busy", "100", "text", "ghi", "key"});
+  } else {
+    Start({"text", "abc", "key", "text", "def", "key"});
+  }
+  ASSERT_TRUE(KeyWait());
+  terminal_.StopReading();
+  terminal_.SendKeys("  ");
+  if (writer == Writer::kPromptThread) {
+    ASSERT_TRUE(terminal_.WaitForSyscall(SYS_futex)) << "the run does not wait for the frame";
+  } else {
+    ASSERT_TRUE(terminal_.WaitForInputTaken());
+  }
+  terminal_.Signal(stall.Signal);
+  EXPECT_EQ(terminal_.WaitExit(), stall.Ends);
+  EXPECT_TRUE(ModesRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StalledTerminalTest,
+    ::testing::Combine(::testing::Values(Writer::kPromptThread, Writer::kConsole),
+                       ::testing::Values(StallCase{"TERM", SIGTERM, ExitStatus::KilledBy(SIGTERM)},
+                                         StallCase{"HUP", SIGHUP, ExitStatus::KilledBy(SIGHUP)},
+                                         StallCase{"QUIT", SIGQUIT, ExitStatus::KilledBy(SIGQUIT)},
+                                         StallCase{"INT", SIGINT, ExitStatus::Exited(255)},
+                                         StallCase{"SEGV", SIGSEGV,
+                                                   ExitStatus::KilledBy(SIGSEGV)})),
+    [](const auto& param_info) {
+      return std::string(std::get<0>(param_info.param) == Writer::kPromptThread ? "PromptThread"
+                                                                                : "Console") +
+             "SIG" + std::get<1>(param_info.param).Name;
+    });
 
 struct HangupCase {
   const char* Name;

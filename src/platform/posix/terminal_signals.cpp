@@ -196,6 +196,6 @@ void TakeDefaultAction(int signal_number) {
   sigset_t mask;
   sigemptyset(&mask);
   sigaddset(&mask, signal_number);
-  sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+  terminal_calls.Sigmask(SIG_UNBLOCK, &mask, nullptr);
   terminal_calls.Raise(signal_number);
 }
