@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,7 @@
 namespace e2e {
 namespace {
 
+namespace fs = std::filesystem;
 using Script = std::vector<std::string>;
 
 const std::string kDemo = CONSOLE_DEMO_PATH;
@@ -253,6 +255,32 @@ TEST_F(ConsoleE2eTest, TextShowsWhileTheRunIsBusyElsewhere) {
   EXPECT_FALSE(terminal_.ScreenContains("ghi"));
   ASSERT_TRUE(KeyWait());
   EXPECT_TRUE(ScreenIs(terminal_, {"abc", "defghi"}, {2, 7}));
+}
+
+// Where no thread can be had (here: thread stacks of 1 GB in an address space
+// of 300 MB), text shows at the waits only, and the run goes on as usual.
+TEST_F(ConsoleE2eTest, WithoutAThreadTextShowsAtTheWaits) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
+#endif
+  terminal_.Start({"/bin/sh", "-c", "ulimit -s 1000000 && ulimit -v 300000 && exec \"$0\" \"$@\"",
+                   kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi", "key"});
+  ASSERT_TRUE(KeyWait());
+  const fs::path threads = "/proc/" + std::to_string(terminal_.Pid()) + "/task";
+  EXPECT_EQ(std::distance(fs::directory_iterator(threads), fs::directory_iterator{}), 1)
+      << "the program has a thread besides its own";
+  terminal_.SendKeys(" ");
+  EXPECT_FALSE(terminal_.WaitForText("def", Millis(500)));
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abcdefghi"}, {1, 10}));
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_TRUE(ModesRestored());
 }
 
 // The terminal blinked when the program started: its text does not.
