@@ -269,7 +269,8 @@ TEST_F(ConsoleE2eTest, WithoutAThreadTextShowsAtTheWaits) {
   GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
 #endif
   terminal_.Start({"/bin/sh", "-c", "ulimit -s 1000000 && ulimit -v 300000 && exec \"$0\" \"$@\"",
-                   kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi", "key"});
+                   kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi",
+                   "key"});
   ASSERT_TRUE(KeyWait());
   const fs::path threads = "/proc/" + std::to_string(terminal_.Pid()) + "/task";
   EXPECT_EQ(std::distance(fs::directory_iterator(threads), fs::directory_iterator{}), 1)

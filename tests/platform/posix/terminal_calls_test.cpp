@@ -1,11 +1,11 @@
 // The terminal device opened on a pseudo-terminal in this process, with a
 // fault put into one of its system calls through the table they go through.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
 #include <pty.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -338,26 +338,25 @@ TEST_P(StartFaultTest, GivesTheReasonAndLeavesEverythingAsFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, StartFaultTest,
-    testing::Values(
-        StartFault{"Isatty",
-                   [](TerminalCalls& calls) { calls.Isatty = [](int) { return 0; }; },
-                   "not a terminal"},
-        StartFault{"Tcgetattr",
-                   [](TerminalCalls& calls) {
-                     calls.Tcgetattr = [](int, termios*) {
-                       errno = EIO;
-                       return -1;
-                     };
-                   },
-                   "cannot read the terminal mode: Input/output error"},
-        StartFault{"Tcsetattr",
-                   [](TerminalCalls& calls) {
-                     calls.Tcsetattr = [](int, int, const termios*) {
-                       errno = EIO;
-                       return -1;
-                     };
-                   },
-                   "cannot set the terminal mode: Input/output error"}),
+    testing::Values(StartFault{"Isatty",
+                               [](TerminalCalls& calls) { calls.Isatty = [](int) { return 0; }; },
+                               "not a terminal"},
+                    StartFault{"Tcgetattr",
+                               [](TerminalCalls& calls) {
+                                 calls.Tcgetattr = [](int, termios*) {
+                                   errno = EIO;
+                                   return -1;
+                                 };
+                               },
+                               "cannot read the terminal mode: Input/output error"},
+                    StartFault{"Tcsetattr",
+                               [](TerminalCalls& calls) {
+                                 calls.Tcsetattr = [](int, int, const termios*) {
+                                   errno = EIO;
+                                   return -1;
+                                 };
+                               },
+                               "cannot set the terminal mode: Input/output error"}),
     [](const testing::TestParamInfo<StartFault>& param) { return std::string(param.param.Name); });
 
 // Text the run leaves standing is painted by the prompt thread once 15 ms
