@@ -14,6 +14,17 @@
 // the console's thread waits for the frame to finish. The console's side is
 // one exchange and one load a write, the rare cases all behind that one load
 // of device_attention: the run's instruction goal allows no more.
+//
+// No test can hold the two threads at the one moment that matters (each has
+// raised its flag and not yet looked at the other's), so the handshake is
+// kept safe by its shape: each side is one store and then one load, both
+// sequentially consistent, with nothing between them, and the screen is read
+// only under the prompt thread's flag. Weakening either order, or moving a
+// look before its flag, is a fault no test here would see.
+//
+// The prompt thread takes no signal, so no signal ends its write: a frame
+// that finds no room gives up once an ending signal or a break is noted (see
+// WaitForRoom), and the console's thread, waiting for it, goes on to the end.
 
 #include <signal.h>
 
