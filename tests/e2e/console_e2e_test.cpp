@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -257,20 +258,31 @@ TEST_F(ConsoleE2eTest, TextShowsWhileTheRunIsBusyElsewhere) {
   EXPECT_TRUE(ScreenIs(terminal_, {"abc", "defghi"}, {2, 7}));
 }
 
-// Where no thread can be had (here: thread stacks of 1 GB in an address space
-// of 300 MB), text shows at the waits only, and the run goes on as usual.
-TEST_F(ConsoleE2eTest, WithoutAThreadTextShowsAtTheWaits) {
+// Where no thread can be had, text shows at the waits only, and the run goes
+// on as usual.
+struct NoThreadCase {
+  const char* Name;
+  Script Prefix;  // runs the program under the limit
+};
+void PrintTo(const NoThreadCase& limit, std::ostream* out) {
+  *out << limit.Name;
+}
+
+class NoThreadTest : public ConsoleE2eTest, public ::testing::WithParamInterface<NoThreadCase> {};
+
+TEST_P(NoThreadTest, TextShowsAtTheWaits) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space, and threads";
 #endif
 #endif
 #ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the sanitizers' runtime needs far more address space";
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space, and threads";
 #endif
-  terminal_.Start({"/bin/sh", "-c", "ulimit -s 1000000 && ulimit -v 300000 && exec \"$0\" \"$@\"",
-                   kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi",
-                   "key"});
+  Script script = GetParam().Prefix;
+  script.insert(script.end(),
+                {kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi", "key"});
+  terminal_.Start(script);
   ASSERT_TRUE(KeyWait());
   const fs::path threads = "/proc/" + std::to_string(terminal_.Pid()) + "/task";
   EXPECT_EQ(std::distance(fs::directory_iterator(threads), fs::directory_iterator{}), 1)
@@ -283,6 +295,24 @@ TEST_F(ConsoleE2eTest, WithoutAThreadTextShowsAtTheWaits) {
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
   EXPECT_TRUE(ModesRestored());
 }
+
+// A limit of one process for its user, as an ordinary user (root has none).
+Script OneProcess() {
+  Script prefix;
+  if (geteuid() == 0) prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  prefix.insert(prefix.end(), {"prlimit", "--nproc=1"});
+  return prefix;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, NoThreadTest,
+                         ::testing::Values(
+                             // Thread stacks of 1 GB in an address space of 300 MB.
+                             NoThreadCase{
+                                 "AddressSpace",
+                                 {"/bin/sh", "-c",
+                                  "ulimit -s 1000000 && ulimit -v 300000 && exec \"$0\" \"$@\""}},
+                             NoThreadCase{"Processes", OneProcess()}),
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 // The terminal blinked when the program started: its text does not.
 TEST_F(ConsoleE2eTest, BlinkingIsOffFromTheStart) {
