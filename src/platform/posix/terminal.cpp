@@ -20,11 +20,7 @@ bool device_open = false;
 }  // namespace
 
 TerminalDevice::TerminalDevice(int fd, bool owns_fd)
-    : fd_(fd),
-      owns_fd_(owns_fd),
-      charset_(LocaleCharset()),
-      renderer_(charset_),
-      decoder_(charset_) {}
+    : fd_(fd), owns_fd_(owns_fd), charset_(LocaleCharset()), renderer_(charset_), decoder_(charset_) {}
 
 bool TerminalDevice::Start(std::string& error) {
   if (owns_fd_) undo_.Push(&TerminalDevice::CloseFd);

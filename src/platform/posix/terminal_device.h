@@ -10,9 +10,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <mutex>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>

@@ -82,7 +82,8 @@ bool TerminalDevice::Send(std::string_view bytes, SendMode mode) {
 // The terminal takes no more bytes for now. Until the run is ending the wait
 // has no limit but an ending signal or a break; from then on it is bounded by
 // kEndingGraceMs, counted from the first wait of the ending. A prompt frame
-// gives up at once: the console's thread paints the last frame itself.
+// gives up as soon as the run is ending: the console's thread, waiting for
+// that frame, then goes on to the end and paints the last frame itself.
 int TerminalDevice::WaitForRoom(SendMode mode) {
   int64_t limit = -1;
   bool (*noted)() = EndingNoted;
