@@ -386,6 +386,16 @@ TEST_F(TerminalCallsTest, TextLeftStandingIsPaintedAfter15Milliseconds) {
   EXPECT_NE(Received().find("late"), std::string::npos);
 }
 
+// The device keeps the descriptor non-blocking while it is open and gives it
+// back as it found it.
+TEST_F(TerminalCallsTest, TheDescriptorIsGivenBackBlocking) {
+  Open();
+  EXPECT_NE(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+  Screen screen;
+  device_->Close(screen, 0);
+  EXPECT_EQ(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+}
+
 // A descriptor past what select could take.
 TEST_F(TerminalCallsTest, ATerminalOnAHighDescriptorReadsItsKeys) {
   rlimit limit{};
