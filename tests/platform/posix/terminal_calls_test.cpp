@@ -211,29 +211,16 @@ TEST_F(TerminalCallsTest, AShortWriteIsFollowedByTheRest) {
 TEST_F(TerminalCallsTest, ASignalJustBeforeTheWaitEndsIt) {
   Open();
   terminal_calls.Ppoll = SignalJustBefore;
-  // Should the signal not end the wait, a key does, after a while.
-  std::atomic<bool> done = false;
-  std::atomic<bool> typed = false;
-  std::thread typist([&] {
-    for (int step = 0; step < 200 && !done; ++step) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!done) {
-      typed = true;
-      [[maybe_unused]] ssize_t ignored = write(master_, "x", 1);
-    }
-  });
   Screen screen;
   int key = 0;
   int died_by = 0;
-  try {
-    key = device_->ReadKey(screen);
-  } catch (const Died& died) {
-    died_by = died.Signal;
-  }
-  done = true;
-  typist.join();
-  EXPECT_FALSE(typed) << "the wait went on until a key came";
+  EXPECT_TRUE(EndsWithoutAKey(master_, [&] {
+    try {
+      key = device_->ReadKey(screen);
+    } catch (const Died& died) {
+      died_by = died.Signal;
+    }
+  })) << "the wait went on until a key came";
   EXPECT_EQ(died_by, SIGTERM) << "ended with key " << key;
 }
 
