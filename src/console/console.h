@@ -1,6 +1,8 @@
 #pragma once
-// The text console of the run: an 80x25 screen of CP852 bytes written and read
-// directly, never through standard input or output. Every write follows the
+// The text console of the run: an 80x25 screen of CP852 bytes, shown and its
+// keys read through the attached ConsoleDevice: the terminal, which the
+// platform opens itself whatever standard input and output are, or a
+// transcript written as text to standard output. Every write follows the
 // field-output rule: the value is right-aligned in `width` by blanks.
 //
 // A break (Ctrl-C) is noted at once and acted on at the next write or GetKey:
@@ -36,6 +38,13 @@ void Pause(uint16_t milliseconds);
 // screen starts blank with the cursor at the top left.
 void AttachConsole(ConsoleDevice& device);
 const Screen& ConsoleScreen();
+
+// Sees every write before it is made: `blanks` of field padding, then
+// `text`. It may write and wait for keys itself, and sees those writes too. A
+// session that keeps its own pages (the lab) turns a page with it before text
+// would go where it must not. Null to stop.
+using WriteGuard = void (*)(int blanks, std::string_view text);
+void GuardWrites(WriteGuard guard);
 
 // Sees the bytes of every write, padding included, and "\f" for every clear:
 // for measuring what a run writes. Null to stop.
