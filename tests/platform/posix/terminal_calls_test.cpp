@@ -318,6 +318,7 @@ TEST_P(StartFaultTest, GivesTheReasonAndLeavesEverythingAsFound) {
   sigaction(SIGTERM, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
   EXPECT_EQ(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+  // Nor is the one device the process may have left taken.
   terminal_calls = saved_;
   terminal_calls.Raise = RaiseOrThrow;
   Open();
