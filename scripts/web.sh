@@ -50,12 +50,23 @@ cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdem
   sed '1,/^WASM$/d' web/page/wasm.js
 } >"$site/hashdemo-wasm.js"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
-# The font goes inside its style sheet: a page opened from disk may not load
-# a font file beside it.
+# The font: only the glyphs the screens can show (printable ASCII and code
+# page 852's upper half), as compressed WOFF2, inside its style sheet: a page
+# opened from disk may not load a font file beside it. Debian's python3 has
+# the font tools, whichever python3 comes first on PATH.
+glyphs=$(/usr/bin/python3 -c '
+print(",".join("U+%04X" % ord(c) for c in
+               "".join(map(chr, range(0x20, 0x7F))) + bytes(range(0x80, 0x100)).decode("cp852")))')
+subset=build-web/font
+mkdir -p "$subset"
+/usr/bin/python3 -m fontTools.subset "$font" --unicodes="$glyphs" --layout-features='' --drop-tables+=FFTM \
+  --no-hinting --desubroutinize --output-file="$subset/screen.ttf"
+woff2_compress "$subset/screen.ttf" >/dev/null
 {
-  printf '@font-face {\n  font-family: "DejaVu Sans Mono";\n  src: url(data:font/ttf;base64,'
-  base64 -w 0 "$font"
-  printf ') format("truetype");\n}\n'
+  printf '@font-face {\n  font-family: "DejaVu Sans Mono";\n  font-display: block;\n'
+  printf '  src: url(data:font/woff2;base64,'
+  base64 -w 0 "$subset/screen.woff2"
+  printf ') format("woff2");\n}\n'
 } >"$site/font/dejavu-sans-mono.css"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/font/LICENSE"
 echo "Built $site/ (open $PWD/$site/index.html, or scripts/web.sh --serve)"

@@ -11,6 +11,10 @@ import { ROOT, SITE, startBrowser } from '../tools/browser.mjs';
 
 const LOADS = Number(process.argv[2] || 15);
 const KEYS = Number(process.argv[3] || 30);
+const SLOW_LOADS = Number(process.argv[4] || 5);
+// The slow link: 1.6 Mbit/s each way, 150 ms latency, as Chromium's network
+// emulation gives it.
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
 const WAITS = 65;
 const PLAIN = path.join(ROOT, 'build-web/bench-plain');
 // The page's own files: everything but xterm.js and the font.
@@ -60,6 +64,7 @@ async function keyToScreen(page, ready) {
 async function measure(browser, targets) {
   for (const target of targets) {
     target.firstScreens = [];
+    target.slowScreens = [];
     target.keys = [];
     target.loaded = new Set();
   }
@@ -70,6 +75,21 @@ async function measure(browser, targets) {
       page.on('request', (request) => target.loaded.add(request.url()));
       await page.goto(target.url);
       target.firstScreens.push(await paintedAfter(page, 0));
+      await context.close();
+    }
+  }
+  for (let i = 0; i < SLOW_LOADS; i++) {
+    for (const target of targets) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+      let transferred = 0;
+      cdp.on('Network.loadingFinished', (event) => (transferred += event.encodedDataLength));
+      await page.goto(target.url);
+      target.slowScreens.push(await paintedAfter(page, 0));
+      target.transferred = transferred;
       await context.close();
     }
   }
@@ -86,6 +106,7 @@ async function measure(browser, targets) {
     if (target.goBack) target.back = await target.goBack(target.page);
     await target.context.close();
     target.firstScreen = median(target.firstScreens);
+    target.slowScreen = median(target.slowScreens);
     target.key = median(target.keys);
   }
 }
@@ -224,6 +245,14 @@ try {
       ms(plainFigures.firstScreen),
       (pageFigures.firstScreen / plainFigures.firstScreen).toFixed(2) + 'x',
       '<= 1.3x',
+    ],
+    ['transferred on a first load (compressed)', kb(pageFigures.transferred), kb(plainFigures.transferred), '', ''],
+    [
+      `first screen on 1.6 Mbit/s, 150 ms (median of ${SLOW_LOADS})`,
+      ms(pageFigures.slowScreen),
+      ms(plainFigures.slowScreen),
+      (pageFigures.slowScreen / plainFigures.slowScreen).toFixed(2) + 'x',
+      '<= 1500 ms',
     ],
     [
       `key press to next screen in the view (median of ${KEYS})`,
