@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build-web/site/: the program compiled to
-# WebAssembly with Emscripten, the page, xterm.js and the font. The folder is
+# WebAssembly with Emscripten, the page and the font. The folder is
 # static files: serve it from any web server, or open index.html from disk.
 #   web.sh           build
 #   web.sh --serve   build, then serve the page on 127.0.0.1 and print the
@@ -23,7 +23,8 @@ if [ $then = bench ]; then scripts/deps.sh web browser; else scripts/deps.sh web
 # Debian's Emscripten finds its node modules (acorn) only on this path.
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# The page's packages, exactly as the lock file has them.
+# The packages of the page's tests and benchmark, exactly as the lock file
+# has them.
 stamp=web/node_modules/.installed-lock
 if ! cmp -s web/package-lock.json "$stamp" 2>/dev/null; then
   (cd web && npm ci --no-audit --no-fund)
@@ -35,10 +36,9 @@ emcmake cmake -S . -B build-web/wasm -G Ninja -DHASHDEMO_PLATFORM=web -DHASHDEMO
 cmake --build build-web/wasm -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 
 site=build-web/site
-xterm=web/node_modules/@xterm/xterm
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
-mkdir -p "$site/xterm" "$site/font"
+mkdir -p "$site/font"
 cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdemo.js "$site/"
 # The WebAssembly as text inside a script, in place of the template's WASM
 # line: a page opened from disk may not fetch a file beside it.
@@ -49,7 +49,6 @@ cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdem
   printf "'\n"
   sed '1,/^WASM$/d' web/page/wasm.js
 } >"$site/hashdemo-wasm.js"
-cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
 # The font: only the glyphs the screens can show (printable ASCII and code
 # page 852's upper half), as compressed WOFF2, inside its style sheet: a page
 # opened from disk may not load a font file beside it. Debian's python3 has

@@ -1,6 +1,9 @@
 // The page in a real browser: the standard run played key by key and every
 // screen and cursor compared with the checked-in record, the keys as on a
-// terminal, the controls, the transcript and the page opened from disk.
+// terminal, the controls, the wait and the focus at the screen, the screen
+// for a screen reader, phones and large windows, the address holding the
+// place, the two languages, a browser without WebAssembly, the transcript and
+// the page opened from disk.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -36,9 +39,11 @@ after(async () => {
   await session?.close();
 });
 
-async function openPage(url = session.url) {
-  const context = await session.browser.newContext({ acceptDownloads: true });
+async function openPage(url = session.url, options = {}) {
+  const { init, ...contextOptions } = options;
+  const context = await session.browser.newContext({ acceptDownloads: true, ...contextOptions });
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -73,14 +78,13 @@ async function reachIn(page, program, wait) {
   );
 }
 
-// What the view holds: 25 rows, trailing blanks trimmed, and the 1-based cursor.
+// What the page shows: its 25 rows of text, trailing blanks trimmed, and the
+// 1-based cursor.
 function shown(page) {
-  return page.evaluate(() => {
-    const buffer = window.hashdemo.term.buffer.active;
-    const rows = [];
-    for (let y = 0; y < 25; y++) rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
-    return { rows, cursor: [buffer.cursorY + 1, buffer.cursorX + 1] };
-  });
+  return page.evaluate(() => ({
+    rows: [...document.querySelectorAll('#rows > div')].map((row) => row.textContent.trimEnd()),
+    cursor: window.hashdemo.screen().cursor,
+  }));
 }
 
 async function assertScreen(page, expected, label) {
@@ -96,13 +100,14 @@ async function showsWait(page, wait, label) {
 }
 
 const status = (page) => page.textContent('#status');
+const waitingText = (wait) => `Billentyűre vár: ${wait}. várakozás a ${WAITS}-ből`;
 
 // Keys that give one result each; typed one per wait, in turn.
-const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'Tab', 'Backspace', 'Z', 'é', 'Escape'];
+const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'ő', 'Backspace', 'Z', 'é', 'Escape'];
 
 async function pressOneKey(page, index) {
   const key = ONE_KEY_PRESSES[index % ONE_KEY_PRESSES.length];
-  if (key === 'é') await page.keyboard.type(key);
+  if (key.length === 1) await page.keyboard.type(key);
   else await page.keyboard.press(key);
 }
 
@@ -118,30 +123,69 @@ describe('the page', () => {
     const page = await openPage();
     for (let wait = 1; wait <= WAITS; wait++) {
       await showsWait(page, wait, `wait ${wait}`);
-      assert.equal(await status(page), `Waiting for a key: wait ${wait} of ${WAITS}`);
+      assert.equal(await status(page), waitingText(wait));
       await pressOneKey(page, wait);
     }
     await reach(page, 'end');
     await assertScreen(page, recordedEnd, 'end');
-    assert.equal(await status(page), 'The run ended with exit code 0');
+    assert.equal(await status(page), 'A bemutató véget ért, kilépési kód: 0');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 
-  test('paints the letters of the first screen in the bundled font', async () => {
+  test('the screen is text of the page: 25 lines for a screen reader, in Hungarian, in the bundled font', async () => {
+    const page = await openPage();
+    await typeAheadTo(page, 22);
+    // The accessibility tree's lines, as Chromium gives them to a screen
+    // reader: each row of text its own line, with its blanks.
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const lines = nodes.filter((node) => node.role?.value === 'StaticText').map((node) => node.name?.value ?? '');
+    const expected = recorded(22).rows.filter((row) => row.trim());
+    const first = lines.indexOf(expected[0]);
+    assert.ok(first >= 0, `the title line is not in the tree: ${JSON.stringify(lines.slice(0, 12))}`);
+    assert.deepEqual(lines.slice(first, first + expected.length).map((line) => line.trimEnd()), expected);
+    assert.match(expected.join('\n'), /ami a\(z\) {3,}\d+\. index/, 'the record has the field blanks this checks');
+    const page1 = await page.evaluate(() => ({
+      language: document.getElementById('rows').closest('[lang]').lang,
+      font: document.fonts.check('16px "DejaVu Sans Mono"', 'ÖÉőŰ═'),
+      rows: document.querySelectorAll('#rows > div').length,
+    }));
+    assert.deepEqual(page1, { language: 'hu', font: true, rows: 25 });
+    await page.context().close();
+  });
+
+  test('a page turn is announced once, briefly; a key typed in the lab is not', async () => {
     const page = await openPage();
     await reach(page, 1);
-    const painted = await page.evaluate(async () => {
-      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      return {
-        rows: [...document.querySelectorAll('.xterm-rows > div')].map((row) =>
-          row.textContent.replace(/\u00a0/g, ' ').trimEnd(),
-        ),
-        font: document.fonts.check('16px "DejaVu Sans Mono"', 'ÖÉő'),
-      };
+    const live = () => page.textContent('#announce');
+    assert.equal(await live(), 'Új lap: Táblázat -- táblába fölvétel. ' + waitingText(1));
+    assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+    assert.equal(await page.getAttribute('#announce span', 'lang'), 'hu');
+    // Every wait of the fill phase is a page of its own: one announcement each.
+    await page.evaluate(() => {
+      window.announcements = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('announce').textContent;
+        if (text) window.announcements.push(text);
+      }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
     });
-    assert.deepEqual(painted.rows, recorded(1).rows);
-    assert.equal(painted.font, true);
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    assert.deepEqual(await page.evaluate(() => [...new Set(window.announcements)]), [
+      'Új lap: Táblázat -- táblába fölvétel. ' + waitingText(2),
+    ]);
+    // The status line is no live region, and the lab's keys say nothing.
+    assert.equal(await page.getAttribute('#status', 'aria-live'), null);
+    assert.equal(await page.getAttribute('#status', 'role'), null);
+    await page.click('#lab');
+    await reachIn(page, 'lab', 1);
+    await page.click('#screen');
+    await page.evaluate(() => (window.announcements = []));
+    await page.keyboard.type('f Ab');
+    await reachIn(page, 'lab', 5);
+    assert.deepEqual(await page.evaluate(() => window.announcements), []);
     await page.context().close();
   });
 
@@ -162,7 +206,7 @@ describe('the page', () => {
         cursor: [row + 1, 1],
       };
       await assertScreen(page, expected, `Ctrl-C at wait ${wait}`);
-      assert.equal(await status(page), 'The run ended with exit code 255 (Ctrl-C)');
+      assert.equal(await status(page), 'A bemutató véget ért, kilépési kód: 255 (Ctrl-C)');
       await page.context().close();
     }
   });
@@ -183,7 +227,7 @@ describe('the page', () => {
     const page = await openPage();
     await reach(page, 1);
     // One burst, as a paste or a fast typist gives it: a, é, cursor down, b.
-    await page.evaluate(() => hashdemo.term.input('a\u00e9\x1b[Bb'));
+    await page.keyboard.insertText('a\u00e9\x1b[Bb');
     await showsWait(page, 6, 'after the burst');
     assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [97, 0x82, 0, 80, 98]);
     await page.context().close();
@@ -214,7 +258,7 @@ describe('the page', () => {
     await reach(page, 'end');
     await page.click('#previous');
     await showsWait(page, WAITS, 'previous of the end');
-    assert.equal(await status(page), `Waiting for a key: wait ${WAITS} of ${WAITS}`);
+    assert.equal(await status(page), waitingText(WAITS));
     await page.context().close();
   });
 
@@ -239,27 +283,12 @@ describe('the page', () => {
     await reach(page, 2);
     await page.keyboard.press('Alt+n');
     await reach(page, 3);
-    await page.keyboard.press('Alt+s');
-    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === true);
-    await page.keyboard.press('Alt+s');
-    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === false);
+    await page.keyboard.press('Alt+k');
+    await page.waitForSelector('#link-text');
+    await page.click('#screen');
     await page.keyboard.press('x');
     await showsWait(page, 4, 'wait 4');
     assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [32, 32, 120]);
-    await page.context().close();
-  });
-
-  test('screen-reader mode gives the rows to assistive technology', async () => {
-    const page = await openPage();
-    await reach(page, 1);
-    await page.check('#screen-reader');
-    // The rows are filled in a moment after the mode is switched on.
-    const rows = await page.waitForFunction(() => {
-      const tree = document.querySelector('.xterm-accessibility-tree');
-      const text = tree ? [...tree.children].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()) : [];
-      return text[0] && text;
-    });
-    assert.deepEqual((await rows.jsonValue()).slice(0, 25), recorded(1).rows);
     await page.context().close();
   });
 
@@ -285,7 +314,7 @@ describe('the page', () => {
     assert.equal(screen.rows[0], '                              Táblázat -- labor');
     assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.deepEqual(screen.cursor, [18, 3]);
-    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    assert.equal(await status(page), 'A labor billentyűre vár (1.)');
     assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
     assert.equal(await page.isDisabled('#transcript'), true);
     // Typed as at a terminal, a cursor key and Backspace included.
@@ -325,7 +354,7 @@ describe('the page', () => {
     await reachIn(page, 'lab', 1);
     await page.keyboard.type('v\r');
     await reach(page, 'end');
-    assert.equal(await status(page), 'The lab ended with exit code 0');
+    assert.equal(await status(page), 'A labor véget ért, kilépési kód: 0');
     // Ctrl-C ends the lab as it ends the run.
     await page.keyboard.press('Alt+r');
     await reachIn(page, 'lab', 1);
@@ -333,7 +362,7 @@ describe('the page', () => {
     await page.keyboard.press('Control+c');
     await reach(page, 'end');
     assert.equal((await shown(page)).rows[17], '> g 3^C');
-    assert.equal(await status(page), 'The lab ended with exit code 255 (Ctrl-C)');
+    assert.equal(await status(page), 'A labor véget ért, kilépési kód: 255 (Ctrl-C)');
     // And the standard run comes back on its own control.
     await page.keyboard.press('Alt+u');
     await showsWait(page, 1, 'the standard run after the lab');
