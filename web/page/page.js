@@ -158,9 +158,13 @@
     return askedLanguages;
   }
 
+  // The address's language, else the one last shown, else Hungarian.
   function chooseLanguage() {
     const asked = addressParameters().get('lang');
-    if (LANGUAGES.includes(asked)) return asked;
+    if (LANGUAGES.includes(asked)) {
+      rememberLanguage(asked);
+      return asked;
+    }
     try {
       const kept = localStorage.getItem(LANGUAGE_KEY);
       if (LANGUAGES.includes(kept)) return kept;
@@ -518,17 +522,21 @@
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
   }
 
-  function setLanguage(chosen) {
-    language = chosen;
+  // The page's texts in `chosen`, kept for the next visit; the run shown
+  // again at its place, where the program speaks it too.
+  function rememberLanguage(chosen) {
     try {
       localStorage.setItem(LANGUAGE_KEY, chosen);
     } catch {}
+  }
+
+  function setLanguage(chosen) {
+    language = chosen;
+    rememberLanguage(chosen);
     showTexts();
     if (!current) return;
     changed();
     keepPlace(current);
-    // The program speaks the page's language where it can: the same place
-    // again, in it.
     askLanguages().then(() => {
       if (programLanguages.includes('en')) startAtAddress();
     });
@@ -657,15 +665,14 @@
     typeKey(event);
   });
 
-  function showFocus() {
-    const focused = screenBox.contains(document.activeElement);
+  // Where the focus is, or is going to (a focusout's relatedTarget).
+  function showFocus(going) {
+    const focused = screenBox.contains(going instanceof Node ? going : document.activeElement);
     screenBox.classList.toggle('focused', focused);
     focusNotice.classList.toggle('off', focused || keysField.disabled);
   }
-  document.addEventListener('focusin', showFocus);
-  document.addEventListener('focusout', () => setTimeout(showFocus));
-  window.addEventListener('blur', showFocus);
-  window.addEventListener('focus', showFocus);
+  document.addEventListener('focusin', () => showFocus());
+  document.addEventListener('focusout', (event) => showFocus(event.relatedTarget || document.body));
 
   // A control keeps the focus after it is used, as on any page.
   buttons.restart.addEventListener('click', () => start(current.programName, []));
@@ -676,7 +683,27 @@
   buttons.standard.addEventListener('click', () => start('standard', []));
   buttons.lab.addEventListener('click', () => start('lab', []));
   for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
-  window.addEventListener('hashchange', startAtAddress);
+  // An address typed or followed in the page: its language, and its place.
+  window.addEventListener('hashchange', () => {
+    const asked = addressParameters().get('lang');
+    if (!LANGUAGES.includes(asked) || asked === language) {
+      startAtAddress();
+      return;
+    }
+    language = asked;
+    rememberLanguage(asked);
+    showTexts();
+    askLanguages().then(startAtAddress);
+  });
+
+  // The screen's height fits the window under what stands above it (the
+  // wait bar's room under it is page.css's, as is the width): measured here,
+  // as the controls above wrap to more lines on a narrower window.
+  function fitScreen() {
+    const above = Math.round(screenBox.getBoundingClientRect().top + scrollY);
+    document.documentElement.style.setProperty('--above', `${above}px`);
+  }
+  new ResizeObserver(fitScreen).observe(document.body);
 
   // The access keys: Alt (with or without Shift) and a control's letter, taken
   // before the screen sees the key, so the run never gets them. The page keeps

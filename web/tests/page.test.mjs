@@ -40,15 +40,21 @@ after(async () => {
 });
 
 async function openPage(url = session.url, options = {}) {
-  const { init, ...contextOptions } = options;
+  const { init, route, ...contextOptions } = options;
   const context = await session.browser.newContext({ acceptDownloads: true, ...contextOptions });
   const page = await context.newPage();
   if (init) await page.addInitScript(init);
+  if (route) await route(page);
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  const uncaught = [];
+  page.on('pageerror', (error) => {
+    errors.push(error.message);
+    uncaught.push(error.message);
+  });
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   await page.goto(url);
   page.errors = errors;
+  page.uncaught = uncaught;
   return page;
 }
 
@@ -100,6 +106,9 @@ async function showsWait(page, wait, label) {
 }
 
 const status = (page) => page.textContent('#status');
+const box = (page, selector) => page.locator(selector).boundingBox();
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+const noticeShown = (page) => page.evaluate(() => !document.getElementById('focus-notice').classList.contains('off'));
 const waitingText = (wait) => `Billentyűre vár: ${wait}. várakozás a ${WAITS}-ből`;
 
 // Keys that give one result each; typed one per wait, in turn.
@@ -367,6 +376,232 @@ describe('the page', () => {
     await page.keyboard.press('Alt+u');
     await showsWait(page, 1, 'the standard run after the lab');
     assert.equal(await page.isDisabled('#transcript'), false);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('the wait is shown at the screen, and so is a screen that has lost the keys', async () => {
+    // The size at which a status line under the controls was off screen.
+    const page = await openPage(session.url, { viewport: { width: 1024, height: 700 } });
+    await reach(page, 1);
+    const screen = await box(page, '#screen');
+    const bar = await box(page, '.wait-bar');
+    assert.ok(Math.abs(bar.y - (screen.y + screen.height)) < 1, 'the wait bar sits under the screen');
+    assert.ok(bar.y + bar.height <= 700, 'the wait bar is on screen');
+    assert.equal(await page.locator('#status.waiting').textContent(), waitingText(1));
+    assert.equal(await noticeShown(page), false);
+    // Focus elsewhere: the notice says so; a key on a control, or a click on
+    // the screen, brings the keys back.
+    await page.click('h1');
+    assert.equal(await noticeShown(page), true);
+    assert.equal(
+      await page.textContent('#focus-notice'),
+      'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
+    );
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    assert.equal(await focusedId(page), 'keys');
+    assert.equal(await noticeShown(page), false);
+    await page.click('#restart');
+    await reach(page, 1);
+    assert.equal(await noticeShown(page), true);
+    await page.click('#screen');
+    assert.equal(await noticeShown(page), false);
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    await page.context().close();
+  });
+
+  test('Tab and Shift-Tab move the focus as on any page, never the run; a control keeps the focus', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    assert.equal(await focusedId(page), 'keys');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'next');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'keys');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'link');
+    // Enter and Space are the control's.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await reach(page, 2);
+    await page.keyboard.press(' ');
+    await reach(page, 3);
+    assert.equal(await focusedId(page), 'next');
+    await page.click('#previous');
+    await reach(page, 2);
+    assert.equal(await focusedId(page), 'previous');
+    assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [32]);
+    assert.match(await page.textContent('.help'), /a futásnak sosem kell Tab/);
+    await page.context().close();
+  });
+
+  test('Ctrl-C copies the text selected on the screen, and the run goes on', async () => {
+    const page = await openPage(session.url, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await reach(page, 1);
+    // A drag across row 3, "Fölveszem "Nagy László"-t".
+    const row = await box(page, '#rows > div:nth-child(3)');
+    await page.mouse.move(row.x + 1, row.y + row.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(row.x + row.height * 30, row.y + row.height / 2, { steps: 5 });
+    await page.mouse.up();
+    const selected = await page.evaluate(() => String(getSelection()));
+    assert.ok(selected.startsWith('Fölveszem "Nagy'), selected);
+    await page.keyboard.press('Control+c');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), selected);
+    const state = await page.evaluate(() => hashdemo.state());
+    assert.deepEqual([state.wait, state.exitCode], [1, null]);
+    // With nothing selected it is the break.
+    await page.click('#screen');
+    await page.keyboard.press('Control+c');
+    await reach(page, 'end');
+    assert.equal((await page.evaluate(() => hashdemo.state())).exitCode, 255);
+    await page.context().close();
+  });
+
+  test('fits a phone upright and sideways, and grows with a large window', async () => {
+    const phone = { isMobile: true, hasTouch: true };
+    const sizes = [];
+    for (const [width, height, options] of [
+      [390, 844, phone],
+      [844, 390, phone],
+      [1366, 768, {}],
+      [1920, 1080, {}],
+    ]) {
+      const label = `${width}x${height}`;
+      const page = await openPage(session.url, { viewport: { width, height }, ...options });
+      await reach(page, 1);
+      const fit = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        innerWidth,
+        innerHeight,
+        screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
+        lastRow: document.querySelector('#rows > div:last-child').getBoundingClientRect().toJSON(),
+        next: document.getElementById('next').getBoundingClientRect().toJSON(),
+      }));
+      assert.ok(fit.scrollWidth <= fit.innerWidth, `${label}: no sideways scrolling (${fit.scrollWidth})`);
+      assert.ok(fit.screen.left >= 0 && fit.screen.right <= fit.innerWidth, `${label}: all 80 columns in the width`);
+      assert.ok(fit.lastRow.bottom <= fit.innerHeight, `${label}: all 25 rows in the height`);
+      assert.ok(fit.next.bottom <= fit.innerHeight, `${label}: Next page in the height`);
+      sizes.push(fit.screen.width);
+      if (options.hasTouch) {
+        assert.ok(fit.next.height >= 44 && fit.next.width >= 120, `${label}: a large Next page`);
+        // A tap ends a wait; the on-screen keyboard is for the lab.
+        await page.tap('#next');
+        await reach(page, 2);
+        assert.equal(await page.getAttribute('#keys', 'inputmode'), 'none');
+        await page.tap('#lab');
+        await reachIn(page, 'lab', 1);
+        assert.equal(await page.getAttribute('#keys', 'inputmode'), 'text');
+      }
+      await page.context().close();
+    }
+    assert.ok(sizes[3] > sizes[2] * 1.3, `the screen grows with the window: ${sizes}`);
+  });
+
+  test('the address holds the place: a wait, the end, a lab session; a reload keeps it', async () => {
+    const lab = 'f Kiss Anna\rk Kiss Anna\r';
+    for (const [hash, check] of [
+      ['#wait=40', (page) => showsWait(page, 40, '#wait=40')],
+      [
+        '#wait=end',
+        async (page) => {
+          await reach(page, 'end');
+          await assertScreen(page, recordedEnd, '#wait=end');
+        },
+      ],
+      [
+        '#lab=' + encodeURIComponent(lab),
+        async (page) => {
+          await reachIn(page, 'lab', lab.length + 1);
+          assert.equal((await shown(page)).rows[3], 'Keresem a(z) "Kiss Anna", ami a(z)     2. indexü, ahol 1 elem van.');
+        },
+      ],
+    ]) {
+      const page = await openPage(session.url + hash);
+      await check(page);
+      assert.equal(new URL(page.url()).hash, hash.replace(/'/g, '%27'));
+      await page.reload();
+      await check(page);
+      assert.deepEqual(page.errors, [], hash);
+      await page.context().close();
+    }
+    // The place follows the run, and the link control gives it.
+    const page = await openPage(session.url, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAheadTo(page, 7);
+    assert.equal(new URL(page.url()).hash, '#wait=7');
+    await page.click('#link');
+    const link = await page.inputValue('#link-text');
+    assert.equal(link, page.url());
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+    await page.reload();
+    await showsWait(page, 7, 'wait 7 after a reload');
+    await page.context().close();
+  });
+
+  test('without WebAssembly, or when the program cannot start, says so in both languages', async () => {
+    for (const [label, options] of [
+      ['no WebAssembly', { init: () => delete window.WebAssembly }],
+      [
+        'a broken program',
+        {
+          route: (page) =>
+            page.route('**/hashdemo-wasm.js', (route) =>
+              route.fulfill({
+                contentType: 'text/javascript',
+                body: 'var hashdemoWasm = WebAssembly.compile(new Uint8Array([0, 97, 115, 109])); hashdemoWasm.catch(() => {});',
+              }),
+            ),
+        },
+      ],
+    ]) {
+      const page = await openPage(session.url, options);
+      await page.waitForSelector('#rows[role="alert"]');
+      const said = await page.evaluate(() =>
+        [...document.querySelectorAll('#rows p')].map((line) => [line.lang, line.textContent]),
+      );
+      assert.deepEqual(
+        said.map(([language]) => language),
+        ['hu', 'en'],
+        label,
+      );
+      const expected = label === 'no WebAssembly' ? /WebAssembly/ : /could not start/;
+      assert.match(said[1][1], expected, label);
+      assert.match(await status(page), expected, label);
+      assert.equal(await page.isDisabled('#next'), true, label);
+      assert.deepEqual(page.uncaught, [], label);
+      await page.context().close();
+    }
+  });
+
+  test('the page in Hungarian or English, chosen by its control or the address, remembered', async () => {
+    const page = await openPage(session.url + '#wait=3');
+    await reach(page, 3);
+    assert.equal(await page.getAttribute('html', 'lang'), 'hu');
+    assert.equal(await page.textContent('#restart span'), 'Újrakezdés');
+    await page.click('#lang-en');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.equal(await page.getAttribute('#lang-en', 'aria-pressed'), 'true');
+    assert.equal(await page.textContent('#restart span'), 'Restart');
+    assert.equal(await page.getAttribute('#keys', 'aria-label'), "The program's screen: type here, any key ends a wait");
+    // The place is kept, and the screen stays Hungarian text.
+    await reach(page, 3);
+    assert.equal(await status(page), `Waiting for a key: wait 3 of ${WAITS}`);
+    assert.equal(await page.getAttribute('#rows', 'lang'), 'hu');
+    assert.equal(new URL(page.url()).hash, '#wait=3&lang=en');
+    // Remembered for the next visit; the address has the last word.
+    const again = await page.context().newPage();
+    await again.goto(session.url);
+    await reach(again, 1);
+    assert.equal(await again.textContent('#restart span'), 'Restart');
+    await again.goto(session.url + '#wait=2&lang=hu');
+    await reach(again, 2);
+    assert.equal(await again.textContent('#restart span'), 'Újrakezdés');
+    await again.reload();
+    await reach(again, 2);
+    assert.equal(await again.textContent('#restart span'), 'Újrakezdés');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
