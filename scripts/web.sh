@@ -68,6 +68,7 @@ woff2_compress "$subset/screen.ttf" >/dev/null
   printf ') format("woff2");\n}\n'
 } >"$site/font/dejavu-sans-mono.css"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/font/LICENSE"
+cp LICENSE "$site/"
 echo "Built $site/ (open $PWD/$site/index.html, or scripts/web.sh --serve)"
 
 case $then in

@@ -9,6 +9,7 @@ namespace {
 Screen screen;
 ConsoleDevice* device = nullptr;
 ConsoleTap tap = nullptr;
+WriteGuard guard = nullptr;
 
 // A break is acted on at the next write or key wait, in the write begun for
 // it: the keys typed ahead go, "^C" and a line end are written at the cursor.
@@ -30,8 +31,10 @@ void ActOnBreak() {
 }
 
 void WritePadded(std::string_view text, int width) {
+  int blanks = FieldPadding(width, text.size());
+  if (guard) guard(blanks, text);
   BeginChange();
-  for (int blanks = FieldPadding(width, text.size()); blanks > 0; --blanks) {
+  for (; blanks > 0; --blanks) {
     screen.Put(' ');
     if (tap) tap(" ");
   }
@@ -53,6 +56,10 @@ const Screen& ConsoleScreen() {
 
 void TapConsole(ConsoleTap console_tap) {
   tap = console_tap;
+}
+
+void GuardWrites(WriteGuard write_guard) {
+  guard = write_guard;
 }
 
 void ClearScreen() {

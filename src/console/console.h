@@ -37,6 +37,13 @@ void Pause(uint16_t milliseconds);
 void AttachConsole(ConsoleDevice& device);
 const Screen& ConsoleScreen();
 
+// Sees every write before it is made: `blanks` of field padding, then
+// `text`. It may write and wait for keys itself, and sees those writes too. A
+// session that keeps its own pages (the lab) turns a page with it before text
+// would go where it must not. Null to stop.
+using WriteGuard = void (*)(int blanks, std::string_view text);
+void GuardWrites(WriteGuard guard);
+
 // Sees the bytes of every write, padding included, and "\f" for every clear:
 // for measuring what a run writes. Null to stop.
 using ConsoleTap = void (*)(std::string_view bytes);

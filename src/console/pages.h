@@ -25,3 +25,9 @@ constexpr int kListPageRow = 19;
 void ShowPage(std::string_view title, int16_t wait);
 // Waits for one key and discards it.
 void WaitKey();
+
+// The key wait of ShowPage with a wait of -1: WaitKey, unless a session that
+// keeps its own pages puts in its own (the lab shows a sign and keeps the
+// key). Null puts WaitKey back.
+using PageWait = void (*)();
+void SetPageWait(PageWait wait);

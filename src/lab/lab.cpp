@@ -1,9 +1,11 @@
 #include "lab/lab.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "console/console.h"
 #include "console/cp852.h"
+#include "console/keys.h"
 #include "console/pages.h"
 #include "names/name_generator.h"
 #include "names/random.h"
@@ -50,6 +52,17 @@ constexpr std::string_view kHelp[] = {
     Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
     Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
 };
+
+// On the bottom row while a page waits for its key.
+constexpr std::string_view kPageWaitSign = Cp852Text<"-- Tovább: egy billentyű --">;
+// The answers to a name that holds a separator of the listing or the traces,
+// and to a `g N` that asks for more names than still fit (the number between
+// the two texts).
+constexpr std::string_view kSeparatorInName =
+    Cp852Text<" A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket.">;
+constexpr std::string_view kSeparators = "/,";
+constexpr std::string_view kRoomLeft = Cp852Text<" Már csak ">;
+constexpr std::string_view kRoomLeftEnd = Cp852Text<" név fér a táblába.">;
 
 // The session: the table and the totals of its probes, per kind.
 struct ProbeTotals {
@@ -109,6 +122,64 @@ int NamesInTable() {
   return names;
 }
 
+// The lab's pages. Inside a command the run's page rules hold; on top of them,
+// while a command answers, its text stays on rows 1 to 24: a write that would
+// put a character on the bottom row, or scroll the screen, first waits and
+// turns the page. So nothing scrolls away that was not on the screen at a
+// wait (the prompt's keys are waits too), and the bottom row is free for the
+// sign of a wait. A key that turns a page is not lost: a letter, a digit or a
+// sign, and a blank after one, starts the next command line.
+std::string_view answer_title = kLabTitle;  // for a page turned inside an answer
+bool answering = false;
+bool waiting = false;  // at a page wait: its own writes are not held back
+std::string typed;     // the keys kept from page waits, in CP852
+
+bool KeptForTheLine(uint8_t key) {
+  constexpr uint8_t kBackspaceKey = 0x7F;
+  if (typed.size() >= static_cast<std::size_t>(kLabLineLength)) return false;
+  if (key == ' ') return !typed.empty();
+  return key > ' ' && key != kBackspaceKey;
+}
+
+void WaitForPage() {
+  waiting = true;
+  while (CursorRow() < kScreenRows) NewLine();
+  if (ConsoleScreen().Column() > 0) WriteText("\r");
+  WriteText(kPageWaitSign);
+  uint8_t key = GetKey();
+  if (key == kExtendedKey) {
+    GetKey();  // its scan code
+  } else if (KeptForTheLine(key)) {
+    typed += static_cast<char>(key);
+  }
+  waiting = false;
+}
+
+void KeepOnPage(int blanks, std::string_view text) {
+  if (!answering || waiting) return;
+  const Screen& now = ConsoleScreen();
+  Screen after = now;
+  for (; blanks > 0; --blanks) after.Put(' ');
+  after.Write(text);
+  constexpr int kBottom = kScreenRows - 1;
+  if (after.Scrolls() == now.Scrolls() && after.RowBytes(kBottom) == now.RowBytes(kBottom)) return;
+  ShowPage(answer_title, -1);
+}
+
+// The lab's hooks on the console for one session, taken off however it ends.
+struct LabPages {
+  LabPages() {
+    SetPageWait(WaitForPage);
+    GuardWrites(KeepOnPage);
+  }
+  ~LabPages() {
+    SetPageWait(nullptr);
+    GuardWrites(nullptr);
+  }
+  LabPages(const LabPages&) = delete;
+  LabPages& operator=(const LabPages&) = delete;
+};
+
 // A command's answer starts a new page, without a key wait, where a trace
 // would: the Enter that ended the line was the key. The line is written
 // again at the top, above its answer.
@@ -140,6 +211,10 @@ bool NameIsGood(std::string_view name) {
   }
   if (name.find(kLackingLetter) != std::string_view::npos) {
     WriteLine(Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">);
+    return false;
+  }
+  if (name.find_first_of(kSeparators) != std::string_view::npos) {
+    WriteLine(kSeparatorInName);
     return false;
   }
   if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
@@ -186,12 +261,11 @@ void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string
   NewLine();
 }
 
-// `g N`: N from 1 up to what the table still has room for, at most
-// kMostGenerated.
+// `g N`: N from 1 to kMostGenerated, and no more than the table still has
+// room for.
 bool ParseCount(std::string_view text, int& count) {
-  int most = kLabCapacity - NamesInTable();
-  if (most > kMostGenerated) most = kMostGenerated;
-  if (most == 0) return RoomFor(1);
+  int room = kLabCapacity - NamesInTable();
+  if (room == 0) return RoomFor(1);
   count = 0;
   bool digits = !text.empty() && text.size() <= 3;
   for (char c : text) {
@@ -200,12 +274,17 @@ bool ParseCount(std::string_view text, int& count) {
   if (digits) {
     for (char c : text) count = count * 10 + (c - '0');
   }
-  if (digits && count >= 1 && count <= most) return true;
-  WriteText(Cp852Text<" A g után egy szám álljon 1 és ">);
-  WriteInt(most);
-  WriteText(Cp852Text<" között.">);
-  NewLine();
-  return false;
+  if (!digits || count < 1 || count > kMostGenerated) {
+    WriteLine(Cp852Text<" A g után egy szám álljon 1 és 100 között.">);
+    return false;
+  }
+  if (count > room) {
+    WriteText(kRoomLeft);
+    WriteInt(room);
+    WriteLine(kRoomLeftEnd);
+    return false;
+  }
+  return true;
 }
 
 // Unlike the run, which never empties its table, the lab gives every node
@@ -252,27 +331,35 @@ bool Execute(std::string_view line) {
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
   const CommandWord* command = FindCommand(word);
-  Command kind = command ? command->Kind : Command::kHelp;
-  if (command && kind == Command::kEnd && argument.empty()) return false;
-  if (command && (kind == Command::kHelp || kind == Command::kList) && argument.empty()) {
-    if (kind == Command::kHelp) {
-      ShowHelp();
-    } else {
-      PrintTable(table, ListingWaits{0, false});
-      NewLine();
-    }
-    return true;
-  }
-  StartAnswer(command ? TitleOf(kind) : kLabTitle, line);
   if (!command) {
     constexpr std::size_t kShown = 20;
+    answer_title = kLabTitle;
+    StartAnswer(kLabTitle, line);
     WriteText(" Ismeretlen parancs: \"");
     WriteText(word.substr(0, kShown));
     WriteText(word.size() > kShown ? "...\"" : "\"");
     WriteLine(Cp852Text<". A parancsokat az s (súgó) sorolja föl.">);
     return true;
   }
-  switch (kind) {
+  answer_title = TitleOf(command->Kind);
+  if (argument.empty()) {
+    switch (command->Kind) {
+      case Command::kEnd:
+        return false;
+      case Command::kHelp:
+        ShowHelp();
+        return true;
+      case Command::kList:
+        answer_title = kListTitle;
+        PrintTable(table, ListingWaits{0, false});
+        NewLine();
+        return true;
+      default:
+        break;
+    }
+  }
+  StartAnswer(answer_title, line);
+  switch (command->Kind) {
     case Command::kInsert:
       if (NameIsGood(argument) && RoomFor(1)) InsertName(table, MakeName(argument));
       break;
@@ -311,15 +398,22 @@ bool Execute(std::string_view line) {
 }  // namespace
 
 void RunLab(const CommandLines& next_line) {
+  LabPages pages;
   ReleaseTable();
   searches = {};
   deletions = {};
   RandomSeed = 0;
+  typed.clear();
+  answering = false;
   ShowHelp();
   for (;;) {
-    std::string line;
+    std::string line = std::move(typed);
+    typed.clear();
     if (!next_line(kLabPrompt, line)) return;
     NewLine();
-    if (!Execute(line)) return;
+    answering = true;
+    bool more = Execute(line);
+    answering = false;
+    if (!more) return;
   }
 }

@@ -23,10 +23,13 @@ constexpr int kMostGenerated = 100;
 
 // Gets the next command line: writes `prompt` and the line's text at the
 // cursor (at column 1), leaves the cursor after them and gives the text in
-// CP852. False, with nothing written, when no more lines come (the end of a
-// script).
+// CP852. `line` comes holding the letters typed at the page waits of the last
+// answer: at the keyboard, the line starts with them. False, with nothing
+// written, when no more lines come (the end of a script).
 using CommandLines = std::function<bool(std::string_view prompt, std::string& line)>;
 
 // The whole session on an attached console, until `v` or the end of the
-// lines; the last screen stays. Ctrl-C ends it as it ends the run.
+// lines; the last screen stays. Ctrl-C ends it as it ends the run. The lab
+// keeps its own pages: at a page wait the bottom row says that a key is
+// awaited, and no text scrolls away that was not on the screen at a wait.
 void RunLab(const CommandLines& next_line);

@@ -40,13 +40,15 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-std::string EditLine(std::string_view prompt, int capacity, LineHistory& history) {
+std::string EditLine(std::string_view prompt, int capacity, LineHistory& history,
+                     std::string_view typed) {
   WriteText(prompt);
   LineView view{prompt};
-  std::string text;
+  std::string text(typed.substr(0, static_cast<std::size_t>(capacity)));
   std::string draft;  // the line being typed while an older one is shown
-  std::size_t cursor = 0;
+  std::size_t cursor = text.size();
   std::size_t shown = history.Lines.size();  // == size: the draft
+  if (!text.empty()) view.Draw(text, cursor);
   auto recall = [&](std::size_t entry) {
     if (shown == history.Lines.size()) draft = text;
     shown = entry;
@@ -102,7 +104,7 @@ std::string EditLine(std::string_view prompt, int capacity, LineHistory& history
 
 CommandLines TypedLines() {
   return [history = LineHistory()](std::string_view prompt, std::string& line) mutable {
-    line = EditLine(prompt, kLabLineLength, history);
+    line = EditLine(prompt, kLabLineLength, history, line);
     return true;
   };
 }

@@ -18,8 +18,11 @@ struct LineHistory {
 
 // Reads one line of at most `capacity` characters at the cursor, where
 // `prompt` has just been written at column 1, and returns its CP852 text with
-// the cursor after it. Adds a line that is not blank to `history`.
-std::string EditLine(std::string_view prompt, int capacity, LineHistory& history);
+// the cursor after it. The line starts as `typed` (keys the caller has already
+// read for it), the cursor at its end. Adds a line that is not blank to
+// `history`.
+std::string EditLine(std::string_view prompt, int capacity, LineHistory& history,
+                     std::string_view typed = {});
 
 // The lab's command lines typed at the terminal, edited with EditLine; the
 // history lasts as long as the result.

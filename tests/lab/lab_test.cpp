@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "case_names.h"
+#include "console/keys.h"
 #include "console_fixture.h"
 #include "lab/lab.h"
+#include "lab/line_editor.h"
 #include "screen_record_file.h"
 
 namespace {
@@ -22,6 +24,32 @@ std::string written;
 
 void Tap(std::string_view bytes) {
   written += bytes;
+}
+
+// Rows that left the screen, by a scroll or a clear, and were not on the
+// screen at the key wait before.
+struct LeavingRows {
+  const ScriptedDevice* Device = nullptr;
+  Screen Before;
+  Rows Unseen;
+};
+LeavingRows leaving;
+
+void TapLeavingRows(std::string_view bytes) {
+  Tap(bytes);
+  const Screen& now = ConsoleScreen();
+  int gone =
+      bytes == "\f" ? kScreenRows : static_cast<int>(now.Scrolls() - leaving.Before.Scrolls());
+  const auto& waits = leaving.Device->Waits;
+  for (int r = 0; r < gone && r < kScreenRows; ++r) {
+    std::string row = leaving.Before.RowText(r);
+    bool seen = row.empty();
+    for (int w = 0; !seen && !waits.empty() && w < kScreenRows; ++w) {
+      seen = waits.back().RowText(w) == row;
+    }
+    if (!seen) leaving.Unseen.push_back(Utf8(row));
+  }
+  leaving.Before = now;
 }
 
 class LabTest : public ConsoleTest {
@@ -40,8 +68,9 @@ class LabTest : public ConsoleTest {
     return text;
   }
   // Runs a session on `lines` (UTF-8), each written after the prompt as a
-  // script's line is; the session ends when they run out.
-  void Run(const std::vector<std::string>& lines) {
+  // script's line is; the session ends when they run out. `enter` adds a key
+  // wait after each line, as its Enter at the keyboard.
+  void Run(const std::vector<std::string>& lines, bool enter = false) {
     written.clear();
     std::deque<std::string> left(lines.begin(), lines.end());
     RunLab([&](std::string_view prompt, std::string& line) {
@@ -50,11 +79,30 @@ class LabTest : public ConsoleTest {
       left.pop_front();
       WriteText(prompt);
       WriteText(line);
+      if (enter) GetKey();
       return true;
     });
   }
+  // A session typed at the keyboard: `keys` as GetKey gives them.
+  void RunTyped(const std::vector<int>& keys) {
+    device_.Keys.assign(keys.begin(), keys.end());
+    RunLab(TypedLines());
+  }
   Rows Shown(int first, int last) const { return ScreenRows(ConsoleScreen(), first, last); }
 };
+
+const std::string kPageWaitSign = "-- Tovább: egy billentyű --";
+
+std::vector<int> Keys(std::string_view text) {
+  std::vector<int> keys;
+  for (char c : Cp852(text)) keys.push_back(static_cast<unsigned char>(c));
+  return keys;
+}
+
+std::vector<int> operator+(std::vector<int> first, const std::vector<int>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
 
 const Rows kInsertions = {
     "> f Kiss Anna",
@@ -149,8 +197,11 @@ TEST_F(LabTest, GeneratedNamesContinueTheRunsRandomSourceFromItsStart) {
   std::size_t waits = device_.Waits.size();
   ASSERT_GE(waits, 2u);
   // The last wait is the listing's page break after bucket 10 (wait 19 of
-  // the run); the statistics page follows without one.
-  EXPECT_EQ(ScreenRows(device_.Waits[waits - 1]), record[18].Rows);
+  // the run), with the sign of the wait on the bottom row; the statistics
+  // page follows without one.
+  EXPECT_EQ(ScreenRows(device_.Waits[waits - 1], 1, 24),
+            Rows(record[18].Rows.begin(), record[18].Rows.begin() + 24));
+  EXPECT_EQ(ScreenRows(device_.Waits[waits - 1], 25, 25), Rows{kPageWaitSign});
   EXPECT_EQ(Shown(1, 14), Rows(record[19].Rows.begin(), record[19].Rows.begin() + 14));
   EXPECT_EQ(Shown(15, 16), (Rows{"", ""}));
   // The source goes on: emptying the table does not start it again.
@@ -209,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The key decoder and the script reader give '?' for such a letter.
         BadInput{"ALetterCp852Lacks", "t Mu?oz",
                  " A névben olyan betű van (?), amely a 852-es kódlapon nincs meg."},
+        // The listing separates names by '/', the traces by ','.
+        BadInput{"ASlash", "f Kiss/Anna",
+                 " A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket."},
+        BadInput{"AComma", "k Kiss, Anna",
+                 " A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket."},
         BadInput{"UnknownCommand", "x Kiss Anna",
                  " Ismeretlen parancs: \"x\". A parancsokat az s (súgó) sorolja föl."},
         BadInput{"LongUnknownCommand", std::string(30, 'y'),
@@ -287,14 +343,98 @@ TEST_F(LabTest, ATraceOnRowTwentyWaitsForAKeyAsInTheRun) {
                                "  a(z) 2. listába, ahol a következô 0 db elem van:"}));
 }
 
+// 999 names, then `g` asks for more than fit, the 1000th comes by `f`, and
+// nothing more goes in.
 TEST_F(LabTest, TheTableHoldsAThousandNames) {
-  std::vector<std::string> lines(10, "g 100");
-  lines.push_back("g 1");
-  lines.push_back("f Kiss Anna");
+  std::vector<std::string> lines(9, "g 100");
+  lines.insert(lines.end(), {"g 99", "g 2", "f Kiss Anna", "f Tóth Gábor", "g 1"});
   Run(lines);
+  std::string text = Written();
+  EXPECT_NE(text.find("> g 2\n Már csak 1 név fér a táblába.\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("> f Kiss Anna\nFölveszem \"Kiss Anna\"-t\n"), std::string::npos) << text;
   EXPECT_EQ(Shown(CursorRow() - 4, CursorRow() - 1),
-            (Rows{"> g 1", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).",
-                  "> f Kiss Anna", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."}));
+            (Rows{"> f Tóth Gábor", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).",
+                  "> g 1", " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."}));
+}
+
+// Every count starts again at zero: the table, the random source and the
+// totals of the probes.
+TEST_F(LabTest, ASecondSessionInTheSameProcessStartsAfresh) {
+  const std::vector<std::string> lines = {"g 2",         "f Kiss Anna", "k Kiss Anna",
+                                          "t Kiss Anna", "k Kiss Anna", "l"};
+  Run(lines);
+  std::string first = Written();
+  ASSERT_NE(first.find(" Eddig: 2 keresés, 1 sikeres, 5 kulcshasonlítás"), std::string::npos)
+      << first;
+  Run(lines);
+  EXPECT_EQ(Written(), first);
+}
+
+// At a page wait the bottom row says that a key is awaited. The key is not
+// lost: one that can begin a command is the start of the next command line.
+struct KeyAtAPageWait {
+  const char* Name;
+  std::vector<int> Keys;
+  std::string Prompt;
+};
+
+void PrintTo(const KeyAtAPageWait& key, std::ostream* out) {
+  *out << key.Name;
+}
+
+class LabKeyAtAPageWait : public LabTest, public testing::WithParamInterface<KeyAtAPageWait> {};
+
+TEST_P(LabKeyAtAPageWait, TurnsThePageAndStartsTheNextLine) {
+  // `g 3` on the help page: the second trace waits for a page.
+  const std::vector<int>& at_wait = GetParam().Keys;
+  RunTyped(Keys("g 3\r") + at_wait + Keys("\x1bv\r"));
+  const auto& waits = device_.Waits;
+  ASSERT_GE(waits.size(), 5 + at_wait.size());
+  EXPECT_EQ(ScreenRows(waits[4], 19, 25),
+            (Rows{"Fölveszem \"Nagy László\"-t",
+                  "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", "", "", "",
+                  kPageWaitSign}));
+  // The next wait is the next command line's first key, on the new page.
+  EXPECT_EQ(
+      ScreenRows(waits[4 + at_wait.size()], 1, 10),
+      (Rows{"                         Táblázat -- táblába fölvétel", "",
+            "Fölveszem \"Chák József\"-t", "  a(z) 2. listába, ahol a következô 0 db elem van:",
+            "  ->", "Fölveszem \"Czipot Sándor\"-t",
+            "  a(z) 15. listába, ahol a következô 0 db elem van:", "  ->", GetParam().Prompt, ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LabKeyAtAPageWait,
+                         testing::Values(KeyAtAPageWait{"Letter", {'l'}, "> l"},
+                                         KeyAtAPageWait{"AccentedLetter", Keys("ö"), "> ö"},
+                                         KeyAtAPageWait{"Digit", {'5'}, "> 5"},
+                                         KeyAtAPageWait{"Blank", {' '}, ">"},
+                                         KeyAtAPageWait{"Enter", {'\r'}, ">"},
+                                         KeyAtAPageWait{"Escape", {0x1B}, ">"},
+                                         KeyAtAPageWait{"CursorKey", {kExtendedKey, kScanUp}, ">"}),
+                         CaseName());
+
+// Keys typed ahead through several page waits come out on the line as typed.
+// `g 9` on the help page waits twice: at the second wait the blank is kept
+// after the letter.
+TEST_F(LabTest, KeysTypedThroughSeveralPageWaitsStartTheLineInTheirOrder) {
+  RunTyped(Keys("g 9\rk N\rv\r"));
+  EXPECT_NE(Written().find("> k N\nKeresem a(z) \"N\""), std::string::npos) << Written();
+}
+
+// With a thousand names a chain is longer than what is left of a page; no
+// row leaves the screen that was not on it at a key wait, and the sign of a
+// wait never covers text.
+TEST_F(LabTest, NoRowLeavesTheScreenUnseenWithAThousandNames) {
+  leaving = {&device_, ConsoleScreen(), {}};
+  TapConsole(TapLeavingRows);
+  std::vector<std::string> lines(10, "g 100");
+  lines.insert(lines.end(), {"l", "k Kiss Anna", "t Kiss Anna", "f Kiss Anna", "l"});
+  Run(lines, true);
+  EXPECT_EQ(leaving.Unseen, Rows{});
+  for (const Screen& wait : device_.Waits) {
+    std::string bottom = Utf8(wait.RowText(kScreenRows - 1));
+    EXPECT_TRUE(bottom.empty() || bottom == kPageWaitSign || bottom.rfind("> ", 0) == 0) << bottom;
+  }
 }
 
 }  // namespace

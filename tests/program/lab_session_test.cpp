@@ -30,6 +30,8 @@ class LabSession : public ProgramTest {
   void Debug() { printf("%s\n", terminal_.ScreenText().c_str()); }
 };
 
+const std::string kPageWaitSign = "-- Tovább: egy billentyű --";
+
 const Rows kHelpPage = {
     "                              Táblázat -- labor",
     "",
@@ -90,14 +92,17 @@ TEST_F(LabSession, InsertFindDeleteListAndEnd) {
                         ">",
                     },
                     CursorPos{17, 3}));
-  // The listing's first page at once; its page rule after bucket 15 waits.
+  // The listing's first page at once; its page rule after bucket 15 waits,
+  // and the bottom row says so.
   Type("l\r");
   Rows buckets = {"                              Táblázat -- kiírás", ""};
   for (int b = 0; b < 16; ++b) {
     buckets.push_back(std::string(b < 10 ? 4 : 3, ' ') + std::to_string(b) +
                       (b == 2 ? "(1):Tóth Gábor" : "(0):"));
   }
-  EXPECT_TRUE(e2e::ScreenIs(terminal_, buckets, CursorPos{19, 1}));
+  buckets.resize(24);
+  buckets.push_back(kPageWaitSign);
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, buckets, CursorPos{25, 28}));
   Type(" ");
   EXPECT_TRUE(e2e::ScreenIs(
       terminal_,
@@ -216,10 +221,25 @@ TEST_F(LabSession, GeneratedNamesAreTheRunsOwn) {
   StartLab();
   Type("g 7\r");
   EXPECT_EQ(terminal_.Row(19), "Fölveszem \"Nagy László\"-t");
+  EXPECT_EQ(terminal_.Row(25), kPageWaitSign);
   Type(" ");
   ExpectRecordedRows(0, 6, 20, 3);  // the run's insertions 2 to 6 on its first page
   ExpectRecordedRows(1, 3, 5, 18);  // and its 7th
   EXPECT_EQ(terminal_.Row(21), ">");
+}
+
+// The learner types the next command while a page waits: its first letter
+// turns the page and stays on the command line.
+TEST_F(LabSession, TheKeyThatTurnsAPageStartsTheNextCommand) {
+  StartLab();
+  Type("g 3\r");
+  Type("l");
+  EXPECT_EQ(terminal_.Row(9), "> l");
+  EXPECT_EQ(terminal_.Row(25), "");
+  EXPECT_EQ(terminal_.Cursor(), (CursorPos{9, 4}));
+  Type("\r");
+  EXPECT_EQ(terminal_.Row(1), "                              Táblázat -- kiírás");
+  EXPECT_EQ(terminal_.Row(5), "    2(1):Chák József");
 }
 
 }  // namespace
