@@ -180,10 +180,13 @@
     return parameters;
   }
 
-  // The program's arguments for the page's language: English where the
-  // program speaks it, otherwise its own Hungarian.
+  // The language the program's screen is in: the page's where the program
+  // speaks it, otherwise its own Hungarian; and the arguments that ask for it.
+  function screenLanguage() {
+    return programLanguages && programLanguages.includes(language) ? language : 'hu';
+  }
   function languageArguments() {
-    return language === 'en' && programLanguages && programLanguages.includes('en') ? ['--lang', 'en'] : [];
+    return screenLanguage() === 'hu' ? [] : ['--lang', screenLanguage()];
   }
 
   // A fresh instance of the program, from the module hashdemo-wasm.js
@@ -356,14 +359,14 @@
     announce(`${TEXTS[language].newPage}: `, title, `. ${statusText(run)}`);
   }
 
-  // Puts `parts` in the live region; the middle one, the screen's, is in
+  // Puts the parts in the live region; the middle one, the screen's, is in
   // the screen's language.
   function announce(before, screenText, after = '') {
     announcer.textContent = '';
     announcer.append(before);
     if (screenText) {
       const span = document.createElement('span');
-      span.lang = 'hu';
+      span.lang = rowsBox.lang;
       span.textContent = screenText;
       announcer.append(span);
     }
@@ -385,6 +388,7 @@
 
   function start(programName, replayKeys) {
     if (current) current.drop();
+    rowsBox.lang = screenLanguage();
     current = new Run(programName, replayKeys);
     current.start();
     changed();
@@ -745,6 +749,7 @@
         idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
         language,
+        screenLanguage: rowsBox.lang,
       };
     },
     screen() {

@@ -586,11 +586,16 @@ describe('the page', () => {
     assert.equal(await page.getAttribute('#lang-en', 'aria-pressed'), 'true');
     assert.equal(await page.textContent('#restart span'), 'Restart');
     assert.equal(await page.getAttribute('#keys', 'aria-label'), "The program's screen: type here, any key ends a wait");
-    // The place is kept, and the screen stays Hungarian text.
+    // The place is kept; the screen is the program's, in English where the
+    // program has --lang, otherwise in its Hungarian.
+    await page.waitForFunction(() => hashdemo.state().language === 'en' && hashdemo.state().program === 'standard');
     await reach(page, 3);
     assert.equal(await status(page), `Waiting for a key: wait 3 of ${WAITS}`);
-    assert.equal(await page.getAttribute('#rows', 'lang'), 'hu');
     assert.equal(new URL(page.url()).hash, '#wait=3&lang=en');
+    const { screenLanguage } = await page.evaluate(() => hashdemo.state());
+    assert.equal(await page.getAttribute('#rows', 'lang'), screenLanguage);
+    if (screenLanguage === 'hu') await assertScreen(page, recorded(3), 'wait 3, the program in Hungarian');
+    else assert.notEqual((await shown(page)).rows[0], recorded(3).rows[0]);
     // Remembered for the next visit; the address has the last word.
     const again = await page.context().newPage();
     await again.goto(session.url);
