@@ -36,6 +36,7 @@
         'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
         't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, s a parancsokat ' +
         'mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
+      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
@@ -73,6 +74,7 @@
         'In the lab, type a command at the prompt and Enter: f NÉV inserts a name, k NÉV finds it, ' +
         't NÉV deletes it, l lists the table, g N inserts N generated names, u empties the table, ' +
         's shows the commands, v ends. The transcript is the standard run’s.',
+      turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
       running: { standard: 'The run is running…', lab: 'The lab is running…' },
