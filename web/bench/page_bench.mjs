@@ -257,7 +257,7 @@ try {
       '<= 1500 ms',
     ],
     [
-      `key press to next screen in the view (median of ${KEYS})`,
+      `key press to next screen (median of ${KEYS})`,
       ms(pageFigures.key),
       ms(plainFigures.key),
       (pageFigures.key >= plainFigures.key ? '+' : '') + ms(pageFigures.key - plainFigures.key),
