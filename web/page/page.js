@@ -634,7 +634,7 @@
   }
 
   function typeKey(event) {
-    if (event.shiftKey && event.key === 'Insert') return;
+    if (!current || (event.shiftKey && event.key === 'Insert')) return;
     const bytes = keyBytes(event);
     if (bytes === null) return;
     event.preventDefault();
@@ -647,7 +647,7 @@
     keysField.value = '';
     if (event.inputType === 'deleteContentBackward') text = '\x7f';
     else if (event.inputType === 'insertLineBreak') text = '\r';
-    if (text) current.type(text.replace(/\r?\n/g, '\r'));
+    if (text && current) current.type(text.replace(/\r?\n/g, '\r'));
   });
 
   function focusScreen() {

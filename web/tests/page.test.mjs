@@ -571,6 +571,9 @@ describe('the page', () => {
       assert.match(said[1][1], expected, label);
       assert.match(await status(page), expected, label);
       assert.equal(await page.isDisabled('#next'), true, label);
+      // Keys go nowhere, and throw nothing.
+      await page.click('#screen');
+      await page.keyboard.type('x\r');
       assert.deepEqual(page.uncaught, [], label);
       await page.context().close();
     }
