@@ -485,6 +485,7 @@
     const field = element('link-text');
     field.value = address;
     shown.hidden = false;
+    shown.scrollIntoView({ block: 'nearest' });
     element('link-note').textContent = TEXTS[language].linkShown;
     const copied = navigator.clipboard ? navigator.clipboard.writeText(address) : Promise.reject();
     copied.then(
