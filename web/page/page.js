@@ -529,14 +529,15 @@
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
   }
 
-  // The page's texts in `chosen`, kept for the next visit; the run shown
-  // again at its place, where the program speaks it too.
+  // Kept for the next visit, where the browser keeps anything.
   function rememberLanguage(chosen) {
     try {
       localStorage.setItem(LANGUAGE_KEY, chosen);
     } catch {}
   }
 
+  // The page's texts in `chosen`; the run shown again at its place, where the
+  // program speaks it too.
   function setLanguage(chosen) {
     language = chosen;
     rememberLanguage(chosen);
