@@ -26,6 +26,7 @@
       next: 'Következő lap',
       transcript: 'Jegyzőkönyv letöltése',
       link: 'Hivatkozás erre a képernyőre',
+      screen: 'A program képernyője',
       keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
       help: 'Súgó',
       help1:
@@ -64,6 +65,7 @@
       next: 'Next page',
       transcript: 'Download transcript',
       link: 'Link to this screen',
+      screen: "The program's screen",
       keys: "The program's screen: type here, any key ends a wait",
       help: 'Help',
       help1:
@@ -765,11 +767,12 @@
   };
 
   showTexts();
-  if (typeof WebAssembly !== 'object' || typeof hashdemoWasm === 'undefined' || !hashdemoWasm) {
+  if (typeof WebAssembly !== 'object') {
     cannotRun(CANNOT_RUN.noWebAssembly);
     return;
   }
-  if (typeof createHashdemo !== 'function') {
+  // A script of the program's that did not load.
+  if (typeof hashdemoWasm === 'undefined' || !hashdemoWasm || typeof createHashdemo !== 'function') {
     cannotRun(CANNOT_RUN.failed);
     return;
   }

@@ -544,6 +544,7 @@ describe('the page', () => {
   test('without WebAssembly, or when the program cannot start, says so in both languages', async () => {
     for (const [label, options] of [
       ['no WebAssembly', { init: () => delete window.WebAssembly }],
+      ['a program that does not load', { route: (page) => page.route('**/hashdemo.js', (route) => route.abort()) }],
       [
         'a broken program',
         {
