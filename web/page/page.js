@@ -43,7 +43,7 @@
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
       waiting: (program, wait, waits) =>
         program === 'lab'
-          ? `A labor billentyűre vár (${wait}.)`
+          ? `A labor billentyűre vár: ${wait}. várakozás`
           : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code) =>
         `${program === 'lab' ? 'A labor' : 'A bemutató'} véget ért, kilépési kód: ${code}` +

@@ -323,7 +323,7 @@ describe('the page', () => {
     assert.equal(screen.rows[0], '                              Táblázat -- labor');
     assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.deepEqual(screen.cursor, [18, 3]);
-    assert.equal(await status(page), 'A labor billentyűre vár (1.)');
+    assert.equal(await status(page), 'A labor billentyűre vár: 1. várakozás');
     assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
     assert.equal(await page.isDisabled('#transcript'), true);
     // Typed as at a terminal, a cursor key and Backspace included.
