@@ -1,6 +1,7 @@
 #pragma once
-// Turns the bytes a terminal sends for key presses into GetKey results. Pure:
-// bytes and the time are fed in, results come out; nothing here reads a clock.
+// Turns the bytes a terminal sends for key presses into GetKey results. It
+// does no input or output: bytes and the time are fed in, results come out;
+// nothing here reads a clock.
 //
 // One key press gives one result, whatever bytes it sends: a printable or
 // control byte gives itself; a typed letter outside ASCII gives its CP852 code
