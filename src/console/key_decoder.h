@@ -20,6 +20,11 @@
 // A lone ESC is told from the start of a sequence by this much silence.
 constexpr int kEscapeTimeoutMs = 50;
 
+// The scan code of Alt held with the key of `byte`: a letter (either case) or
+// a digit by its PC scan code, any other byte kUnknownKey. The Windows console
+// gives Alt's keys by the same rule.
+uint8_t AltScanCode(uint8_t byte);
+
 class KeyDecoder {
  public:
   explicit KeyDecoder(const TerminalCharset& charset);

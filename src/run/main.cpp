@@ -195,6 +195,7 @@ int RunTranscript(bool lab) {
   InterruptibleTranscript device(OutputCharset(), WriteTranscript, EndTranscript);
   transcript = &device;
   AttachConsole(device);
+  ReadStandardInputAsBytes();
   RunOrLab(lab, ScriptLines(stdin, OutputCharset(), WaitForLine));
 }
 
