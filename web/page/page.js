@@ -595,6 +595,7 @@
     F11: '\x1b[23~',
     F12: '\x1b[24~',
   };
+  const SCROLL_KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End', ' '];
   const selectedText = () => String(window.getSelection() || '');
 
   // The bytes for a key press, or null for one the page keeps.
@@ -647,6 +648,8 @@
     const target = event.target;
     if (event.defaultPrevented || screenBox.contains(target) || keysField.disabled || event.key === 'Tab') return;
     if (target.matches && target.matches('input, textarea, select, [contenteditable]')) return;
+    // In a panel of text the keys that scroll are the page's.
+    if (target.closest && target.closest('[data-scrolls]') && SCROLL_KEYS.includes(event.key)) return;
     const onControl = target !== document.body && target !== document.documentElement;
     if (onControl && (event.key === ' ' || event.key === 'Enter')) return;
     if (keyBytes(event) === null) return;
