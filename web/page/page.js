@@ -290,8 +290,12 @@
     discard() {
       this.queue = [];
     }
+    // A wait replayed is a wait passed: a run that ends in its replay (an
+    // address at the end) has its last wait to step back to.
     replayedKey(wait) {
-      return wait <= this.replayKeys.length ? this.replayKeys[wait - 1] : -1;
+      if (wait > this.replayKeys.length) return -1;
+      this.wait = wait;
+      return this.replayKeys[wait - 1];
     }
     waiting(wait) {
       this.wait = wait;

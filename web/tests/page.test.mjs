@@ -295,6 +295,11 @@ describe('the page', () => {
     await page.click('#previous');
     await showsWait(page, WAITS, 'previous of the end');
     assert.equal(await status(page), waitingText(WAITS));
+    // The same from an address at the end, which replays the whole run.
+    await page.goto(session.url + '#wait=end');
+    await reach(page, 'end');
+    await page.click('#previous');
+    await showsWait(page, WAITS, 'previous of the end, opened at the end');
     await page.context().close();
   });
 
