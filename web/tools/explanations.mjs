@@ -69,8 +69,9 @@ function table(lines, language) {
     const scope = tag === 'th' ? (column === 0 && rowHeadings ? ' scope="row"' : ' scope="col"') : '';
     return `<${tag}${scope}${lang}>${inline(text, language)}</${tag}>`;
   };
-  const row = (texts, header) =>
-    '<tr>' + texts.map((text, column) => cell(text, column, header || (column === 0 && rowHeadings) ? 'th' : 'td')).join('') + '</tr>';
+  // The corner above the row headings is no heading.
+  const tag = (header, column) => (column === 0 && rowHeadings ? (header ? 'td' : 'th') : header ? 'th' : 'td');
+  const row = (texts, header) => '<tr>' + texts.map((text, column) => cell(text, column, tag(header, column))).join('') + '</tr>';
   return (
     '<div class="table"><table><thead>' +
     row(head, true) +
