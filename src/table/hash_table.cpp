@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/pages.h"
+#include "table/listener.h"
 
 int16_t ComparisonCount = 0;
 
@@ -27,6 +28,14 @@ NodeAllocator allocate_node = HeapNode;
 
 }  // namespace
 
+TableListener* table_listener = nullptr;
+
+TableListener* SetTableListener(TableListener* listener) {
+  TableListener* previous = table_listener;
+  table_listener = listener;
+  return previous;
+}
+
 NodeAllocator SetNodeAllocator(NodeAllocator allocator) {
   NodeAllocator previous = allocate_node;
   allocate_node = allocator;
@@ -38,6 +47,7 @@ void ClearTable(HashTable& table) {
     bucket.Head = nullptr;
     bucket.Count = 0;
   }
+  if (table_listener) table_listener->Cleared(table);
 }
 
 int HashName(NameString name) {
@@ -49,6 +59,7 @@ int HashName(NameString name) {
 void InsertName(HashTable& table, NameString name) {
   if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
   int b = HashName(name);
+  if (table_listener) table_listener->Hashed(table, name, b);
   Bucket& bucket = table[b];
   WriteText(Cp852Text<"Fölveszem \"">);
   WriteText(NameText(name));
@@ -84,5 +95,6 @@ void InsertName(HashTable& table, NameString name) {
     WriteText(NameText(last->Name));
     last->Next = node;
   }
+  if (table_listener) table_listener->Inserted(b, bucket.Count - 1, *node);
   NewLine();
 }

@@ -2,6 +2,7 @@
 #include "console/cp852.h"
 #include "console/pages.h"
 #include "table/hash_table.h"
+#include "table/listener.h"
 
 namespace {
 
@@ -41,22 +42,34 @@ NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts&
   }
   WriteText(texts.ListOpening);
   NameNode** link = &bucket.Head;
+  int index = 0;
   while ((*link)->Next != nullptr && !((*link)->Name == key)) {
+    if (table_listener) table_listener->Compared(b, index, **link);
+    ++index;
     ++ComparisonCount;
     WriteText(NameText((*link)->Name));
     WriteChar(',');
     link = &(*link)->Next;
   }
+  if (table_listener) table_listener->Compared(b, index, **link);
   WriteText(NameText((*link)->Name));
   found = (*link)->Name == key;
   ComparisonCount = static_cast<int16_t>(ComparisonCount + 2);
   return found ? link : nullptr;
 }
 
+// The position of the node that `link` points to in its chain.
+int IndexOf(const Bucket& bucket, NameNode* const* link) {
+  int index = 0;
+  for (const NameNode* node = bucket.Head; node != *link; node = node->Next) ++index;
+  return index;
+}
+
 }  // namespace
 
 void SearchName(const HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
+  if (table_listener) table_listener->Hashed(table, key, b);
   // The search only reads: a copy of the bucket keeps the table untouched.
   Bucket bucket = table[b];
   Probe(bucket, b, key, kSearchTexts, found);
@@ -65,9 +78,11 @@ void SearchName(const HashTable& table, NameString key, bool& found) {
 
 void DeleteName(HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
+  if (table_listener) table_listener->Hashed(table, key, b);
   Bucket& bucket = table[b];
   if (NameNode** link = Probe(bucket, b, key, kDeleteTexts, found)) {
     NameNode* removed = *link;
+    if (table_listener) table_listener->Removed(b, IndexOf(bucket, link), *removed);
     --bucket.Count;
     *link = removed->Next;
     delete removed;

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "table_fixture.h"
+
+namespace {
+
+// Writes every event as one line: its kind, the bucket, the position in the
+// chain and the name, in UTF-8.
+class RecordingListener final : public TableListener {
+ public:
+  void Hashed(const HashTable& table, NameString name, int bucket) override {
+    Note("hashed", bucket, -1, name);
+    last_table = &table;
+  }
+  void Compared(int bucket, int index, const NameNode& node) override {
+    Note("compared", bucket, index, node.Name);
+  }
+  void Inserted(int bucket, int index, const NameNode& node) override {
+    Note("inserted", bucket, index, node.Name);
+  }
+  void Removed(int bucket, int index, const NameNode& node) override {
+    Note("removed", bucket, index, node.Name);
+  }
+  void Cleared(const HashTable& table) override {
+    events.push_back("cleared");
+    last_table = &table;
+  }
+
+  std::vector<std::string> events;
+  const HashTable* last_table = nullptr;
+
+ private:
+  void Note(const char* kind, int bucket, int index, NameString name) {
+    std::string event = std::string(kind) + " " + std::to_string(bucket);
+    if (index >= 0) event += ":" + std::to_string(index);
+    events.push_back(event + " " + Utf8(NameText(name)));
+  }
+};
+
+class ListenerTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    previous_ = SetTableListener(&listener_);
+  }
+  void TearDown() override {
+    SetTableListener(previous_);
+    TableTest::TearDown();
+  }
+  static NameString Name(std::string_view utf8) { return MakeName(Cp852(utf8)); }
+  RecordingListener listener_;
+  TableListener* previous_ = nullptr;
+};
+
+// The first two names of the standard run share bucket 10.
+TEST_F(ListenerTest, AnInsertionReportsItsBucketAndTheChainPositionItTakes) {
+  InsertName(table_, Name("Nagy László"));
+  InsertName(table_, Name("Sebestyén Ferenc"));
+  InsertName(table_, Name("Farkas Sándor"));
+  EXPECT_EQ(listener_.events, (std::vector<std::string>{
+                                  "hashed 10 Nagy László",
+                                  "inserted 10:0 Nagy László",
+                                  "hashed 10 Sebestyén Ferenc",
+                                  "inserted 10:1 Sebestyén Ferenc",
+                                  "hashed 8 Farkas Sándor",
+                                  "inserted 8:0 Farkas Sándor",
+                              }));
+  EXPECT_EQ(listener_.last_table, &table_);
+}
+
+// Bucket 1 holds A, Q, a, Q: a probe compares from the head up to the first
+// node that holds the key, or to the chain's end; an empty bucket compares
+// nothing. A deletion removes the first match.
+TEST_F(ListenerTest, AProbeReportsEveryNodeItComparedAndADeletionTheNodeItRemoved) {
+  for (const char* name : {"A", "Q", "a", "Q"}) InsertName(table_, Name(name));
+  listener_.events.clear();
+  bool found = false;
+  SearchName(table_, Name("a"), found);
+  SearchName(table_, Name("1"), found);
+  SearchName(table_, Name("B"), found);
+  DeleteName(table_, Name("Q"), found);
+  EXPECT_EQ(listener_.events, (std::vector<std::string>{
+                                  "hashed 1 a",
+                                  "compared 1:0 A",
+                                  "compared 1:1 Q",
+                                  "compared 1:2 a",
+                                  "hashed 1 1",
+                                  "compared 1:0 A",
+                                  "compared 1:1 Q",
+                                  "compared 1:2 a",
+                                  "compared 1:3 Q",
+                                  "hashed 2 B",
+                                  "hashed 1 Q",
+                                  "compared 1:0 A",
+                                  "compared 1:1 Q",
+                                  "removed 1:1 Q",
+                              }));
+  EXPECT_EQ(Chain(1), (std::vector<std::string>{"A", "a", "Q"}));
+}
+
+TEST_F(ListenerTest, ClearingTheTableIsReported) {
+  ClearTable(table_);
+  EXPECT_EQ(listener_.events, std::vector<std::string>{"cleared"});
+  EXPECT_EQ(listener_.last_table, &table_);
+}
+
+}  // namespace
