@@ -1,5 +1,6 @@
 #include "lab/lab.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -21,7 +22,18 @@ static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 10
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
 
-enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kHelp, kEnd };
+enum class Command {
+  kInsert,
+  kSearch,
+  kDelete,
+  kList,
+  kGenerate,
+  kEmpty,
+  kHash,
+  kDraw,
+  kHelp,
+  kEnd
+};
 
 struct CommandWord {
   char Letter;
@@ -33,6 +45,7 @@ constexpr CommandWord kCommands[] = {
     {'f', Cp852Text<"fölvesz">, Command::kInsert},   {'k', "keres", Command::kSearch},
     {'t', Cp852Text<"töröl">, Command::kDelete},     {'l', Cp852Text<"listáz">, Command::kList},
     {'g', Cp852Text<"generál">, Command::kGenerate}, {'u', Cp852Text<"ürít">, Command::kEmpty},
+    {'h', Cp852Text<"hasít">, Command::kHash},       {'r', "rajzol", Command::kDraw},
     {'s', Cp852Text<"súgó">, Command::kHelp},        {'v', Cp852Text<"vége">, Command::kEnd},
 };
 
@@ -44,9 +57,10 @@ constexpr std::string_view kHelp[] = {
     Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
     Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
     Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
+    Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
-    "",
     Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
     Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
@@ -63,6 +77,32 @@ constexpr std::string_view kSeparatorInName =
 constexpr std::string_view kSeparators = "/,";
 constexpr std::string_view kRoomLeft = Cp852Text<" Már csak ">;
 constexpr std::string_view kRoomLeftEnd = Cp852Text<" név fér a táblába.">;
+
+// The answer of `h NÉV`: a heading, one row per byte (the letter, its CP852
+// byte in hex, decimal and bits, then the XOR so far the same three ways) and
+// the bucket.
+constexpr std::string_view kHashHeading = Cp852Text<" A(z) \"">;
+constexpr std::string_view kHashHeadingEnd =
+    Cp852Text<"\" hasítása: bájtjai (852-es kódlap) kizáró vagyban (XOR):">;
+constexpr std::string_view kHashColumns =
+    Cp852Text<"  betű   hex dec  bitek      XOR eddig:   hex dec  bitek">;
+constexpr std::string_view kHashResult = Cp852Text<" Az XOR eredménye ">;
+constexpr std::string_view kHashModulo = "; ";
+constexpr std::string_view kHashModuloEnd = " mod 16 = ";
+constexpr std::string_view kHashBucket = Cp852Text<": a név a(z) ">;
+constexpr std::string_view kHashBucketEnd = Cp852Text<". listába kerül.">;
+// The answer of `r`: a heading, one row per bucket (its number, its length and
+// a bar of marks) and the totals with the load factor.
+constexpr std::string_view kDrawHeading = Cp852Text<" A tábla rajza: listánként a nevek száma (">;
+constexpr std::string_view kDrawMark = Cp852Text<"█">;
+constexpr std::string_view kDrawHeadingEnd = Cp852Text<" = ">;
+constexpr std::string_view kDrawNames = Cp852Text<" név).">;
+constexpr std::string_view kDrawColumns = Cp852Text<" lista hossz">;
+constexpr std::string_view kDrawTotal = Cp852Text<" név, ">;
+constexpr std::string_view kDrawEmpty = Cp852Text<" üres lista; kitöltési tényező n/m = ">;
+// The longest bar, in marks; a longer chain makes every mark stand for more
+// names.
+constexpr int kLongestBar = 60;
 
 // The session: the table and the totals of its probes, per kind.
 struct ProbeTotals {
@@ -181,10 +221,13 @@ struct LabPages {
 };
 
 // A command's answer starts a new page, without a key wait, where a trace
-// would: the Enter that ended the line was the key. The line is written
-// again at the top, above its answer.
-void StartAnswer(std::string_view title, std::string_view line) {
-  if (CursorRow() < kTracePageRow) return;
+// would, or where an answer of `rows` rows that a fresh page holds whole
+// would not fit: the Enter that ended the line was the key. The line is
+// written again at the top, above its answer.
+void StartAnswer(std::string_view title, std::string_view line, int rows = 1) {
+  constexpr int kFreshPageRows = kScreenRows - 4;  // below title, blank row and line
+  const bool fits = CursorRow() + rows < kScreenRows || rows > kFreshPageRows;
+  if (CursorRow() < kTracePageRow && fits) return;
   ShowPage(title, 0);
   WriteText(kLabPrompt);
   WriteText(line);
@@ -196,10 +239,11 @@ void WriteLine(std::string_view text) {
   NewLine();
 }
 
+// The prompt follows on row 18, so that a first answer of a few rows still
+// shares the page with the help.
 void ShowHelp() {
   ShowPage(kLabTitle, 0);
   for (std::string_view line : kHelp) WriteLine(line);
-  NewLine();
 }
 
 // Checks a name given to f, k or t; false, with a one-line answer, when it
@@ -231,6 +275,94 @@ bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
   WriteLine(Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">);
   return false;
+}
+
+void WriteHex(uint8_t byte) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  WriteChar(kDigits[byte >> 4]);
+  WriteChar(kDigits[byte & 0xF]);
+}
+
+void WriteBits(uint8_t byte) {
+  for (int bit = 7; bit >= 0; --bit) {
+    WriteChar((byte >> bit) & 1 ? '1' : '0');
+    if (bit == 4) WriteChar(' ');
+  }
+}
+
+void WriteByte(uint8_t byte) {
+  WriteText("  ");
+  WriteHex(byte);
+  WriteInt(byte, 5);
+  WriteText("  ");
+  WriteBits(byte);
+}
+
+// The hash worked out as HashName works it.
+void ShowHash(NameString name) {
+  std::string_view text = NameText(name);
+  WriteText(kHashHeading);
+  WriteText(text);
+  WriteLine(kHashHeadingEnd);
+  WriteLine(kHashColumns);
+  uint8_t accumulator = 0;
+  for (char c : text) {
+    auto byte = static_cast<uint8_t>(c);
+    accumulator ^= byte;
+    WriteText("  '");
+    WriteChar(c);
+    WriteText("'  ");
+    WriteByte(byte);
+    WriteText("             ");
+    WriteByte(accumulator);
+    NewLine();
+  }
+  WriteText(kHashResult);
+  WriteInt(accumulator);
+  WriteText(kHashModulo);
+  WriteInt(accumulator);
+  WriteText(kHashModuloEnd);
+  WriteInt(accumulator % kBucketCount);
+  WriteText(kHashBucket);
+  WriteInt(HashName(name));
+  WriteLine(kHashBucketEnd);
+}
+
+void DrawTable() {
+  int longest = 0;
+  int empty = 0;
+  for (const Bucket& bucket : table) {
+    if (bucket.Count > longest) longest = bucket.Count;
+    if (bucket.Count == 0) ++empty;
+  }
+  const int per_mark = std::max(1, (longest + kLongestBar - 1) / kLongestBar);
+  WriteText(kDrawHeading);
+  WriteText(kDrawMark);
+  WriteText(kDrawHeadingEnd);
+  WriteInt(per_mark);
+  WriteLine(kDrawNames);
+  WriteLine(kDrawColumns);
+  for (int b = 0; b < kBucketCount; ++b) {
+    WriteInt(b, 6);
+    WriteInt(table[b].Count, 6);
+    WriteChar(' ');
+    for (int marks = (table[b].Count + per_mark - 1) / per_mark; marks > 0; --marks) {
+      WriteText(kDrawMark);
+    }
+    NewLine();
+  }
+  const int names = NamesInTable();
+  WriteChar(' ');
+  WriteInt(names);
+  WriteText(kDrawTotal);
+  WriteInt(empty);
+  WriteText(kDrawEmpty);
+  WriteInt(names);
+  WriteChar('/');
+  WriteInt(kBucketCount);
+  WriteText(" = ");
+  WriteReal(names / static_cast<double>(kBucketCount), 0, 2);
+  NewLine();
 }
 
 using Probe = void (*)(HashTable&, NameString, bool&);
@@ -357,6 +489,16 @@ bool Execute(std::string_view line) {
       default:
         break;
     }
+  }
+  if (command->Kind == Command::kDraw && argument.empty()) {
+    StartAnswer(answer_title, line, kBucketCount + 3);
+    DrawTable();
+    return true;
+  }
+  if (command->Kind == Command::kHash) {
+    StartAnswer(answer_title, line, static_cast<int>(argument.size()) + 3);
+    if (NameIsGood(argument)) ShowHash(MakeName(argument));
+    return true;
   }
   StartAnswer(answer_title, line);
   switch (command->Kind) {

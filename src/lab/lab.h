@@ -5,7 +5,7 @@
 // its fixed start, so a session is as reproducible as the run; it uses no
 // names file. Commands, one letter or the word spelled out:
 //   f NÉV fölvesz, k NÉV keres, t NÉV töröl, l listáz, g N generál,
-//   u ürít, s súgó, v vége.
+//   u ürít, h NÉV hasít, r rajzol, s súgó, v vége.
 
 #include <functional>
 #include <string>
