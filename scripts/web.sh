@@ -58,6 +58,7 @@ cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
   printf ') format("truetype");\n}\n'
 } >"$site/font/dejavu-sans-mono.css"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/font/LICENSE"
+cp LICENSE "$site/"
 echo "Built $site/ (open $PWD/$site/index.html, or scripts/web.sh --serve)"
 
 case $then in

@@ -8,8 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows
 
-cmake -S . -B build-windows -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+# CMake reads the toolchain file at the first configure only.
+toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
+[ -f build-windows/CMakeCache.txt ] && toolchain=()
+cmake -S . -B build-windows -G Ninja "${toolchain[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DHASHDEMO_TESTS=OFF "$@" >/dev/null
 cmake --build build-windows -j "${JOBS:-$(nproc)}"
 echo "built build-windows/hashdemo.exe"

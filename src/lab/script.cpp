@@ -23,12 +23,14 @@ std::string ScriptLineText(std::string_view bytes, const TerminalCharset& charse
   return text;
 }
 
-CommandLines ScriptLines(std::FILE* in, const TerminalCharset& charset) {
-  return [in, charset](std::string_view prompt, std::string& line) {
+CommandLines ScriptLines(std::FILE* in, const TerminalCharset& charset, ScriptWait wait) {
+  return [in, charset, wait](std::string_view prompt, std::string& line) {
     std::string bytes;
+    if (wait) wait(true);
     int c = std::getc(in);
-    if (c == EOF) return false;
     for (; c != EOF && c != '\n'; c = std::getc(in)) bytes += static_cast<char>(c);
+    if (wait) wait(false);
+    if (c == EOF && bytes.empty()) return false;
     line = ScriptLineText(bytes, charset);
     WriteText(prompt);
     WriteText(line);

@@ -2,9 +2,10 @@
 // The few file calls the names file needs, one implementation per platform.
 // Only a regular file is ever opened, emptied, used or deleted: a symbolic
 // link is never followed, and a directory, pipe, device or socket of the name
-// counts as a file that cannot be created. So does a file that another
-// running copy has open: it is locked while open, and never emptied, changed
-// or deleted by another copy.
+// counts as a file that cannot be created, as does a file with another link
+// (a hard link: emptying it would empty that other name). So does a file that
+// another running copy has open: it is locked while open, and never emptied,
+// changed or deleted by another copy.
 
 #include <cstddef>
 #include <cstdint>

@@ -50,13 +50,7 @@ class CommandLineTest : public ProgramTest {
       dup2(in, 0);
       dup2(out_fd, 1);
       dup2(err_fd, 2);
-      std::vector<char*> args, env;
-      for (auto& a : argv) args.push_back(a.data());
-      for (auto& e : environment) env.push_back(e.data());
-      args.push_back(nullptr);
-      env.push_back(nullptr);
-      execve(args[0], args.data(), env.data());
-      _exit(127);
+      ExecProgram(argv, environment);
     }
     int status = 0;
     waitpid(pid, &status, 0);

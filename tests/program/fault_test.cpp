@@ -135,6 +135,20 @@ TEST_F(ProgramTest, ASecondCopyLeavesTheFirstOnesFileAlone) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
+// Another program puts a file of its own in the names file's place while the
+// run waits: the run goes on with the file it opened, and the final delete
+// leaves the other one alone.
+TEST_F(ProgramTest, AFilePutInTheNamesFilesPlaceDuringTheRunStays) {
+  Start();
+  AdvanceTo(kWaits - 1);
+  std::ofstream(scratch_ / "other.txt") << "another program's file";
+  fs::rename(scratch_ / "other.txt", scratch_ / "_GenNev_.tmp");
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  ExpectRecordedScreen(kWaits);
+  EXPECT_EQ(NamesFile(), "another program's file");
+}
+
 class LostTerminal : public ProgramTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(LostTerminal, TheRunEndsWithinASecondUsingAlmostNoCpu) {

@@ -11,6 +11,9 @@ EM_JS(void, SendOutputToPage, (const char* bytes, int size), {
 });
 // clang-format on
 
+// The page always takes the output.
+void OpenStandardStreams(void (*)()) {}
+
 TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
 }

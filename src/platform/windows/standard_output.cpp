@@ -4,6 +4,10 @@
 
 #include <string>
 
+// A file opened here never becomes a standard handle, and a write to a pipe
+// whose reader has gone just fails.
+void OpenStandardStreams(void (*)()) {}
+
 // UTF-8, read as such by every program a transcript is likely to go to.
 TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
