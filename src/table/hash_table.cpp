@@ -59,7 +59,7 @@ int HashName(NameString name) {
 void InsertName(HashTable& table, NameString name) {
   if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
   int b = HashName(name);
-  if (table_listener) table_listener->Hashed(table, name, b);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kInsert, name, b);
   Bucket& bucket = table[b];
   WriteText(Cp852Text<"Fölveszem \"">);
   WriteText(NameText(name));

@@ -56,12 +56,14 @@ NodeAllocator SetNodeAllocator(NodeAllocator allocator);
 
 // A second reader of what the operations do, beside their narration (the
 // browser page draws the table from it). Each operation starts with Hashed
-// (or Cleared), which hands over the table it works on; the chain positions
+// (or Cleared), which hands over the table it works on and what it does; the chain positions
 // count from 0 at the head. A node handed over stays valid until Removed
 // reports it or the table is cleared.
+enum class TableOperation { kInsert, kSearch, kDelete };
 class TableListener {
  public:
-  virtual void Hashed(const HashTable& table, NameString name, int bucket) = 0;
+  virtual void Hashed(const HashTable& table, TableOperation operation, NameString name,
+                      int bucket) = 0;
   // The walk of a search or a deletion compared the key with this node.
   virtual void Compared(int bucket, int index, const NameNode& node) = 0;
   virtual void Inserted(int bucket, int index, const NameNode& node) = 0;

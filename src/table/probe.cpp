@@ -69,7 +69,7 @@ int IndexOf(const Bucket& bucket, NameNode* const* link) {
 
 void SearchName(const HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
-  if (table_listener) table_listener->Hashed(table, key, b);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kSearch, key, b);
   // The search only reads: a copy of the bucket keeps the table untouched.
   Bucket bucket = table[b];
   Probe(bucket, b, key, kSearchTexts, found);
@@ -78,7 +78,7 @@ void SearchName(const HashTable& table, NameString key, bool& found) {
 
 void DeleteName(HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
-  if (table_listener) table_listener->Hashed(table, key, b);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kDelete, key, b);
   Bucket& bucket = table[b];
   if (NameNode** link = Probe(bucket, b, key, kDeleteTexts, found)) {
     NameNode* removed = *link;

@@ -7,12 +7,14 @@
 
 namespace {
 
-// Writes every event as one line: its kind, the bucket, the position in the
-// chain and the name, in UTF-8.
+// Writes every event as one line: its kind (for Hashed, the operation's), the bucket, the position
+// in the chain and the name, in UTF-8.
 class RecordingListener final : public TableListener {
  public:
-  void Hashed(const HashTable& table, NameString name, int bucket) override {
-    Note("hashed", bucket, -1, name);
+  void Hashed(const HashTable& table, TableOperation operation, NameString name,
+              int bucket) override {
+    constexpr const char* kKinds[] = {"insert", "search", "delete"};
+    Note(kKinds[static_cast<int>(operation)], bucket, -1, name);
     last_table = &table;
   }
   void Compared(int bucket, int index, const NameNode& node) override {
@@ -61,11 +63,11 @@ TEST_F(ListenerTest, AnInsertionReportsItsBucketAndTheChainPositionItTakes) {
   InsertName(table_, Name("Sebestyén Ferenc"));
   InsertName(table_, Name("Farkas Sándor"));
   EXPECT_EQ(listener_.events, (std::vector<std::string>{
-                                  "hashed 10 Nagy László",
+                                  "insert 10 Nagy László",
                                   "inserted 10:0 Nagy László",
-                                  "hashed 10 Sebestyén Ferenc",
+                                  "insert 10 Sebestyén Ferenc",
                                   "inserted 10:1 Sebestyén Ferenc",
-                                  "hashed 8 Farkas Sándor",
+                                  "insert 8 Farkas Sándor",
                                   "inserted 8:0 Farkas Sándor",
                               }));
   EXPECT_EQ(listener_.last_table, &table_);
@@ -83,17 +85,17 @@ TEST_F(ListenerTest, AProbeReportsEveryNodeItComparedAndADeletionTheNodeItRemove
   SearchName(table_, Name("B"), found);
   DeleteName(table_, Name("Q"), found);
   EXPECT_EQ(listener_.events, (std::vector<std::string>{
-                                  "hashed 1 a",
+                                  "search 1 a",
                                   "compared 1:0 A",
                                   "compared 1:1 Q",
                                   "compared 1:2 a",
-                                  "hashed 1 1",
+                                  "search 1 1",
                                   "compared 1:0 A",
                                   "compared 1:1 Q",
                                   "compared 1:2 a",
                                   "compared 1:3 Q",
-                                  "hashed 2 B",
-                                  "hashed 1 Q",
+                                  "search 2 B",
+                                  "delete 1 Q",
                                   "compared 1:0 A",
                                   "compared 1:1 Q",
                                   "removed 1:1 Q",
