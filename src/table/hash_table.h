@@ -58,7 +58,9 @@ NodeAllocator SetNodeAllocator(NodeAllocator allocator);
 // browser page draws the table from it). Each operation starts with Hashed
 // (or Cleared), which hands over the table it works on and what it does; the chain positions
 // count from 0 at the head. A node handed over stays valid until Removed
-// reports it or the table is cleared.
+// reports it or the table is cleared. A trace that starts a new page waits
+// for its key before Hashed, so all of an operation is reported between the
+// same two key waits.
 enum class TableOperation { kInsert, kSearch, kDelete };
 class TableListener {
  public:

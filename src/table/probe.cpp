@@ -22,9 +22,11 @@ constexpr ProbeTexts kDeleteTexts = {kDeleteTitle, Cp852Text<"Törlöm a(z) ">, 
 // Writes the trace and walks the key's chain. Returns the stop node's link
 // (the bucket's Head or the predecessor's Next) when it holds the key, else
 // null. The last node of a chain is never compared inside the walk.
-NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts& texts,
-                 bool& found) {
+NameNode** Probe(const HashTable& table, TableOperation operation, Bucket& bucket, int b,
+                 const NameString& key, const ProbeTexts& texts, bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(texts.Title, -1);
+  // After the page's key wait: the probe belongs to the page that shows it.
+  if (table_listener) table_listener->Hashed(table, operation, key, b);
   WriteText(texts.Opening);
   WriteChar('"');
   WriteText(NameText(key));
@@ -69,18 +71,17 @@ int IndexOf(const Bucket& bucket, NameNode* const* link) {
 
 void SearchName(const HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
-  if (table_listener) table_listener->Hashed(table, TableOperation::kSearch, key, b);
   // The search only reads: a copy of the bucket keeps the table untouched.
   Bucket bucket = table[b];
-  Probe(bucket, b, key, kSearchTexts, found);
+  Probe(table, TableOperation::kSearch, bucket, b, key, kSearchTexts, found);
   NewLine();
 }
 
 void DeleteName(HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
-  if (table_listener) table_listener->Hashed(table, TableOperation::kDelete, key, b);
   Bucket& bucket = table[b];
-  if (NameNode** link = Probe(bucket, b, key, kDeleteTexts, found)) {
+  if (NameNode** link =
+          Probe(table, TableOperation::kDelete, bucket, b, key, kDeleteTexts, found)) {
     NameNode* removed = *link;
     if (table_listener) table_listener->Removed(b, IndexOf(bucket, link), *removed);
     --bucket.Count;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/pages.h"
 #include "table_fixture.h"
 
 namespace {
@@ -33,12 +34,16 @@ class RecordingListener final : public TableListener {
 
   std::vector<std::string> events;
   const HashTable* last_table = nullptr;
+  // When set, each event also says how many key waits came before it.
+  const std::vector<Screen>* waits = nullptr;
 
  private:
   void Note(const char* kind, int bucket, int index, NameString name) {
     std::string event = std::string(kind) + " " + std::to_string(bucket);
     if (index >= 0) event += ":" + std::to_string(index);
-    events.push_back(event + " " + Utf8(NameText(name)));
+    event += " " + Utf8(NameText(name));
+    if (waits) event += " @" + std::to_string(waits->size());
+    events.push_back(event);
   }
 };
 
@@ -101,6 +106,34 @@ TEST_F(ListenerTest, AProbeReportsEveryNodeItComparedAndADeletionTheNodeItRemove
                                   "removed 1:1 Q",
                               }));
   EXPECT_EQ(Chain(1), (std::vector<std::string>{"A", "a", "Q"}));
+}
+
+// A trace that starts a new page waits for its key first: the whole operation
+// is reported after that wait, with the page that shows it.
+TEST_F(ListenerTest, AnOperationThatTurnsThePageIsReportedAfterItsKeyWait) {
+  InsertName(table_, Name("A"));
+  listener_.events.clear();
+  listener_.waits = &device_.Waits;
+  bool found = false;
+  for (const char* name : {"A", "Q"}) {
+    while (CursorRow() < kTracePageRow) NewLine();
+    SearchName(table_, Name(name), found);
+    while (CursorRow() < kTracePageRow) NewLine();
+    DeleteName(table_, Name(name), found);
+  }
+  while (CursorRow() < kTracePageRow) NewLine();
+  InsertName(table_, Name("B"));
+  EXPECT_EQ(listener_.events, (std::vector<std::string>{
+                                  "search 1 A @1",
+                                  "compared 1:0 A @1",
+                                  "delete 1 A @2",
+                                  "compared 1:0 A @2",
+                                  "removed 1:0 A @2",
+                                  "search 1 Q @3",
+                                  "delete 1 Q @4",
+                                  "insert 2 B @5",
+                                  "inserted 2:0 B @5",
+                              }));
 }
 
 TEST_F(ListenerTest, ClearingTheTableIsReported) {

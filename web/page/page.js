@@ -182,6 +182,10 @@
       this.keys[wait - 1] = key;
       this.atWait = false;
     }
+    // The table as the program has it at a wait: drawn beside the screen.
+    picture(json) {
+      if (this.live) hashdemoPicture.show(JSON.parse(json));
+    }
     ended(code) {
       this.exitCode = code;
       this.atWait = false;
