@@ -1,6 +1,7 @@
 #include "picture/picture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/charset.h"
 #include "console/cp852.h"
@@ -128,7 +129,8 @@ void TablePicture::Write(std::string& json) const {
       json += '}';
     }
     json += "],\"removed\":[";
-    bool first = true;
+    // In chain order: by the number of names before each.
+    std::vector<std::pair<int, const NameString*>> removed;
     for (const Gone& gone : gone_) {
       if (gone.Bucket != b) continue;
       int at = 0;
@@ -138,12 +140,16 @@ void TablePicture::Write(std::string& json) const {
           ++at;
         }
       }
-      if (!first) json += ',';
-      first = false;
+      removed.emplace_back(at, &gone.Name);
+    }
+    std::stable_sort(removed.begin(), removed.end(),
+                     [](const auto& a, const auto& z) { return a.first < z.first; });
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+      if (i > 0) json += ',';
       json += "{\"index\":";
-      WriteNumber(json, at);
+      WriteNumber(json, removed[i].first);
       json += ",\"name\":";
-      WriteString(json, NameText(gone.Name));
+      WriteString(json, NameText(*removed[i].second));
       json += '}';
     }
     json += "]}";

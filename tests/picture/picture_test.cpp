@@ -85,6 +85,14 @@ TEST_F(PictureTest, DeletedNamesKeepTheirPlaceInTheChain) {
             "{\"count\":1,\"mark\":\"delete\",\"names\":[{\"name\":\"q\"}],\"removed\":["
             "{\"index\":0,\"name\":\"A\"},{\"index\":0,\"name\":\"Q\"},"
             "{\"index\":0,\"name\":\"a\"}]}");
+  // Bucket 2: B, R, b, r; the later name goes first.
+  for (const char* name : {"B", "R", "b", "r"}) InsertName(table_, Name(name));
+  DeleteName(table_, Name("r"), found);
+  DeleteName(table_, Name("R"), found);
+  EXPECT_EQ(BucketJson(2),
+            "{\"count\":2,\"mark\":\"delete\",\"names\":[{\"name\":\"B\",\"mark\":"
+            "\"compared\"},{\"name\":\"b\",\"mark\":\"compared\"}],\"removed\":["
+            "{\"index\":1,\"name\":\"R\"},{\"index\":2,\"name\":\"r\"}]}");
   picture_.KeyTaken();
   EXPECT_EQ(BucketJson(1), "{\"count\":1,\"names\":[{\"name\":\"q\"}],\"removed\":[]}");
 }
