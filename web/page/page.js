@@ -39,6 +39,7 @@
     lab: document.getElementById('lab'),
   };
   const screenReader = document.getElementById('screen-reader');
+  const pictureTable = document.getElementById('table');
   const encoder = new TextEncoder();
 
   const term = new Terminal({
@@ -311,6 +312,8 @@
     KeyS: () => screenReader.click(),
     KeyU: () => buttons.standard.click(),
     KeyL: () => buttons.lab.click(),
+    // To the picture of the table and back to the screen.
+    KeyB: () => (document.activeElement === pictureTable ? term.focus() : pictureTable.focus()),
   };
   window.addEventListener(
     'keydown',

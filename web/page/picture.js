@@ -47,10 +47,18 @@ var hashdemoPicture = (function () {
     item.replaceChildren();
     if (bucket.mark) item.setAttribute('data-mark', bucket.mark);
     else item.removeAttribute('data-mark');
+    // Read as "Bucket 2, 1 name, inserted into:", then the chain.
     const head = element('span', { class: 'bucket-head' });
-    head.appendChild(element('span', { class: 'bucket-number' }, `${b}`));
+    head.appendChild(element('span', { class: 'visually-hidden' }, 'Bucket '));
+    head.appendChild(element('span', { class: 'bucket-number' }, `${b}`)).appendChild(
+      element('span', { class: 'visually-hidden' }, ','),
+    );
     head.appendChild(element('span', { class: 'bucket-length' }, `${bucket.count} ${namesWord(bucket.count)}`));
-    if (bucket.mark) head.appendChild(element('span', { class: 'bucket-mark' }, BUCKET_MARKS[bucket.mark]));
+    if (bucket.mark) {
+      head.appendChild(element('span', { class: 'visually-hidden' }, ', '));
+      head.appendChild(element('span', { class: 'bucket-mark' }, BUCKET_MARKS[bucket.mark]));
+    }
+    if (bucket.count || bucket.removed.length) head.appendChild(element('span', { class: 'visually-hidden' }, ':'));
     item.appendChild(head);
     const chain = element('ol', { class: 'chain' });
     const gone = bucket.removed.slice();
@@ -74,7 +82,7 @@ var hashdemoPicture = (function () {
     addGone(bucket.names.length);
     while (gone.length) addGone(gone[0].index);
     if (chain.childElementCount) item.appendChild(chain);
-    else item.appendChild(element('span', { class: 'chain-empty' }, 'empty'));
+    else item.classList.add('bucket-empty');
   }
 
   function operationText(operation) {
