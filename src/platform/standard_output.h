@@ -1,6 +1,6 @@
 #pragma once
-// Standard output, for text that is not the screen (the transcript), one
-// implementation per platform.
+// Standard output, for text that is not the screen (the transcript), and
+// standard input, for the lab's script; one implementation per platform.
 
 #include <string_view>
 
@@ -17,3 +17,7 @@ void OpenStandardStreams(void (*reader_gone)());
 TerminalCharset StandardOutputCharset();
 // Writes all of `text`; false when not all of it could be written.
 bool WriteStandardOutput(std::string_view text);
+// Standard input from here on gives its bytes as they came, with no line-end
+// or end-of-file translation (Windows' C library makes both in text mode):
+// a UTF-16 script holds any byte.
+void ReadStandardInputAsBytes();

@@ -168,6 +168,7 @@ int RunTranscript(bool lab) {
   InterruptibleTranscript device(charset, WriteTranscript, EndTranscript);
   transcript = &device;
   AttachConsole(device);
+  ReadStandardInputAsBytes();
   RunOrLab(lab, ScriptLines(stdin, charset, WaitForLine));
 }
 

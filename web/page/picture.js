@@ -13,18 +13,75 @@ var hashdemoPicture = (function () {
   'use strict';
 
   const BUCKETS = 16;
-  const NAME_MARKS = { inserted: 'new', compared: 'compared', found: 'found' };
-  const BUCKET_MARKS = { insert: 'inserted into', search: 'searched', delete: 'deleted from' };
+  const TEXTS = {
+    hu: {
+      title: 'A tábla most',
+      operationsTitle: 'Az utolsó billentyű óta',
+      buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
+      hashLabel: 'Az utolsó név hasítása lépésenként',
+      names: (n) => `${n} név`,
+      // What a screen reader says before and after a bucket's number.
+      bucket: ['', '. vödör,'],
+      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen' },
+      nameMarks: { inserted: 'új', compared: 'összehasonlítva', found: 'megvan', removed: 'törölve' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
+        `leghosszabb lánc: ${longest}.`,
+      nothing: 'Semmi sem változott az utolsó billentyű óta.',
+      insert: (name, bucket) => `"${name}" a(z) ${bucket}. vödör láncának végére került`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" keresése a(z) ${bucket}. vödörben: ${found ? 'megvan' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" törlése a(z) ${bucket}. vödörből: ${found ? 'törölve' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      hashNone: ['A hasítás', 'Még nem hasított nevet a program.'],
+      hashTitle: (name) => `"${name}" hasítása`,
+      hashHint: 'A név bájtjai a 852-es kódlap szerint, egymás után kizáró vagyolva (XOR); az eredmény mod 16 a vödör száma.',
+      columns: ['betű', 'bájt hex', 'dec', 'bitek', 'XOR eddig', 'dec', 'bitek'],
+      space: 'szóköz',
+      steps: 'A kizáró vagy lépésenként',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
+    },
+    en: {
+      title: 'The table now',
+      operationsTitle: 'Since the last key',
+      buckets: 'The 16 buckets, each with its chain, head first',
+      hashLabel: 'The hash of the last name, worked out',
+      names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
+      bucket: ['Bucket ', ','],
+      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from' },
+      nameMarks: { inserted: 'new', compared: 'compared', found: 'found', removed: 'deleted' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
+        `empty buckets: ${empty}; longest chain: ${longest}.`,
+      nothing: 'Nothing changed since the last key.',
+      insert: (name, bucket) => `"${name}" inserted at the end of bucket ${bucket}`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" searched in bucket ${bucket}: ${found ? 'found' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" deleted from bucket ${bucket}: ${found ? 'deleted' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      hashNone: ['The hash', 'No name hashed yet.'],
+      hashTitle: (name) => `How "${name}" is hashed`,
+      hashHint: 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.',
+      columns: ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits'],
+      space: 'space',
+      steps: 'The XOR step by step',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${bucket}.`,
+    },
+  };
 
   const table = document.getElementById('table');
   const summary = document.getElementById('table-summary');
   const operations = document.getElementById('table-operations');
   const hashPanel = document.getElementById('hash');
 
-  // What each bucket was last drawn from, to redraw only what changed.
-  const drawn = new Array(BUCKETS).fill(null);
-  let drawnHash = null;
+  let texts = TEXTS.hu;
+  let last = null;
+  // What each part was last drawn from, to redraw only what changed.
+  let drawn = [];
   let drawnOperations = null;
+  let drawnHash = null;
 
   function element(tag, attributes, text) {
     const made = document.createElement(tag);
@@ -32,79 +89,67 @@ var hashdemoPicture = (function () {
     if (text !== undefined) made.textContent = text;
     return made;
   }
+  // Words for a screen reader, read in one phrase with the text beside them.
+  const said = (text) => element('span', { class: 'said-only' }, text);
 
-  const namesWord = (n) => (n === 1 ? 'name' : 'names');
+  const bucketItems = [];
+  for (let b = 0; b < BUCKETS; b++) bucketItems.push(table.appendChild(element('li', { 'data-bucket': String(b) })));
 
-  function bucketItem(b) {
-    const item = element('li', { 'data-bucket': String(b) });
-    table.appendChild(item);
+  function node(nameElement, mark) {
+    const item = element('li', { class: 'node' });
+    item.appendChild(nameElement);
+    if (mark) item.appendChild(element('span', { class: 'node-mark' }, texts.nameMarks[mark]));
     return item;
   }
-  const bucketItems = [];
-  for (let b = 0; b < BUCKETS; b++) bucketItems.push(bucketItem(b));
 
   function drawBucket(item, b, bucket) {
     item.replaceChildren();
     if (bucket.mark) item.setAttribute('data-mark', bucket.mark);
     else item.removeAttribute('data-mark');
-    // Read as "Bucket 2, 1 name, inserted into:", then the chain.
+    item.classList.toggle('bucket-empty', bucket.count === 0 && bucket.removed.length === 0);
+    // "Bucket 2, 1 name, inserted into:", then the chain.
     const head = element('span', { class: 'bucket-head' });
-    head.appendChild(element('span', { class: 'visually-hidden' }, 'Bucket '));
-    head.appendChild(element('span', { class: 'bucket-number' }, `${b}`)).appendChild(
-      element('span', { class: 'visually-hidden' }, ','),
-    );
-    head.appendChild(element('span', { class: 'bucket-length' }, `${bucket.count} ${namesWord(bucket.count)}`));
+    const [before, after] = texts.bucket;
+    const number = element('span', { class: 'bucket-number' });
+    if (before) number.appendChild(said(before));
+    number.append(String(b));
+    number.appendChild(said(after));
+    head.appendChild(number);
+    head.appendChild(element('span', { class: 'bucket-length' }, texts.names(bucket.count)));
     if (bucket.mark) {
-      head.appendChild(element('span', { class: 'visually-hidden' }, ', '));
-      head.appendChild(element('span', { class: 'bucket-mark' }, BUCKET_MARKS[bucket.mark]));
+      head.appendChild(said(', '));
+      head.appendChild(element('span', { class: 'bucket-mark' }, texts.bucketMarks[bucket.mark]));
     }
-    if (bucket.count || bucket.removed.length) head.appendChild(element('span', { class: 'visually-hidden' }, ':'));
     item.appendChild(head);
     const chain = element('ol', { class: 'chain' });
-    const gone = bucket.removed.slice();
+    const gone = bucket.removed;
+    let g = 0;
     const addGone = (index) => {
-      while (gone.length && gone[0].index === index) {
-        const node = element('li', { class: 'node' });
-        node.appendChild(element('s', { 'data-removed': '' }, gone.shift().name));
-        node.appendChild(element('span', { class: 'node-mark' }, 'deleted'));
-        chain.appendChild(node);
+      for (; g < gone.length && gone[g].index <= index; g++) {
+        chain.appendChild(node(element('s', { 'data-removed': '' }, gone[g].name), 'removed'));
       }
     };
     bucket.names.forEach((entry, index) => {
       addGone(index);
-      const node = element('li', { class: 'node' });
       const name = element('span', { 'data-name': '' }, entry.name);
       if (entry.mark) name.setAttribute('data-mark', entry.mark);
-      node.appendChild(name);
-      if (entry.mark) node.appendChild(element('span', { class: 'node-mark' }, NAME_MARKS[entry.mark]));
-      chain.appendChild(node);
+      chain.appendChild(node(name, entry.mark));
     });
-    addGone(bucket.names.length);
-    while (gone.length) addGone(gone[0].index);
-    if (chain.childElementCount) item.appendChild(chain);
-    else item.classList.add('bucket-empty');
+    addGone(Infinity);
+    if (chain.childElementCount) {
+      head.appendChild(said(':'));
+      item.appendChild(chain);
+    }
   }
 
   function operationText(operation) {
-    const name = `"${operation.name}"`;
-    const compared = `${operation.compared} ${namesWord(operation.compared)} compared`;
-    switch (operation.kind) {
-      case 'insert':
-        return `${name} inserted at the end of bucket ${operation.bucket}`;
-      case 'search':
-        return `${name} searched in bucket ${operation.bucket}: ${operation.found ? 'found' : 'not there'}, ${compared}`;
-      default:
-        return `${name} deleted from bucket ${operation.bucket}` +
-          (operation.found ? `, ${compared}` : `: not there, ${compared}`);
-    }
+    if (operation.kind === 'insert') return texts.insert(operation.name, operation.bucket);
+    return texts[operation.kind](operation.name, operation.bucket, operation.found, operation.compared);
   }
 
   function drawOperations(list) {
     operations.replaceChildren();
-    if (!list.length) {
-      operations.appendChild(element('li', {}, 'Nothing changed since the last key.'));
-      return;
-    }
+    if (!list.length) operations.appendChild(element('li', {}, texts.nothing));
     for (const operation of list) operations.appendChild(element('li', {}, operationText(operation)));
   }
 
@@ -117,48 +162,40 @@ var hashdemoPicture = (function () {
   function drawHash(hash) {
     hashPanel.replaceChildren();
     if (!hash) {
-      hashPanel.appendChild(element('h3', {}, 'The hash'));
-      hashPanel.appendChild(element('p', {}, 'No name hashed yet.'));
+      hashPanel.appendChild(element('h3', {}, texts.hashNone[0]));
+      hashPanel.appendChild(element('p', {}, texts.hashNone[1]));
       return;
     }
-    hashPanel.appendChild(element('h3', {}, `How "${hash.name}" is hashed`));
-    hashPanel.appendChild(
-      element('p', { class: 'hint' }, 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.'),
-    );
+    hashPanel.appendChild(element('h3', {}, texts.hashTitle(hash.name)));
+    hashPanel.appendChild(element('p', { class: 'hash-hint' }, texts.hashHint));
     const grid = element('table', { class: 'hash-steps' });
-    const headRow = element('tr');
-    for (const heading of ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits']) {
-      headRow.appendChild(element('th', { scope: 'col' }, heading));
-    }
-    grid.appendChild(element('thead')).appendChild(headRow);
+    const headRow = grid.appendChild(element('thead')).appendChild(element('tr'));
+    for (const heading of texts.columns) headRow.appendChild(element('th', { scope: 'col' }, heading));
     const body = grid.appendChild(element('tbody'));
     hash.bytes.forEach((byte, i) => {
-      const row = element('tr', { 'data-step': String(i) });
-      const letter = hash.letters[i] === ' ' ? 'space' : hash.letters[i];
-      for (const cell of [letter, hex(byte), byte, bits(byte), hex(hash.steps[i]), hash.steps[i], bits(hash.steps[i])]) {
+      const row = body.appendChild(element('tr'));
+      const letter = hash.letters[i] === ' ' ? texts.space : hash.letters[i];
+      const step = hash.steps[i];
+      for (const cell of [letter, hex(byte), byte, bits(byte), hex(step), step, bits(step)]) {
         row.appendChild(element('td', {}, String(cell)));
       }
-      body.appendChild(row);
     });
-    hashPanel.appendChild(element('div', { class: 'hash-scroll', tabindex: '0', 'aria-label': 'The XOR step by step' })).appendChild(grid);
+    hashPanel.appendChild(element('div', { class: 'hash-scroll', tabindex: '0', 'aria-label': texts.steps })).appendChild(grid);
     const xor = hash.steps.length ? hash.steps.at(-1) : 0;
-    hashPanel.appendChild(
-      element('p', { class: 'hash-result', 'data-bucket': String(hash.bucket) },
-        `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${hash.bucket}.`),
-    );
+    hashPanel.appendChild(element('p', { class: 'hash-result' }, texts.result(xor, hash.bucket)));
   }
 
   function drawSummary(buckets) {
     const names = buckets.reduce((sum, bucket) => sum + bucket.count, 0);
     const empty = buckets.filter((bucket) => bucket.count === 0).length;
     const longest = Math.max(...buckets.map((bucket) => bucket.count));
-    const text = `${names} ${namesWord(names)} in ${BUCKETS} buckets: load factor n/m = ${names}/${BUCKETS} = ` +
-      `${(names / BUCKETS).toFixed(2)}; empty buckets: ${empty}; longest chain: ${longest}.`;
+    const text = texts.summary(names, BUCKETS, (names / BUCKETS).toFixed(2), empty, longest);
     if (summary.textContent !== text) summary.textContent = text;
   }
 
   // The picture of one wait, as the program wrote it.
   function show(state) {
+    last = state;
     state.buckets.forEach((bucket, b) => {
       const key = JSON.stringify(bucket);
       if (drawn[b] === key) return;
@@ -178,5 +215,16 @@ var hashdemoPicture = (function () {
     }
   }
 
-  return { show };
+  function setLanguage(language) {
+    texts = TEXTS[language] || TEXTS.hu;
+    document.getElementById('picture-title').textContent = texts.title;
+    document.getElementById('operations-title').textContent = texts.operationsTitle;
+    table.setAttribute('aria-label', texts.buckets);
+    hashPanel.setAttribute('aria-label', texts.hashLabel);
+    drawn = [];
+    drawnOperations = drawnHash = null;
+    if (last) show(last);
+  }
+
+  return { show, setLanguage };
 })();

@@ -80,12 +80,13 @@ function picture(page) {
 
 const BUCKET_NUMBERS = Array.from({ length: 16 }, (_, b) => String(b));
 
+// The page's own language is Hungarian.
 function summaryOf(chains) {
   const names = chains.reduce((sum, chain) => sum + chain.length, 0);
   const empty = chains.filter((chain) => chain.length === 0).length;
   const longest = Math.max(...chains.map((chain) => chain.length));
-  return `${names} ${names === 1 ? 'name' : 'names'} in 16 buckets: load factor n/m = ${names}/16 = ` +
-    `${(names / 16).toFixed(2)}; empty buckets: ${empty}; longest chain: ${longest}.`;
+  return `${names} név 16 vödörben: kitöltési tényező n/m = ${names}/16 = ` +
+    `${(names / 16).toFixed(2)}; üres vödör: ${empty}; leghosszabb lánc: ${longest}.`;
 }
 
 async function assertTable(page, chains, label) {
@@ -133,7 +134,7 @@ async function labCommand(page, line) {
   let next = wait + [...line].length + 1;
   for (;;) {
     await reachIn(page, 'lab', next);
-    const bottom = await page.evaluate(() => hashdemo.term.buffer.active.getLine(24).translateToString(true));
+    const bottom = await page.evaluate(() => hashdemo.screen().rows[24]);
     if (bottom !== PAGE_WAIT_SIGN) return;
     await page.keyboard.press(' ');
     next++;
@@ -211,7 +212,18 @@ describe('the picture of the table', () => {
       ],
     );
     const operations = await page.$$eval('#table-operations li', (items) => items.map((item) => item.textContent));
-    assert.equal(operations[0], '"Ivacs Júlia" searched in bucket 3: found, 9 names compared');
+    assert.equal(operations[0], '"Ivacs Júlia" keresése a(z) 3. vödörben: megvan, 9 név összehasonlítva');
+    // In English, the same picture in the page's other words.
+    await page.click('#lang-en');
+    await reach(page, 22);
+    assert.equal(
+      await page.textContent('#table-operations li'),
+      '"Ivacs Júlia" searched in bucket 3: found, 9 names compared',
+    );
+    assert.equal(
+      await page.textContent('#table-summary'),
+      '100 names in 16 buckets: load factor n/m = 100/16 = 6.25; empty buckets: 0; longest chain: 10.',
+    );
     await page.context().close();
   });
 
@@ -220,14 +232,14 @@ describe('the picture of the table', () => {
     await reach(page, 1);
     // Farkas Sándor: F is 46 hex, á is A0; the XOR of all is E8 = 232, bucket 8.
     const panel = await hashPanel(page);
-    assert.equal(panel.title, 'How "Farkas Sándor" is hashed');
+    assert.equal(panel.title, '"Farkas Sándor" hasítása');
     assert.equal(panel.rows.length, 13);
     assert.deepEqual(panel.rows[0], ['F', '46', '70', '0100 0110', '46', '70', '0100 0110']);
     assert.deepEqual(panel.rows[1], ['a', '61', '97', '0110 0001', '27', '39', '0010 0111']);
-    assert.deepEqual(panel.rows[6], ['space', '20', '32', '0010 0000', '0C', '12', '0000 1100']);
+    assert.deepEqual(panel.rows[6], ['szóköz', '20', '32', '0010 0000', '0C', '12', '0000 1100']);
     assert.deepEqual(panel.rows[8], ['á', 'A0', '160', '1010 0000', 'FF', '255', '1111 1111']);
     assert.deepEqual(panel.rows[12], ['r', '72', '114', '0111 0010', 'E8', '232', '1110 1000']);
-    assert.equal(panel.result, 'XOR = 232; 232 mod 16 = 8: bucket 8.');
+    assert.equal(panel.result, 'XOR = 232; 232 mod 16 = 8: a(z) 8. vödör.');
     await page.context().close();
   });
 
@@ -242,11 +254,12 @@ describe('the picture of the table', () => {
     await page.click('#restart');
     await reach(page, 1);
     await assertTable(page, runTables[0], 'after Restart');
-    await page.keyboard.press('x');
-    await reach(page, 2);
+    // A reload goes back to the wait the address names.
+    for (let wait = 1; wait < 8; wait++) await page.keyboard.press('x');
+    await reach(page, 8);
     await page.reload();
-    await reach(page, 1);
-    await assertTable(page, runTables[0], 'after a reload');
+    await reach(page, 8);
+    await assertTable(page, runTables[7], 'after a reload');
     await page.context().close();
   });
 
@@ -288,7 +301,7 @@ describe('the picture of the table', () => {
         assert.equal(panel.rows.length, 13);
         assert.deepEqual(panel.rows[8], ['á', 'A0', '160', '1010 0000', 'E8', '232', '1110 1000']);
         assert.deepEqual(panel.rows[12], ['r', '72', '114', '0111 0010', 'FF', '255', '1111 1111']);
-        assert.equal(panel.result, 'XOR = 255; 255 mod 16 = 15: bucket 15.');
+        assert.equal(panel.result, 'XOR = 255; 255 mod 16 = 15: a(z) 15. vödör.');
       }
     }
     // A key typed for the next command ends the marks' page.
@@ -309,15 +322,17 @@ describe('the picture of the table', () => {
     });
     assert.ok(layout.top >= layout.screenBottom, 'the picture comes under the screen');
     assert.ok(layout.left >= 0 && layout.right <= layout.width, 'the picture fits the phone\'s width');
-    // The buckets are a list of lists, labelled; Alt+B goes to them and back.
+    // The buckets are a list of lists, labelled, which Tab reaches.
     const tree = await page.locator('#table').ariaSnapshot();
-    assert.match(tree, /list "The 16 buckets, each with its chain, head first"/);
-    assert.match(tree, /listitem: Bucket 0, 0 names\n/);
-    assert.match(tree, /text: "Bucket 15, 2 names, inserted into:"\n *- list:\n *- listitem: Czipot Sándor new\n *- listitem: Micu Andrea new/);
-    await page.keyboard.press('Alt+b');
+    assert.match(tree, /list "A 16 vödör, mindegyik a láncával, az elejétől"/);
+    assert.match(tree, /listitem: 0. vödör, 0 név\n/);
+    assert.match(tree, /text: "15. vödör, 2 név, fölvétel ide:"\n *- list:\n *- listitem: Czipot Sándor új\n *- listitem: Micu Andrea új/);
+    let tabs = 0;
+    while ((await page.evaluate(() => document.activeElement.id)) !== 'table' && tabs < 20) {
+      await page.keyboard.press('Tab');
+      tabs++;
+    }
     assert.equal(await page.evaluate(() => document.activeElement.id), 'table');
-    await page.keyboard.press('Alt+b');
-    assert.equal(await page.evaluate(() => document.activeElement.closest('#screen') !== null), true);
     await page.context().close();
   });
 });

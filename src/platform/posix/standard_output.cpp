@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/posix/locale_charset.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -44,12 +46,12 @@ TerminalCharset StandardOutputCharset() {
 }
 
 bool WriteStandardOutput(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EPIPE && on_reader_gone) EndAsReaderGone();
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+  // errno tells a reader gone (EPIPE) from other failures.
+  errno = 0;
+  if (WriteAll(STDOUT_FILENO, text.data(), text.size())) return true;
+  if (errno == EPIPE && on_reader_gone) EndAsReaderGone();
+  return false;
 }
+
+// The C library gives the bytes as they came.
+void ReadStandardInputAsBytes() {}

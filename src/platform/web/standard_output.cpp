@@ -22,3 +22,6 @@ bool WriteStandardOutput(std::string_view text) {
   SendOutputToPage(text.data(), static_cast<int>(text.size()));
   return true;
 }
+
+// The page has no standard input.
+void ReadStandardInputAsBytes() {}
