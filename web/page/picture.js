@@ -23,7 +23,7 @@ var hashdemoPicture = (function () {
       // What a screen reader says before and after a bucket's number.
       bucket: ['', '. vödör,'],
       bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen' },
-      nameMarks: { inserted: 'új', compared: 'összehasonlítva', found: 'megvan', removed: 'törölve' },
+      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
       summary: (n, m, factor, empty, longest) =>
         `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
         `leghosszabb lánc: ${longest}.`,
@@ -34,7 +34,7 @@ var hashdemoPicture = (function () {
       delete: (name, bucket, found, compared) =>
         `"${name}" törlése a(z) ${bucket}. vödörből: ${found ? 'törölve' : 'nincs meg'}, ${compared} név összehasonlítva`,
       hashNone: ['A hasítás', 'Még nem hasított nevet a program.'],
-      hashTitle: (name) => `"${name}" hasítása`,
+      hashTitle: (name) => `Az utolsó hasított név: "${name}"`,
       hashHint: 'A név bájtjai a 852-es kódlap szerint, egymás után kizáró vagyolva (XOR); az eredmény mod 16 a vödör száma.',
       columns: ['betű', 'bájt hex', 'dec', 'bitek', 'XOR eddig', 'dec', 'bitek'],
       space: 'szóköz',
@@ -49,7 +49,7 @@ var hashdemoPicture = (function () {
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
       bucket: ['Bucket ', ','],
       bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from' },
-      nameMarks: { inserted: 'new', compared: 'compared', found: 'found', removed: 'deleted' },
+      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
       summary: (n, m, factor, empty, longest) =>
         `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
         `empty buckets: ${empty}; longest chain: ${longest}.`,
@@ -62,7 +62,7 @@ var hashdemoPicture = (function () {
         `"${name}" deleted from bucket ${bucket}: ${found ? 'deleted' : 'not there'}, ` +
         `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
       hashNone: ['The hash', 'No name hashed yet.'],
-      hashTitle: (name) => `How "${name}" is hashed`,
+      hashTitle: (name) => `The last name hashed: "${name}"`,
       hashHint: 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.',
       columns: ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits'],
       space: 'space',
@@ -137,7 +137,7 @@ var hashdemoPicture = (function () {
     });
     addGone(Infinity);
     if (chain.childElementCount) {
-      head.appendChild(said(':'));
+      head.lastChild.appendChild(said(':'));
       item.appendChild(chain);
     }
   }

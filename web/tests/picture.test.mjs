@@ -232,7 +232,7 @@ describe('the picture of the table', () => {
     await reach(page, 1);
     // Farkas Sándor: F is 46 hex, á is A0; the XOR of all is E8 = 232, bucket 8.
     const panel = await hashPanel(page);
-    assert.equal(panel.title, '"Farkas Sándor" hasítása');
+    assert.equal(panel.title, 'Az utolsó hasított név: "Farkas Sándor"');
     assert.equal(panel.rows.length, 13);
     assert.deepEqual(panel.rows[0], ['F', '46', '70', '0100 0110', '46', '70', '0100 0110']);
     assert.deepEqual(panel.rows[1], ['a', '61', '97', '0110 0001', '27', '39', '0010 0111']);
