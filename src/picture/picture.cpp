@@ -30,8 +30,15 @@ void WriteString(std::string& json, std::string_view cp852) {
   json += '"';
 }
 
+// A count, a bucket or a byte: never negative.
 void WriteNumber(std::string& json, int value) {
-  json += std::to_string(value);
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) json += digits[--n];
 }
 
 }  // namespace
@@ -142,8 +149,13 @@ void TablePicture::Write(std::string& json) const {
       }
       removed.emplace_back(at, &gone.Name);
     }
-    std::stable_sort(removed.begin(), removed.end(),
-                     [](const auto& a, const auto& z) { return a.first < z.first; });
+    // Few, and mostly in order already: an insertion sort keeps equal places
+    // in the order they left.
+    for (std::size_t i = 1; i < removed.size(); ++i) {
+      for (std::size_t j = i; j > 0 && removed[j - 1].first > removed[j].first; --j) {
+        std::swap(removed[j - 1], removed[j]);
+      }
+    }
     for (std::size_t i = 0; i < removed.size(); ++i) {
       if (i > 0) json += ',';
       json += "{\"index\":";
