@@ -324,7 +324,7 @@ void ShowHash(NameString name) {
   WriteText(kHashModuloEnd);
   WriteInt(accumulator % kBucketCount);
   WriteText(kHashBucket);
-  WriteInt(HashName(name));
+  WriteInt(ReportHash(table, name));
   WriteLine(kHashBucketEnd);
 }
 

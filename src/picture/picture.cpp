@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kOperationKinds[] = {"insert", "search", "delete"};
+constexpr const char* kOperationKinds[] = {"insert", "search", "delete", "hash"};
 
 // A CP852 text as a JSON string.
 void WriteString(std::string& json, std::string_view cp852) {

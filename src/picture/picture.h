@@ -30,7 +30,7 @@ class TablePicture final : public TableListener {
   //    "hash":{"name":"…","letters":["N",…],"bytes":[78,…],"steps":[78,…],
   //     "bucket":10} or null}
   // A bucket's mark is the kind of the last operation on it since the key
-  // ("insert", "search", "delete"); a name's is "inserted", "compared" or
+  // ("insert", "search", "delete", "hash"); a name's is "inserted", "compared" or
   // "found"; "removed" holds the names deleted since the key, each with the
   // place in the chain it left ("index": the names before it).
   void Write(std::string& json) const;

@@ -56,6 +56,12 @@ int HashName(NameString name) {
   return accumulator % kBucketCount;
 }
 
+int ReportHash(const HashTable& table, NameString name) {
+  int b = HashName(name);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kHash, name, b);
+  return b;
+}
+
 void InsertName(HashTable& table, NameString name) {
   if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
   int b = HashName(name);

@@ -61,7 +61,8 @@ NodeAllocator SetNodeAllocator(NodeAllocator allocator);
 // reports it or the table is cleared. A trace that starts a new page waits
 // for its key before Hashed, so all of an operation is reported between the
 // same two key waits.
-enum class TableOperation { kInsert, kSearch, kDelete };
+// kHash: the name was only hashed, to show how (the lab's h).
+enum class TableOperation { kInsert, kSearch, kDelete, kHash };
 class TableListener {
  public:
   virtual void Hashed(const HashTable& table, TableOperation operation, NameString name,
@@ -78,3 +79,5 @@ class TableListener {
 };
 // None by default; the previous one is returned.
 TableListener* SetTableListener(TableListener* listener);
+// HashName, reported to the listener as an operation of its own.
+int ReportHash(const HashTable& table, NameString name);

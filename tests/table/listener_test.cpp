@@ -14,7 +14,7 @@ class RecordingListener final : public TableListener {
  public:
   void Hashed(const HashTable& table, TableOperation operation, NameString name,
               int bucket) override {
-    constexpr const char* kKinds[] = {"insert", "search", "delete"};
+    constexpr const char* kKinds[] = {"insert", "search", "delete", "hash"};
     Note(kKinds[static_cast<int>(operation)], bucket, -1, name);
     last_table = &table;
   }
@@ -134,6 +134,11 @@ TEST_F(ListenerTest, AnOperationThatTurnsThePageIsReportedAfterItsKeyWait) {
                                   "insert 2 B @5",
                                   "inserted 2:0 B @5",
                               }));
+}
+
+TEST_F(ListenerTest, AHashShownAloneIsReportedAsAHash) {
+  EXPECT_EQ(ReportHash(table_, Name("Czipot Sándor")), 15);
+  EXPECT_EQ(listener_.events, std::vector<std::string>{"hash 15 Czipot Sándor"});
 }
 
 TEST_F(ListenerTest, ClearingTheTableIsReported) {

@@ -22,13 +22,14 @@ var hashdemoPicture = (function () {
       names: (n) => `${n} név`,
       // What a screen reader says before and after a bucket's number.
       bucket: ['', '. vödör,'],
-      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen' },
+      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
       nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
       summary: (n, m, factor, empty, longest) =>
         `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
         `leghosszabb lánc: ${longest}.`,
       nothing: 'Semmi sem változott az utolsó billentyű óta.',
       insert: (name, bucket) => `"${name}" a(z) ${bucket}. vödör láncának végére került`,
+      hash: (name, bucket) => `"${name}" hasítása: a(z) ${bucket}. vödörbe esik (a táblába nem került)`,
       search: (name, bucket, found, compared) =>
         `"${name}" keresése a(z) ${bucket}. vödörben: ${found ? 'megvan' : 'nincs meg'}, ${compared} név összehasonlítva`,
       delete: (name, bucket, found, compared) =>
@@ -48,13 +49,14 @@ var hashdemoPicture = (function () {
       hashLabel: 'The hash of the last name, worked out',
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
       bucket: ['Bucket ', ','],
-      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from' },
+      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
       nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
       summary: (n, m, factor, empty, longest) =>
         `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
         `empty buckets: ${empty}; longest chain: ${longest}.`,
       nothing: 'Nothing changed since the last key.',
       insert: (name, bucket) => `"${name}" inserted at the end of bucket ${bucket}`,
+      hash: (name, bucket) => `"${name}" hashed: it falls into bucket ${bucket} (not inserted)`,
       search: (name, bucket, found, compared) =>
         `"${name}" searched in bucket ${bucket}: ${found ? 'found' : 'not there'}, ` +
         `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
@@ -143,7 +145,7 @@ var hashdemoPicture = (function () {
   }
 
   function operationText(operation) {
-    if (operation.kind === 'insert') return texts.insert(operation.name, operation.bucket);
+    if (operation.kind === 'insert' || operation.kind === 'hash') return texts[operation.kind](operation.name, operation.bucket);
     return texts[operation.kind](operation.name, operation.bucket, operation.found, operation.compared);
   }
 

@@ -279,6 +279,7 @@ describe('the picture of the table', () => {
       ['t Chák József', () => model.delete('Chák József')],
       ['t Nincs Ilyen', () => {}],
       ['l', () => {}],
+      ['h Czipot Sándor', () => {}],
       ['f Czipot Sándor', () => model.insert('Czipot Sándor')],
       ['u', () => model.chains.forEach((chain) => chain.splice(0))],
       ['f Major Éva', () => model.insert('Major Éva')],
@@ -296,7 +297,8 @@ describe('the picture of the table', () => {
         assert.deepEqual(shown.markedBuckets, [[2, 'search']]);
       }
       if (line === 't Chák József') assert.deepEqual(shown.drawn[2].slice(0, 2), ['-Chák József', 'Jaszovszky Miklós']);
-      if (line === 'f Czipot Sándor') {
+      if (line === 'h Czipot Sándor') assert.deepEqual(shown.markedBuckets, [[15, 'hash']]);
+      if (line.endsWith('Czipot Sándor')) {
         const panel = await hashPanel(page);
         assert.equal(panel.rows.length, 13);
         assert.deepEqual(panel.rows[8], ['á', 'A0', '160', '1010 0000', 'E8', '232', '1110 1000']);
