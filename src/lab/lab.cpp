@@ -345,7 +345,7 @@ void DrawTable() {
   for (int b = 0; b < kBucketCount; ++b) {
     WriteInt(b, 6);
     WriteInt(table[b].Count, 6);
-    WriteChar(' ');
+    if (table[b].Count > 0) WriteChar(' ');
     for (int marks = (table[b].Count + per_mark - 1) / per_mark; marks > 0; --marks) {
       WriteText(kDrawMark);
     }
