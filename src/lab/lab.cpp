@@ -78,12 +78,13 @@ constexpr std::string_view kSeparators = "/,";
 constexpr std::string_view kRoomLeft = Cp852Text<" Már csak ">;
 constexpr std::string_view kRoomLeftEnd = Cp852Text<" név fér a táblába.">;
 
-// The answer of `h NÉV`: a heading, one row per byte (the letter, its CP852
+// The answer of `h NÉV`: a heading and its rule, one row per byte (the letter, its CP852
 // byte in hex, decimal and bits, then the XOR so far the same three ways) and
 // the bucket.
 constexpr std::string_view kHashHeading = Cp852Text<" A(z) \"">;
-constexpr std::string_view kHashHeadingEnd =
-    Cp852Text<"\" hasítása: bájtjai (852-es kódlap) kizáró vagyban (XOR):">;
+constexpr std::string_view kHashHeadingEnd = Cp852Text<"\" hasítása:">;
+constexpr std::string_view kHashRule =
+    Cp852Text<"  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):">;
 constexpr std::string_view kHashColumns =
     Cp852Text<"  betű   hex dec  bitek      XOR eddig:   hex dec  bitek">;
 constexpr std::string_view kHashResult = Cp852Text<" Az XOR eredménye ">;
@@ -304,6 +305,7 @@ void ShowHash(NameString name) {
   WriteText(kHashHeading);
   WriteText(text);
   WriteLine(kHashHeadingEnd);
+  WriteLine(kHashRule);
   WriteLine(kHashColumns);
   uint8_t accumulator = 0;
   for (char c : text) {
@@ -496,7 +498,7 @@ bool Execute(std::string_view line) {
     return true;
   }
   if (command->Kind == Command::kHash) {
-    StartAnswer(answer_title, line, static_cast<int>(argument.size()) + 3);
+    StartAnswer(answer_title, line, static_cast<int>(argument.size()) + 4);
     if (NameIsGood(argument)) ShowHash(MakeName(argument));
     return true;
   }

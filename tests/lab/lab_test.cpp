@@ -231,12 +231,13 @@ TEST_F(LabTest, EmptyingTheTableSaysHowManyNamesWentAndListsEmpty) {
 // does not fit under the help page, so it starts a page of its own.
 TEST_F(LabTest, TheHashOfANameIsWorkedOutByteByByte) {
   Run({"h Czipot Sándor"});
-  EXPECT_EQ(Shown(1, 20),
+  EXPECT_EQ(Shown(1, 21),
             (Rows{
                 "                              Táblázat -- labor",
                 "",
                 "> h Czipot Sándor",
-                " A(z) \"Czipot Sándor\" hasítása: bájtjai (852-es kódlap) kizáró vagyban (XOR):",
+                " A(z) \"Czipot Sándor\" hasítása:",
+                "  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):",
                 "  betű   hex dec  bitek      XOR eddig:   hex dec  bitek",
                 "  'C'    43   67  0100 0011               43   67  0100 0011",
                 "  'z'    7A  122  0111 1010               39   57  0011 1001",
