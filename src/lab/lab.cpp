@@ -11,10 +11,9 @@
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
+#include "texts/texts.h"
 
 namespace {
-
-constexpr std::string_view kLabTitle = Cp852Text<"Táblázat -- labor\r\n">;
 
 // The help and the answers name these numbers in their texts.
 static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 1000);
@@ -35,75 +34,27 @@ enum class Command {
   kEnd
 };
 
-struct CommandWord {
-  char Letter;
-  std::string_view Word;
+// Each command by its words in the texts: its letter or its word names it.
+struct CommandOf {
+  CommandWord TextTable::*Words;
   Command Kind;
 };
 
-constexpr CommandWord kCommands[] = {
-    {'f', Cp852Text<"fölvesz">, Command::kInsert},   {'k', "keres", Command::kSearch},
-    {'t', Cp852Text<"töröl">, Command::kDelete},     {'l', Cp852Text<"listáz">, Command::kList},
-    {'g', Cp852Text<"generál">, Command::kGenerate}, {'u', Cp852Text<"ürít">, Command::kEmpty},
-    {'h', Cp852Text<"hasít">, Command::kHash},       {'r', "rajzol", Command::kDraw},
-    {'s', Cp852Text<"súgó">, Command::kHelp},        {'v', Cp852Text<"vége">, Command::kEnd},
+constexpr CommandOf kCommands[] = {
+    {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
+    {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
+    {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
+    {&TextTable::LabHash, Command::kHash},         {&TextTable::LabDraw, Command::kDraw},
+    {&TextTable::LabHelp, Command::kHelp},         {&TextTable::LabEnd, Command::kEnd},
 };
 
-constexpr std::string_view kHelp[] = {
-    Cp852Text<" Parancsok, egy betűvel vagy kiírva:">,
-    Cp852Text<"   f NÉV   fölvesz NÉV   a név fölvétele a táblába">,
-    Cp852Text<"   k NÉV   keres NÉV     a név keresése">,
-    Cp852Text<"   t NÉV   töröl NÉV     a név törlése">,
-    Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
-    Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
-    Cp852Text<"   u       ürít          a tábla kiürítése">,
-    Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
-    Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
-    Cp852Text<"   s       súgó          ez a lap">,
-    Cp852Text<"   v       vége          a labor vége">,
-    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
-    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
-};
-
-// On the bottom row while a page waits for its key.
-constexpr std::string_view kPageWaitSign = Cp852Text<"-- Tovább: egy billentyű --">;
-// The answers to a name that holds a separator of the listing or the traces,
-// and to a `g N` that asks for more names than still fit (the number between
-// the two texts).
-constexpr std::string_view kSeparatorInName =
-    Cp852Text<" A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket.">;
-constexpr std::string_view kSeparators = "/,";
-constexpr std::string_view kRoomLeft = Cp852Text<" Már csak ">;
-constexpr std::string_view kRoomLeftEnd = Cp852Text<" név fér a táblába.">;
-
-// The answer of `h NÉV`: a heading and its rule, one row per byte (the letter, its CP852
-// byte in hex, decimal and bits, then the XOR so far the same three ways) and
-// the bucket.
-constexpr std::string_view kHashHeading = Cp852Text<" A(z) \"">;
-constexpr std::string_view kHashHeadingEnd = Cp852Text<"\" hasítása:">;
-constexpr std::string_view kHashRule =
-    Cp852Text<"  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):">;
-constexpr std::string_view kHashColumns =
-    Cp852Text<"  betű   hex dec  bitek      XOR eddig:   hex dec  bitek">;
-constexpr std::string_view kHashResult = Cp852Text<" Az XOR eredménye ">;
-constexpr std::string_view kHashModulo = "; ";
-constexpr std::string_view kHashModuloEnd = " mod 16 = ";
-constexpr std::string_view kHashBucket = Cp852Text<": a név a(z) ">;
-constexpr std::string_view kHashBucketEnd = Cp852Text<". listába kerül.">;
-// The answer of `r`: a heading, one row per bucket (its number, its length and
-// a bar of marks) and the totals with the load factor.
-constexpr std::string_view kDrawHeading = Cp852Text<" A tábla rajza: listánként a nevek száma (">;
+// The drawing's mark, one for each name (or more names, in a long chain);
+// the longest bar, in marks.
 constexpr std::string_view kDrawMark = Cp852Text<"█">;
-constexpr std::string_view kDrawHeadingEnd = Cp852Text<" = ">;
-constexpr std::string_view kDrawNames = Cp852Text<" név).">;
-constexpr std::string_view kDrawColumns = Cp852Text<" lista hossz">;
-constexpr std::string_view kDrawTotal = Cp852Text<" név, ">;
-constexpr std::string_view kDrawEmpty = Cp852Text<" üres lista; kitöltési tényező n/m = ">;
-// The longest bar, in marks; a longer chain makes every mark stand for more
-// names.
 constexpr int kLongestBar = 60;
+
+// The separators of the listing and the traces, which no name may hold.
+constexpr std::string_view kSeparators = "/,";
 
 // The session: the table and the totals of its probes, per kind.
 struct ProbeTotals {
@@ -117,7 +68,7 @@ ProbeTotals searches;
 ProbeTotals deletions;
 
 // CP852 letters as a command word is matched: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz.
+// "FÖLVESZ", "folvesz" and "f" all name fölvesz (and "INSERT" insert).
 char Fold(char c) {
   constexpr struct {
     std::string_view Accented;
@@ -142,9 +93,14 @@ bool SameWord(std::string_view typed, std::string_view word) {
   return true;
 }
 
-const CommandWord* FindCommand(std::string_view typed) {
-  for (const CommandWord& command : kCommands) {
-    if (SameWord(typed, std::string_view(&command.Letter, 1)) || SameWord(typed, command.Word)) {
+const CommandWord& WordsOf(const CommandOf& command) {
+  return Text().*command.Words;
+}
+
+const CommandOf* FindCommand(std::string_view typed) {
+  for (const CommandOf& command : kCommands) {
+    const CommandWord& words = WordsOf(command);
+    if (SameWord(typed, std::string_view(&words.Letter, 1)) || SameWord(typed, words.Word)) {
       return &command;
     }
   }
@@ -170,7 +126,7 @@ int NamesInTable() {
 // wait (the prompt's keys are waits too), and the bottom row is free for the
 // sign of a wait. A key that turns a page is not lost: a letter, a digit or a
 // sign, and a blank after one, starts the next command line.
-std::string_view answer_title = kLabTitle;  // for a page turned inside an answer
+std::string_view answer_title;  // for a page turned inside an answer
 bool answering = false;
 bool waiting = false;  // at a page wait: its own writes are not held back
 std::string typed;     // the keys kept from page waits, in CP852
@@ -186,7 +142,7 @@ void WaitForPage() {
   waiting = true;
   while (CursorRow() < kScreenRows) NewLine();
   if (ConsoleScreen().Column() > 0) WriteText("\r");
-  WriteText(kPageWaitSign);
+  WriteText(Text().LabPageWaitSign);
   uint8_t key = GetKey();
   if (key == kExtendedKey) {
     GetKey();  // its scan code
@@ -243,29 +199,30 @@ void WriteLine(std::string_view text) {
 // The prompt follows on row 18, so that a first answer of a few rows still
 // shares the page with the help.
 void ShowHelp() {
-  ShowPage(kLabTitle, 0);
-  for (std::string_view line : kHelp) WriteLine(line);
+  ShowPage(Text().LabTitle, 0);
+  for (std::string_view line : Text().LabHelpPage) WriteLine(line);
 }
 
 // Checks a name given to f, k or t; false, with a one-line answer, when it
 // cannot be one.
 bool NameIsGood(std::string_view name) {
+  const TextTable& text = Text();
   if (name.empty()) {
-    WriteLine(Cp852Text<" Hiányzik a név (például: f Kiss Anna).">);
+    WriteLine(text.LabMissingName);
     return false;
   }
   if (name.find(kLackingLetter) != std::string_view::npos) {
-    WriteLine(Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">);
+    WriteLine(text.LabLackingLetter);
     return false;
   }
   if (name.find_first_of(kSeparators) != std::string_view::npos) {
-    WriteLine(kSeparatorInName);
+    WriteLine(text.LabSeparatorInName);
     return false;
   }
   if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
-    WriteText(Cp852Text<" Túl hosszú a név: ">);
+    WriteText(text.LabTooLong);
     WriteInt(static_cast<int32_t>(name.size()));
-    WriteText(Cp852Text<" betű; legfeljebb 40 lehet.">);
+    WriteText(text.LabTooLongEnd);
     NewLine();
     return false;
   }
@@ -274,7 +231,7 @@ bool NameIsGood(std::string_view name) {
 
 bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
-  WriteLine(Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">);
+  WriteLine(Text().LabTableFull);
   return false;
 }
 
@@ -299,16 +256,19 @@ void WriteByte(uint8_t byte) {
   WriteBits(byte);
 }
 
-// The hash worked out as HashName works it.
+// The hash worked out as HashName works it: a heading and its rule, one row
+// per byte (the letter, its CP852 byte in hex, decimal and bits, then the XOR
+// so far the same three ways) and the bucket.
 void ShowHash(NameString name) {
-  std::string_view text = NameText(name);
-  WriteText(kHashHeading);
-  WriteText(text);
-  WriteLine(kHashHeadingEnd);
-  WriteLine(kHashRule);
-  WriteLine(kHashColumns);
+  const TextTable& text = Text();
+  std::string_view letters = NameText(name);
+  WriteText(text.LabHashHeading);
+  WriteText(letters);
+  WriteLine(text.LabHashHeadingEnd);
+  WriteLine(text.LabHashRule);
+  WriteLine(text.LabHashColumns);
   uint8_t accumulator = 0;
-  for (char c : text) {
+  for (char c : letters) {
     auto byte = static_cast<uint8_t>(c);
     accumulator ^= byte;
     WriteText("  '");
@@ -319,18 +279,21 @@ void ShowHash(NameString name) {
     WriteByte(accumulator);
     NewLine();
   }
-  WriteText(kHashResult);
+  WriteText(text.LabHashResult);
   WriteInt(accumulator);
-  WriteText(kHashModulo);
+  WriteText("; ");
   WriteInt(accumulator);
-  WriteText(kHashModuloEnd);
+  WriteText(" mod 16 = ");
   WriteInt(accumulator % kBucketCount);
-  WriteText(kHashBucket);
+  WriteText(text.LabHashBucket);
   WriteInt(ReportHash(table, name));
-  WriteLine(kHashBucketEnd);
+  WriteLine(text.LabHashBucketEnd);
 }
 
+// The table as a row per bucket (its number, its length and a bar of marks),
+// then the names, the empty buckets and the load factor.
 void DrawTable() {
+  const TextTable& text = Text();
   int longest = 0;
   int empty = 0;
   for (const Bucket& bucket : table) {
@@ -338,12 +301,14 @@ void DrawTable() {
     if (bucket.Count == 0) ++empty;
   }
   const int per_mark = std::max(1, (longest + kLongestBar - 1) / kLongestBar);
-  WriteText(kDrawHeading);
+  WriteText(text.LabDrawHeading);
   WriteText(kDrawMark);
-  WriteText(kDrawHeadingEnd);
+  WriteText(" = ");
   WriteInt(per_mark);
-  WriteLine(kDrawNames);
-  WriteLine(kDrawColumns);
+  WriteLine(text.LabDrawHeadingEnd.For(per_mark));
+  WriteText(text.LabDrawBucketColumn, 6);
+  WriteText(text.LabDrawCountColumn, 6);
+  NewLine();
   for (int b = 0; b < kBucketCount; ++b) {
     WriteInt(b, 6);
     WriteInt(table[b].Count, 6);
@@ -356,9 +321,9 @@ void DrawTable() {
   const int names = NamesInTable();
   WriteChar(' ');
   WriteInt(names);
-  WriteText(kDrawTotal);
+  WriteText(text.LabDrawNames.For(names));
   WriteInt(empty);
-  WriteText(kDrawEmpty);
+  WriteText(text.LabDrawEmpty.For(empty));
   WriteInt(names);
   WriteChar('/');
   WriteInt(kBucketCount);
@@ -374,24 +339,24 @@ void SearchProbe(HashTable& probed, NameString key, bool& found) {
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
-void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string_view success,
-                   std::string_view kind) {
+void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabProbeTexts& texts) {
+  const TextTable& text = Text();
   bool found = false;
   ComparisonCount = 0;
   probe(table, key, found);
   ++totals.Probes;
   if (found) ++totals.Successes;
   totals.Comparisons += ComparisonCount;
-  WriteText(found ? success : Cp852Text<" Nincs meg; kulcshasonlítások száma:">);
+  WriteText(found ? texts.Found : text.LabNotFound);
   WriteInt(ComparisonCount);
   NewLine();
-  WriteText(" Eddig: ");
+  WriteText(text.LabSoFar);
   WriteInt(totals.Probes);
-  WriteText(kind);
+  WriteText(texts.Kind.For(totals.Probes));
   WriteInt(totals.Successes);
-  WriteText(" sikeres, ");
+  WriteText(text.LabSuccessful);
   WriteInt(totals.Comparisons);
-  WriteText(Cp852Text<" kulcshasonlítás">);
+  WriteText(text.LabComparisons.For(totals.Comparisons));
   NewLine();
 }
 
@@ -409,13 +374,13 @@ bool ParseCount(std::string_view text, int& count) {
     for (char c : text) count = count * 10 + (c - '0');
   }
   if (!digits || count < 1 || count > kMostGenerated) {
-    WriteLine(Cp852Text<" A g után egy szám álljon 1 és 100 között.">);
+    WriteLine(Text().LabCountRange);
     return false;
   }
   if (count > room) {
-    WriteText(kRoomLeft);
+    WriteText(Text().LabRoomLeft);
     WriteInt(room);
-    WriteLine(kRoomLeftEnd);
+    WriteLine(Text().LabRoomLeftEnd.For(room));
     return false;
   }
   return true;
@@ -436,9 +401,9 @@ void ReleaseTable() {
 void EmptyTable() {
   int names = NamesInTable();
   ReleaseTable();
-  WriteText(Cp852Text<" Kiürítettem a táblát (">);
+  WriteText(Text().LabEmptied);
   WriteInt(names);
-  WriteText(Cp852Text<" név volt benne).">);
+  WriteText(Text().LabEmptiedEnd.For(names));
   NewLine();
 }
 
@@ -446,13 +411,13 @@ std::string_view TitleOf(Command kind) {
   switch (kind) {
     case Command::kInsert:
     case Command::kGenerate:
-      return kInsertTitle;
+      return Text().InsertTitle;
     case Command::kSearch:
-      return kSearchTitle;
+      return Text().Search.Title;
     case Command::kDelete:
-      return kDeleteTitle;
+      return Text().Delete.Title;
     default:
-      return kLabTitle;
+      return Text().LabTitle;
   }
 }
 
@@ -464,15 +429,15 @@ bool Execute(std::string_view line) {
   std::string_view word = text.substr(0, blank);
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
-  const CommandWord* command = FindCommand(word);
+  const CommandOf* command = FindCommand(word);
   if (!command) {
     constexpr std::size_t kShown = 20;
-    answer_title = kLabTitle;
-    StartAnswer(kLabTitle, line);
-    WriteText(" Ismeretlen parancs: \"");
+    answer_title = Text().LabTitle;
+    StartAnswer(answer_title, line);
+    WriteText(Text().LabUnknownCommand);
     WriteText(word.substr(0, kShown));
-    WriteText(word.size() > kShown ? "...\"" : "\"");
-    WriteLine(Cp852Text<". A parancsokat az s (súgó) sorolja föl.">);
+    if (word.size() > kShown) WriteText("...");
+    WriteLine(Text().LabUnknownCommandEnd);
     return true;
   }
   answer_title = TitleOf(command->Kind);
@@ -484,7 +449,7 @@ bool Execute(std::string_view line) {
         ShowHelp();
         return true;
       case Command::kList:
-        answer_title = kListTitle;
+        answer_title = Text().ListTitle;
         PrintTable(table, ListingWaits{0, false});
         NewLine();
         return true;
@@ -509,14 +474,12 @@ bool Execute(std::string_view line) {
       break;
     case Command::kSearch:
       if (NameIsGood(argument)) {
-        ProbeAndCount(SearchProbe, MakeName(argument), searches,
-                      Cp852Text<" Megvan; kulcshasonlítások száma:">, Cp852Text<" keresés, ">);
+        ProbeAndCount(SearchProbe, MakeName(argument), searches, Text().LabSearched);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
-        ProbeAndCount(DeleteName, MakeName(argument), deletions,
-                      Cp852Text<" Töröltem; kulcshasonlítások száma:">, Cp852Text<" törlés, ">);
+        ProbeAndCount(DeleteName, MakeName(argument), deletions, Text().LabDeleted);
       }
       break;
     case Command::kGenerate:
@@ -531,9 +494,9 @@ bool Execute(std::string_view line) {
       }
       [[fallthrough]];
     default:
-      WriteText(" A(z) ");
-      WriteText(std::string_view(&command->Letter, 1));
-      WriteLine(Cp852Text<" parancs után nem állhat semmi.">);
+      WriteText(Text().LabNothingAfter);
+      WriteText(std::string_view(&WordsOf(*command).Letter, 1));
+      WriteLine(Text().LabNothingAfterEnd);
       break;
   }
   return true;
@@ -549,6 +512,7 @@ void RunLab(const CommandLines& next_line) {
   RandomSeed = 0;
   typed.clear();
   answering = false;
+  answer_title = Text().LabTitle;
   ShowHelp();
   for (;;) {
     std::string line = std::move(typed);

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "console/console.h"
-#include "console/cp852.h"
 #include "console/pages.h"
 #include "table/listener.h"
+#include "texts/texts.h"
 
 int16_t ComparisonCount = 0;
 
@@ -63,21 +63,22 @@ int ReportHash(const HashTable& table, NameString name) {
 }
 
 void InsertName(HashTable& table, NameString name) {
-  if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
+  const TextTable& text = Text();
+  if (CursorRow() >= kTracePageRow) ShowPage(text.InsertTitle, -1);
   int b = HashName(name);
   if (table_listener) table_listener->Hashed(table, TableOperation::kInsert, name, b);
   Bucket& bucket = table[b];
-  WriteText(Cp852Text<"Fölveszem \"">);
+  WriteText(text.InsertOpening);
   WriteText(NameText(name));
-  WriteText("\"-t");
+  WriteText(text.InsertAfterName);
   NewLine();
-  WriteText("  a(z) ");
+  WriteText(text.InsertBucket);
   WriteInt(b);
-  WriteText(Cp852Text<". listába, ahol a következô ">);
+  WriteText(text.InsertBeforeCount);
   WriteInt(bucket.Count);
-  WriteText(" db elem van:");
+  WriteText(text.InsertAfterCount.For(bucket.Count));
   NewLine();
-  WriteText("  ->");
+  WriteText(text.InsertChain);
 
   NameNode* node = allocate_node();
   if (node == nullptr) {

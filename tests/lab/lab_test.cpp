@@ -13,6 +13,7 @@
 #include "lab/lab.h"
 #include "lab/line_editor.h"
 #include "screen_record_file.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -301,6 +302,25 @@ TEST_F(LabTest, TheDrawingScalesItsBarsToTheLongestChain) {
   EXPECT_EQ(drawn.back(), " 1000 név, 0 üres lista; kitöltési tényező n/m = 1000/16 = 62.50");
   Run({"f A", "r"});
   EXPECT_EQ(Shown(6, 8), (Rows{"     0     0", "     1     1 █", "     2     0"}));
+}
+
+// In English the same two views, under b (bytes) and p (plot).
+TEST_F(LabTest, TheHashAndTheDrawingSpeakEnglishToo) {
+  SelectLanguage(Language::kEnglish);
+  Run({"b Czipot Sándor", "g 100", "plot"});
+  std::string text = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(text.find(" The hash of \"Czipot Sándor\":\n"
+                      "  its code page 852 bytes, one after the other, in an exclusive or (XOR):\n"
+                      "  letter hex dec  bits       XOR so far:  hex dec  bits\n"
+                      "  'C'    43   67  0100 0011               43   67  0100 0011\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" The XOR is 255; 255 mod 16 = 15: the name goes into bucket 15.\n"),
+            std::string::npos);
+  EXPECT_EQ(Shown(4, 7), (Rows{" The table drawn: the names in each bucket (█ = 1 name).",
+                               "bucket names", "     0     7 ███████", "     1     4 ████"}));
+  EXPECT_EQ(Shown(22, 22), (Rows{" 100 names, 0 empty buckets; load factor n/m = 100/16 = 6.25"}));
 }
 
 struct BadInput {
