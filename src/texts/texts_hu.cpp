@@ -130,6 +130,7 @@ const TextTable kHungarianTexts = {
                   "                 magyarázattal; parancsok a készenléti jelnél (az s sorolja\n"
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
+                  "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
                   "                 v vége; a Ctrl-C azonnal befejezi\n"
                   "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
                   "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
