@@ -436,7 +436,9 @@
 
   function addressOf(run) {
     const parameters = new URLSearchParams(placeOf(run));
-    if (language !== 'hu') parameters.set('lang', language);
+    // A lab's keys are commands in a language, so its address always names
+    // it; the standard run's place is the same in both.
+    if (language !== 'hu' || run.programName === 'lab') parameters.set('lang', language);
     return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
   }
 

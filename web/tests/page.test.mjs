@@ -549,7 +549,7 @@ describe('the page', () => {
         },
       ],
       [
-        '#lab=' + encodeURIComponent(lab),
+        '#lab=' + encodeURIComponent(lab) + '&lang=hu',
         async (page) => {
           await reachIn(page, 'lab', lab.length + 1);
           assert.equal((await shown(page)).rows[3], 'Keresem a(z) "Kiss Anna", ami a(z)     2. indexü, ahol 1 elem van.');
@@ -675,11 +675,22 @@ describe('the page', () => {
       '>',
     ]);
     assert.equal(new URL(page.url()).hash, '#lab=' + encodeURIComponent('i Kiss Anna\rf Kiss Anna\r') + '&lang=en');
-    // Its commands are English words: in Hungarian the lab starts anew.
+    // Its commands are English words: in Hungarian the lab starts anew, and
+    // its address names its language, which the page then takes.
     await page.click('#lang-hu');
     await reachIn(page, 'lab', 1);
     assert.equal((await shown(page)).rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.equal(await page.getAttribute('#rows', 'lang'), 'hu');
+    await page.keyboard.type('f Ab\r');
+    await reachIn(page, 'lab', 6);
+    const hungarianLab = page.url();
+    assert.equal(new URL(hungarianLab).hash, '#lab=f%20Ab%0D&lang=hu');
+    await page.click('#lang-en');
+    await reachIn(page, 'lab', 1);
+    await page.goto(hungarianLab.replace('#', '?reload#'));
+    await reachIn(page, 'lab', 6);
+    assert.equal((await shown(page)).rows[18], 'Fölveszem "Ab"-t');
+    assert.equal(await page.getAttribute('html', 'lang'), 'hu');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
