@@ -93,3 +93,24 @@ test('the explanations from disk (file://)', async () => {
   assert.match(await page.textContent('#explanations-text'), /Czipot Sándor/);
   await context.close();
 });
+
+test('on a wide window the explanations stand under the screen, beside the picture, not under it', async () => {
+  for (const [width, height] of [
+    [1366, 768],
+    [1920, 1080],
+  ]) {
+    const context = await session.browser.newContext({ viewport: { width, height } });
+    const page = await context.newPage();
+    await page.goto(session.url + '#wait=40');
+    await page.waitForFunction(() => window.hashdemo && hashdemo.state().idle && hashdemo.state().wait === 40);
+    const [summary, bar, picture] = await page.evaluate(() =>
+      ['#explanations summary', '.wait-bar', '#picture'].map((selector) =>
+        document.querySelector(selector).getBoundingClientRect().toJSON(),
+      ),
+    );
+    const label = `${width}x${height}`;
+    assert.ok(summary.top >= bar.bottom, `${label}: under the screen`);
+    assert.ok(summary.right <= picture.left && summary.top < picture.bottom, `${label}: beside the picture`);
+    await context.close();
+  }
+});
