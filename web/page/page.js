@@ -750,7 +750,6 @@
         idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
         language,
-        screenLanguage: rowsBox.lang,
       };
     },
     screen() {
