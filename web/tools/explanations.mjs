@@ -9,6 +9,7 @@
 // bold, italic and links.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const SECTIONS = { English: 'en', Magyarul: 'hu' };
 // Italic in the English text is a Hungarian word or name, except these words
@@ -137,7 +138,7 @@ export function sections(markdown) {
   return Object.fromEntries(Object.entries(found).map(([name, body]) => [name, body.join('\n')]));
 }
 
-if (process.argv[1] === new URL(import.meta.url).pathname) {
+if (path.resolve(process.argv[1] || '') === fileURLToPath(import.meta.url)) {
   const [markdownFile, folder] = process.argv.slice(2);
   const found = sections(readFileSync(markdownFile, 'utf8'));
   for (const language of Object.values(SECTIONS)) {
