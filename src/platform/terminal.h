@@ -22,7 +22,7 @@ enum class TerminalFailure {
   kCannotReadTerminalMode,  // the mode is read before anything is changed
   kCannotSetTerminalMode,
   // The Windows console.
-  kMintty,  // started from Git Bash's terminal, which is no console
+  kMintty,           // started from Git Bash's terminal, which is no console
   kNoConsoleInput,   // CONIN$ does not open
   kNoConsoleOutput,  // CONOUT$ does not open
   kNotAConsole,

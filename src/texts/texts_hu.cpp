@@ -151,8 +151,7 @@ const TextTable kHungarianTexts = {
             .NotAConsole = Cp852Text<"a megnyitott eszköz nem konzol">,
             .CannotCreateEvent = Cp852Text<"nem hozható létre eseményobjektum">,
             .CannotHandleBreak = Cp852Text<"a Ctrl-C kezelése nem állítható be">,
-            .CannotSetConsoleInputMode =
-                Cp852Text<"nem állítható be a konzol bemeneti üzemmódja">,
+            .CannotSetConsoleInputMode = Cp852Text<"nem állítható be a konzol bemeneti üzemmódja">,
         },
     .TerminalErrorCode = Cp852Text<" (hibakód: ">,
     .TerminalErrorCodeEnd = ")",

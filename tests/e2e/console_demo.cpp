@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
   TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    std::fprintf(stderr, "console_demo: needs a terminal: failure %d %s (code %lu)\n", static_cast<int>(error.Kind),
-                 error.Detail.c_str(), error.Code);
+    std::fprintf(stderr, "console_demo: needs a terminal: failure %d %s (code %lu)\n",
+                 static_cast<int>(error.Kind), error.Detail.c_str(), error.Code);
     return 1;
   }
   AttachConsole(*terminal);

@@ -84,10 +84,12 @@ TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
             "LC_ALL=C.UTF-8",
             "hashdemo: terminál kell hozzá: nincs vezérlő terminál, amelyet /dev/tty néven meg "
             "lehetne nyitni\n"},
-        {{}, "LC_ALL=hu_HU.ISO-8859-2",
+        {{},
+         "LC_ALL=hu_HU.ISO-8859-2",
          Latin2("hashdemo: terminál kell hozzá: nincs vezérlő terminál, amelyet /dev/tty néven "
                 "meg lehetne nyitni\n")},
-        {{"--lang", "en"}, "LC_ALL=C.UTF-8",
+        {{"--lang", "en"},
+         "LC_ALL=C.UTF-8",
          "hashdemo: needs a terminal: no controlling terminal to open as /dev/tty\n"}}) {
     Outcome outcome = Run(arguments, {environment});
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(1));
