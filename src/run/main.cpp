@@ -179,8 +179,10 @@ void ComplainOfNoTerminal(const TerminalError& error) {
   if (!error.Detail.empty()) line.AsGiven(": ").AsGiven(error.Detail);
   if (error.Code != 0) {
     char digits[24];
-    auto end = std::to_chars(std::begin(digits), std::end(digits), error.Code).ptr;
-    line.Cp852(Text().TerminalErrorCode).AsGiven({digits, end}).Cp852(Text().TerminalErrorCodeEnd);
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), error.Code).ptr;
+    line.Cp852(Text().TerminalErrorCode)
+        .AsGiven({digits, static_cast<std::size_t>(end - digits)})
+        .Cp852(Text().TerminalErrorCodeEnd);
   }
   line.Cp852("\n").Write();
 }
