@@ -7,8 +7,16 @@
   'use strict';
 
   const TEXTS = {
-    hu: { title: 'Magyarázatok tanulóknak', loading: 'Betöltöm a magyarázatokat…', failed: 'A magyarázatokat nem sikerült betölteni.' },
-    en: { title: 'Explanations for learners', loading: 'Loading the explanations…', failed: 'The explanations could not be loaded.' },
+    hu: {
+      title: 'Magyarázatok tanulóknak',
+      loading: 'Betöltöm a magyarázatokat…',
+      failed: 'A magyarázatokat nem sikerült betölteni.',
+    },
+    en: {
+      title: 'Explanations for learners',
+      loading: 'Loading the explanations…',
+      failed: 'The explanations could not be loaded.',
+    },
   };
   const panel = document.getElementById('explanations');
   const title = document.getElementById('explanations-title');
