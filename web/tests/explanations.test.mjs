@@ -114,3 +114,20 @@ test('on a wide window the explanations stand under the screen, beside the pictu
     await context.close();
   }
 });
+
+test('explanations that do not load say so, and load at the next opening', async () => {
+  const context = await session.browser.newContext();
+  const page = await context.newPage();
+  await page.route('**/explanations-en.js', (route) => route.abort());
+  await page.goto(session.url + '#lang=en');
+  await page.click('#explanations summary');
+  await page.waitForFunction(() => {
+    const text = document.getElementById('explanations-text');
+    return text.textContent === 'The explanations could not be loaded.' && !text.hasAttribute('aria-busy');
+  });
+  await page.unroute('**/explanations-en.js');
+  await page.click('#explanations summary');
+  await page.click('#explanations summary');
+  await page.waitForSelector('#explanations-text h3');
+  await context.close();
+});
