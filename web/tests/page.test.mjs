@@ -515,11 +515,19 @@ describe('the page', () => {
         screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
         lastRow: document.querySelector('#rows > div:last-child').getBoundingClientRect().toJSON(),
         next: document.getElementById('next').getBoundingClientRect().toJSON(),
+        // The language control: on the window, and nothing over it.
+        languages: ['lang-hu', 'lang-en'].map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          const onTop = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+          const inside = box.width > 0 && box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth;
+          return inside && onTop?.closest('button')?.id === id;
+        }),
       }));
       assert.ok(fit.scrollWidth <= fit.innerWidth, `${label}: no sideways scrolling (${fit.scrollWidth})`);
       assert.ok(fit.screen.left >= 0 && fit.screen.right <= fit.innerWidth, `${label}: all 80 columns in the width`);
       assert.ok(fit.lastRow.bottom <= fit.innerHeight, `${label}: all 25 rows in the height`);
       assert.ok(fit.next.bottom <= fit.innerHeight, `${label}: Next page in the height`);
+      assert.deepEqual(fit.languages, [true, true], `${label}: the language control on the window`);
       sizes.push(fit.screen.width);
       if (options.hasTouch) {
         assert.ok(fit.next.height >= 44 && fit.next.width >= 120, `${label}: a large Next page`);
