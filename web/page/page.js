@@ -42,9 +42,13 @@
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
-      waiting: (program, wait, waits) =>
+      // The lab's keys are no count of waits: it waits at its prompt, or at a
+      // full page.
+      waiting: (program, wait, waits, atPrompt) =>
         program === 'lab'
-          ? `A labor billentyűre vár: ${wait}. várakozás`
+          ? atPrompt
+            ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
+            : 'A labor egy billentyűre vár a lapozáshoz'
           : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code) =>
         `${program === 'lab' ? 'A labor' : 'A bemutató'} véget ért, kilépési kód: ${code}` +
@@ -82,8 +86,12 @@
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
       running: { standard: 'The run is running…', lab: 'The lab is running…' },
-      waiting: (program, wait, waits) =>
-        program === 'lab' ? `The lab is waiting for a key: wait ${wait}` : `Waiting for a key: wait ${wait} of ${waits}`,
+      waiting: (program, wait, waits, atPrompt) =>
+        program === 'lab'
+          ? atPrompt
+            ? 'The lab is at its prompt: type a command, then Enter'
+            : 'The lab is waiting for a key to turn the page'
+          : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code) =>
         `${program === 'lab' ? 'The lab' : 'The run'} ended with exit code ${code}` +
         (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
@@ -210,6 +218,9 @@
       this.breakNoted = false;
       this.wait = 0;
       this.atWait = false;
+      // The wait is for a key of a line typed at the lab's prompt, not for
+      // one that turns a page.
+      this.atPrompt = false;
       this.blocked = false;
       this.exitCode = null;
       this.live = true;
@@ -299,9 +310,10 @@
       this.wait = wait;
       return this.replayKeys[wait - 1];
     }
-    waiting(wait) {
+    waiting(wait, atPrompt) {
       this.wait = wait;
       this.atWait = true;
+      this.atPrompt = atPrompt;
       changed();
       announcePage(this);
       keepPlace(this);
@@ -310,6 +322,7 @@
       this.keys[wait - 1] = key;
       this.keys.length = wait;
       this.atWait = false;
+      this.atPrompt = false;
     }
     // The table as the program has it at a wait: drawn beside the screen.
     picture(json) {
@@ -387,7 +400,7 @@
     const texts = TEXTS[language];
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits);
+    return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt);
   }
 
   // The wait a step back goes to: the one before the wait shown, or the last
@@ -402,7 +415,9 @@
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
-    buttons.next.disabled = run.exitCode !== null;
+    // Next page turns a page, which the lab's prompt is not: a key there
+    // would be typed into the command line.
+    buttons.next.disabled = run.exitCode !== null || run.atPrompt;
     // The transcript is the standard run's; the lab's session has no lines to
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';
@@ -510,8 +525,13 @@
     );
   }
 
+  // One key press that ends a page wait. In the lab only at a page wait
+  // (never into a command line), and Enter, which there only turns the page,
+  // where a blank would go on the next line after a letter kept from a wait.
   function nextPage() {
-    if (current.exitCode === null) current.type(' ');
+    if (current.exitCode !== null) return;
+    if (current.programName !== 'lab') current.type(' ');
+    else if (current.atWait && !current.atPrompt) current.type('\r');
   }
 
   function previousPage() {
@@ -745,6 +765,7 @@
         program: run.programName,
         wait: run.wait,
         atWait: run.atWait,
+        atPrompt: run.atPrompt,
         exitCode: run.exitCode,
         // Waiting for a key, or ended, with its screen on the page.
         idle: (run.atWait && run.blocked) || run.exitCode !== null,

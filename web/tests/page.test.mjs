@@ -358,7 +358,7 @@ describe('the page', () => {
     assert.equal(screen.rows[0], '                              Táblázat -- labor');
     assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.deepEqual(screen.cursor, [18, 3]);
-    assert.equal(await status(page), 'A labor billentyűre vár: 1. várakozás');
+    assert.equal(await status(page), 'A labor a promptnál vár: írjon egy parancsot, majd Enter');
     assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
     assert.equal(await page.isDisabled('#transcript'), true);
     // Typed as at a terminal, a cursor key and Backspace included.
@@ -413,6 +413,35 @@ describe('the page', () => {
     assert.equal(await page.isDisabled('#transcript'), false);
     assert.deepEqual(page.errors, []);
     await page.context().close();
+  });
+
+  test('in the lab Next page only turns a page, and the status says whether the lab is at its prompt', async () => {
+    for (const [language, atPrompt, atPage] of [
+      ['hu', 'A labor a promptnál vár: írjon egy parancsot, majd Enter', 'A labor egy billentyűre vár a lapozáshoz'],
+      ['en', 'The lab is at its prompt: type a command, then Enter', 'The lab is waiting for a key to turn the page'],
+    ]) {
+      const page = await openPage(`${session.url}#lab=&lang=${language}`);
+      await reachIn(page, 'lab', 1);
+      assert.equal(await status(page), atPrompt, language);
+      // Off at the prompt, where a key would go into the command line; the
+      // status line says why.
+      assert.equal(await page.isDisabled('#next'), true, language);
+      assert.equal(await page.getAttribute('#next', 'aria-describedby'), 'status');
+      await page.keyboard.press('Alt+n');
+      // `g 3` on the help page: its second trace waits for a page.
+      await page.keyboard.type('g 3\r');
+      await reachIn(page, 'lab', 5);
+      assert.equal(await status(page), atPage, language);
+      assert.equal((await shown(page)).rows[24], language === 'hu' ? '-- Tovább: egy billentyű --' : '-- More: any key --');
+      await page.click('#next');
+      await reachIn(page, 'lab', 6);
+      assert.equal(await status(page), atPrompt, language);
+      const screen = await shown(page);
+      assert.equal(screen.rows[screen.cursor[0] - 1], '>', `${language}: the prompt with nothing typed`);
+      assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [...'g 3\r\r'].map((c) => c.charCodeAt(0)));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    }
   });
 
   test('the wait is shown at the screen, and so is a screen that has lost the keys', async () => {
@@ -668,7 +697,7 @@ describe('the page', () => {
     await page.click('#lab');
     await reachIn(page, 'lab', 1);
     assert.equal((await shown(page)).rows[3], '   i NAME  insert NAME   insert the name into the table');
-    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    assert.equal(await status(page), 'The lab is at its prompt: type a command, then Enter');
     await page.click('#screen');
     await page.keyboard.type('i Kiss Anna\rf Kiss Anna\r');
     await reachIn(page, 'lab', 25);
