@@ -11,36 +11,10 @@
 (function () {
   'use strict';
 
-  // The page's texts, by language. Hungarian is the page's own (index.html
-  // holds it, for the first paint); the screen is always the program's.
+  // What the page says of its runs, by language (texts.js has the texts
+  // index.html shows); the screen is always the program's.
   const TEXTS = {
     hu: {
-      title: 'hashdemo: hasítótábla láncolással',
-      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
-      controls: 'Vezérlők',
-      programs: 'Mi fut',
-      standard: 'A bemutató',
-      lab: 'A labor: saját nevek',
-      restart: 'Újrakezdés',
-      previous: 'Előző lap',
-      next: 'Következő lap',
-      transcript: 'Jegyzőkönyv letöltése',
-      link: 'Hivatkozás erre a képernyőre',
-      screen: 'A program képernyője',
-      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
-      help: 'Súgó',
-      help1:
-        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
-        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
-        'mint bármely oldalon: a futásnak sosem kell Tab.',
-      help2:
-        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
-        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
-        'A jegyzőkönyv a bemutatóé.',
-      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
-      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
-      loading: 'Betöltöm a programot…',
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
       // The lab's keys are no count of waits: it waits at its prompt, or at a
       // full page.
@@ -59,32 +33,6 @@
       linkShown: 'Hivatkozás erre a képernyőre:',
     },
     en: {
-      title: 'hashdemo: a hash table with separate chaining',
-      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
-      controls: 'Controls',
-      programs: 'What runs',
-      standard: 'The standard run',
-      lab: 'The lab: your own names',
-      restart: 'Restart',
-      previous: 'Previous page',
-      next: 'Next page',
-      transcript: 'Download transcript',
-      link: 'Link to this screen',
-      screen: "The program's screen",
-      keys: "The program's screen: type here, any key ends a wait",
-      help: 'Help',
-      help1:
-        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
-        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
-        'the run never needs Tab.',
-      help2:
-        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, ' +
-        'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
-        'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
-        'The transcript is the standard run’s.',
-      turnHint: 'Turn the phone sideways for a larger screen.',
-      focusNotice: 'The screen is not taking keys: click it, or press a key.',
-      loading: 'Loading the program…',
       running: { standard: 'The run is running…', lab: 'The lab is running…' },
       waiting: (program, wait, waits, atPrompt) =>
         program === 'lab'
@@ -129,8 +77,7 @@
   // The key replayed at the standard run's waits when an address names one:
   // the run takes any key alike.
   const SPACE = 32;
-  const LANGUAGES = ['hu', 'en'];
-  const LANGUAGE_KEY = 'hashdemo-language';
+  const { LANGUAGES, addressParameters, remember: rememberLanguage } = hashdemoTexts;
   // Code page 852 from 0x80 up, for the lab's keys in an address, which are
   // written as the characters they type.
   const CP852_HIGH =
@@ -159,30 +106,8 @@
   const rows = [];
   for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
 
-  let language = chooseLanguage();
+  let language = hashdemoTexts.language;
   let current = null;
-
-  // The address's language, else the one last shown, else Hungarian.
-  function chooseLanguage() {
-    const asked = addressParameters().get('lang');
-    if (LANGUAGES.includes(asked)) {
-      rememberLanguage(asked);
-      return asked;
-    }
-    try {
-      const kept = localStorage.getItem(LANGUAGE_KEY);
-      if (LANGUAGES.includes(kept)) return kept;
-    } catch {}
-    return 'hu';
-  }
-
-  // The address's parameters: from its query and its fragment, the
-  // fragment's taking precedence.
-  function addressParameters() {
-    const parameters = new URLSearchParams(location.search);
-    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
-    return parameters;
-  }
 
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
@@ -539,13 +464,6 @@
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
   }
 
-  // Kept for the next visit, where the browser keeps anything.
-  function rememberLanguage(chosen) {
-    try {
-      localStorage.setItem(LANGUAGE_KEY, chosen);
-    } catch {}
-  }
-
   // The page's texts and the program's screen in `chosen`. The standard run
   // is shown again at its place; the lab starts anew, as its commands are
   // words of the language they were typed in.
@@ -564,12 +482,7 @@
   }
 
   function showTexts() {
-    const texts = TEXTS[language];
-    document.documentElement.lang = language;
-    document.title = texts.title;
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = texts[node.dataset.text];
-    for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', texts[node.dataset.label]);
-    for (const name of LANGUAGES) element('lang-' + name).setAttribute('aria-pressed', String(name === language));
+    hashdemoTexts.show(language);
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
   }

@@ -683,6 +683,46 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  test('on a slow link the page is in its language before the program arrives', async () => {
+    // The page's own texts: every text and label index.html carries, the
+    // title, the language and the status line.
+    const texts = (page) =>
+      page.evaluate(() => ({
+        language: document.documentElement.lang,
+        title: document.title,
+        texts: [...document.querySelectorAll('[data-text]')].map((node) => node.textContent),
+        labels: [...document.querySelectorAll('[data-label]')].map((node) => node.getAttribute('aria-label')),
+        pressed: document.getElementById('lang-en').getAttribute('aria-pressed'),
+      }));
+    for (const [label, address, kept, language, loading] of [
+      ['lang=en in the address', '#wait=2&lang=en', null, 'en', 'Loading the program…'],
+      ['English remembered', '', 'en', 'en', 'Loading the program…'],
+      ['Hungarian, the default', '', null, 'hu', 'Betöltöm a programot…'],
+    ]) {
+      const context = await session.browser.newContext();
+      if (kept) await context.addInitScript((chosen) => localStorage.setItem('hashdemo-language', chosen), kept);
+      const page = await context.newPage();
+      // The program's script held back, as on a slow link: the page is
+      // parsed and shown, and page.js, which comes after it, has not run.
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route('**/hashdemo-wasm.js', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(session.url + address, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState === 'interactive');
+      assert.equal(await page.evaluate(() => typeof window.hashdemo), 'undefined', label);
+      const first = await texts(page);
+      assert.equal(first.language, language, label);
+      assert.equal(await status(page), loading, label);
+      release();
+      await reach(page, address ? 2 : 1);
+      assert.deepEqual(first, await texts(page), `${label}: as the page shows them once it runs`);
+      await context.close();
+    }
+  });
+
   test('in English: Previous page, the link to the screen, and the lab with its English commands', async () => {
     const page = await openPage(session.url + '#lang=en', { permissions: ['clipboard-read', 'clipboard-write'] });
     await typeAheadTo(page, 6);
