@@ -26,15 +26,15 @@ class ChainingTable : public CollisionTable {
     return trace;
   }
 
-  Trace Search(const NameString& key) const override {
+  Trace Reach(const NameString& key, int copies) const override {
     Trace trace = Start(key);
-    Walk(key, trace);
+    Walk(key, trace, copies);
     return trace;
   }
 
   Trace Delete(const NameString& key) override {
     Trace trace = Start(key);
-    if (int at = Walk(key, trace); at >= 0) {
+    if (int at = Walk(key, trace, 0); at >= 0) {
       std::vector<NameString>& chain = chains_[trace.Home];
       chain.erase(chain.begin() + at);
       --names_;
@@ -64,15 +64,15 @@ class ChainingTable : public CollisionTable {
     return trace;
   }
 
-  // The position of the first copy of the key in its chain, or -1.
-  int Walk(const NameString& key, Trace& trace) const {
+  // The position in its chain of the key's copy after `copies` others, or -1.
+  int Walk(const NameString& key, Trace& trace, int copies) const {
     const std::vector<NameString>& chain = chains_[trace.Home];
     int met = 0;
     int at = -1;
     for (const NameString& node : chain) {
       trace.Visited.push_back({trace.Home, SlotState::kName, node});
       ++met;
-      if (node == key) {
+      if (node == key && copies-- == 0) {
         at = met - 1;
         break;
       }

@@ -108,8 +108,11 @@ class CollisionTable {
  public:
   virtual ~CollisionTable() = default;
   virtual Trace Insert(const NameString& name) = 0;
-  virtual Trace Search(const NameString& key) const = 0;
+  Trace Search(const NameString& key) const { return Reach(key, 0); }
   virtual Trace Delete(const NameString& key) = 0;
+  // A search that passes `copies` copies of the key before it stops at the
+  // next: what reaching each copy of a name held twice costs.
+  virtual Trace Reach(const NameString& key, int copies) const = 0;
 
   virtual int Size() const = 0;
   virtual int Names() const = 0;

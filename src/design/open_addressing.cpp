@@ -19,7 +19,7 @@ Trace OpenAddressingTable::Start(const NameString& name) const {
   return trace;
 }
 
-int OpenAddressingTable::Seek(int home, int step, const NameString* key, Trace* trace,
+int OpenAddressingTable::Seek(int home, int step, const NameString* key, int copies, Trace* trace,
                               int& met) const {
   met = 0;
   long long period = Period(step);
@@ -30,7 +30,7 @@ int OpenAddressingTable::Seek(int home, int step, const NameString* key, Trace* 
     if (state == SlotState::kEmpty) return -1;
     if (state == SlotState::kTombstone) continue;
     ++met;
-    if (key && slots_[slot] == *key) return slot;
+    if (key && slots_[slot] == *key && copies-- == 0) return slot;
   }
   return -1;
 }
@@ -54,10 +54,10 @@ Trace OpenAddressingTable::Insert(const NameString& name) {
   return trace;
 }
 
-Trace OpenAddressingTable::Search(const NameString& key) const {
+Trace OpenAddressingTable::Reach(const NameString& key, int copies) const {
   Trace trace = Start(key);
   int met = 0;
-  trace.Slot = Seek(trace.Home, trace.Step, &key, &trace, met);
+  trace.Slot = Seek(trace.Home, trace.Step, &key, copies, &trace, met);
   trace.Result = trace.Slot >= 0 ? Outcome::kFound : Outcome::kMissed;
   trace.Comparisons = CostOf(met);
   return trace;
@@ -81,7 +81,7 @@ std::vector<NameString> OpenAddressingTable::At(int i) const {
 
 int OpenAddressingTable::MissCost(int home, int step) const {
   int met = 0;
-  Seek(home, step, nullptr, nullptr, met);
+  Seek(home, step, nullptr, 0, nullptr, met);
   return CostOf(met);
 }
 

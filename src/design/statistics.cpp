@@ -118,8 +118,10 @@ Figures Measure(const Workbench& bench) {
 
   std::vector<int> homes(f.Size, 0);
   long long hits = 0;
-  for (const NameString& name : bench.Held()) {
-    Trace trace = table.Search(name);
+  const std::vector<NameString>& held = bench.Held();
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    int copies = static_cast<int>(std::count(held.begin(), held.begin() + i, held[i]));
+    Trace trace = table.Reach(held[i], copies);
     hits += trace.Comparisons;
     f.LongestProbe = std::max(f.LongestProbe, static_cast<int>(trace.Visited.size()));
     ++homes[trace.Home];

@@ -26,7 +26,7 @@ class OpenAddressingTable : public CollisionTable {
  public:
   OpenAddressingTable(HashFunction hash, int size);
   Trace Insert(const NameString& name) override;
-  Trace Search(const NameString& key) const override;
+  Trace Reach(const NameString& key, int copies) const override;
   Trace Delete(const NameString& key) override;
   int Size() const override { return size_; }
   int Names() const override { return names_; }
@@ -54,9 +54,10 @@ class OpenAddressingTable : public CollisionTable {
   std::vector<NameString> slots_;
 
  private:
-  // Walks the key's sequence until the key, an empty slot or the period's
-  // end; the slot of the key or -1. Null `key`: a name the table lacks.
-  int Seek(int home, int step, const NameString* key, Trace* trace, int& met) const;
+  // Walks the key's sequence until the key's copy after `copies` others, an
+  // empty slot or the period's end; that copy's slot or -1. Null `key`: a
+  // name the table lacks.
+  int Seek(int home, int step, const NameString* key, int copies, Trace* trace, int& met) const;
   Trace Start(const NameString& name) const;
 
   HashFunction hash_;
