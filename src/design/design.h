@@ -151,6 +151,7 @@ struct Growth {
 class Workbench {
  public:
   Workbench();
+  explicit Workbench(const Design& design);
   const Design& Current() const { return design_; }
   const CollisionTable& Table() const { return *table_; }
   // The names held, in the order they went in.
@@ -165,6 +166,9 @@ class Workbench {
   // new table cannot place every name; `unplaced` is then the first name
   // that found no slot.
   bool Redesign(const Design& design, NameString* unplaced = nullptr);
+  // Inserts the names in order, growing as the design asks; false at the
+  // first that finds no slot, which `unplaced` then holds.
+  bool InsertAll(const std::vector<NameString>& names, NameString* unplaced = nullptr);
 
  private:
   Design design_;

@@ -70,7 +70,10 @@ int GrownSize(Resize resize, int size) {
   return size;
 }
 
-Workbench::Workbench() : table_(MakeTable(design_.Collision, design_.Hash, design_.Size)) {}
+Workbench::Workbench() : Workbench(Design{}) {}
+
+Workbench::Workbench(const Design& design)
+    : design_(design), table_(MakeTable(design.Collision, design.Hash, design.Size)) {}
 
 Trace Workbench::Insert(const NameString& name, Growth* growth) {
   Trace trace = table_->Insert(name);
@@ -118,16 +121,19 @@ void Workbench::Empty() {
   table_ = MakeTable(design_.Collision, design_.Hash, design_.Size);
 }
 
-bool Workbench::Redesign(const Design& design, NameString* unplaced) {
-  Workbench rebuilt;
-  rebuilt.design_ = design;
-  rebuilt.table_ = MakeTable(design.Collision, design.Hash, design.Size);
-  for (const NameString& name : held_) {
-    if (rebuilt.Insert(name).Result != Outcome::kInserted) {
+bool Workbench::InsertAll(const std::vector<NameString>& names, NameString* unplaced) {
+  for (const NameString& name : names) {
+    if (Insert(name).Result != Outcome::kInserted) {
       if (unplaced) *unplaced = name;
       return false;
     }
   }
+  return true;
+}
+
+bool Workbench::Redesign(const Design& design, NameString* unplaced) {
+  Workbench rebuilt(design);
+  if (!rebuilt.InsertAll(held_, unplaced)) return false;
   *this = std::move(rebuilt);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "console/cp852.h"
 #include "console/keys.h"
 #include "console/pages.h"
+#include "lab/design_lab.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
@@ -117,6 +118,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 int NamesInTable() {
+  if (DesignChosen()) return DesignNames();
   int names = 0;
   for (const Bucket& bucket : table) names += bucket.Count;
   return names;
@@ -239,6 +241,19 @@ void SearchProbe(HashTable& probed, NameString key, bool& found) {
   SearchName(probed, key, found);
 }
 
+// The program's table's operations, the design workbench kept in step, or
+// the chosen design's.
+void Insert(NameString name) {
+  if (DesignChosen()) return DesignInsert(name);
+  InsertName(table, name);
+  NoteInserted(name);
+}
+
+void DeleteProbe(HashTable& probed, NameString key, bool& found) {
+  DeleteName(probed, key, found);
+  if (found) NoteDeleted(key);
+}
+
 // The probe's trace, then its outcome and the totals of its kind so far.
 void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string_view success,
                    std::string_view kind) {
@@ -297,6 +312,7 @@ void ReleaseTable() {
     }
   }
   ClearTable(table);
+  NoteEmptied();
 }
 
 void EmptyTable() {
@@ -331,6 +347,12 @@ bool Execute(std::string_view line) {
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
   const CommandWord* command = FindCommand(word);
+  if (!command && IsDesignCommand(word)) {
+    answer_title = kLabTitle;
+    StartAnswer(kLabTitle, line);
+    RunDesignCommand(word, argument);
+    return true;
+  }
   if (!command) {
     constexpr std::size_t kShown = 20;
     answer_title = kLabTitle;
@@ -351,7 +373,11 @@ bool Execute(std::string_view line) {
         return true;
       case Command::kList:
         answer_title = kListTitle;
-        PrintTable(table, ListingWaits{0, false});
+        if (DesignChosen()) {
+          DesignList();
+        } else {
+          PrintTable(table, ListingWaits{0, false});
+        }
         NewLine();
         return true;
       default:
@@ -361,23 +387,23 @@ bool Execute(std::string_view line) {
   StartAnswer(answer_title, line);
   switch (command->Kind) {
     case Command::kInsert:
-      if (NameIsGood(argument) && RoomFor(1)) InsertName(table, MakeName(argument));
+      if (NameIsGood(argument) && RoomFor(1)) Insert(MakeName(argument));
       break;
     case Command::kSearch:
       if (NameIsGood(argument)) {
-        ProbeAndCount(SearchProbe, MakeName(argument), searches,
+        ProbeAndCount(DesignChosen() ? DesignSearch : SearchProbe, MakeName(argument), searches,
                       Cp852Text<" Megvan; kulcshasonlítások száma:">, Cp852Text<" keresés, ">);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
-        ProbeAndCount(DeleteName, MakeName(argument), deletions,
+        ProbeAndCount(DesignChosen() ? DesignDelete : DeleteProbe, MakeName(argument), deletions,
                       Cp852Text<" Töröltem; kulcshasonlítások száma:">, Cp852Text<" törlés, ">);
       }
       break;
     case Command::kGenerate:
       if (int count = 0; ParseCount(argument, count)) {
-        for (int i = 0; i < count; ++i) InsertName(table, MakeRandomName());
+        for (int i = 0; i < count; ++i) Insert(MakeRandomName());
       }
       break;
     case Command::kEmpty:
@@ -399,6 +425,7 @@ bool Execute(std::string_view line) {
 
 void RunLab(const CommandLines& next_line) {
   LabPages pages;
+  StartDesignSession();
   ReleaseTable();
   searches = {};
   deletions = {};
