@@ -48,9 +48,10 @@ uint32_t HashValue(HashFunction function, const NameString& name);
 //   kTriangular  offset i * (i + 1) / 2
 //   kDouble      offset i * step, step = 1 + (H mod (m - 1)); with m = 1 or
 //                m = 2 the step is 1 (with m = 2 that is linear probing)
-// A probe stops after one period of its sequence: m slots, but 2m for
-// triangular probing on an even m, so it never loops, and an insertion that
-// met no free slot in that many can reach none.
+// A probe stops once its sequence has offered every slot it can reach: after
+// m slots (m/2 + 1 for quadratic probing, m/g for a double-hashing step that
+// shares the factor g with m), so it never loops, and an insertion that met
+// no free slot in that many can reach none.
 enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble };
 constexpr Strategy kStrategies[] = {Strategy::kChaining, Strategy::kLinear, Strategy::kQuadratic,
                                     Strategy::kTriangular, Strategy::kDouble};

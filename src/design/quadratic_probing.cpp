@@ -1,7 +1,7 @@
 // Quadratic probing: home + i*i. On m slots it reaches only the squares
 // modulo m (on 16 slots the offsets 0, 1, 4 and 9), so an insertion can find
-// no free slot while others are free. Its sequence repeats after m steps,
-// (i + m)^2 being i^2 modulo m.
+// no free slot while others are free. (m - i)^2 is i^2 modulo m, so the
+// offsets of i = 0 to m/2 already reach every slot the sequence ever does.
 
 #include <cmath>
 
@@ -17,6 +17,7 @@ class QuadraticProbingTable : public OpenAddressingTable {
 
  protected:
   long long Offset(long long i, int /*step*/) const override { return i * i; }
+  long long Period(int /*step*/) const override { return size_ / 2 + 1; }
 };
 
 }  // namespace

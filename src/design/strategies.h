@@ -41,7 +41,8 @@ class OpenAddressingTable : public CollisionTable {
   virtual int StepOf(uint32_t /*hash*/) const { return 0; }
   // The offset of the i-th slot of the sequence from the home slot, i from 0.
   virtual long long Offset(long long i, int step) const = 0;
-  // How many slots a probe may visit: one period of its sequence.
+  // How many slots a probe may visit: enough for its sequence to reach every
+  // slot it ever reaches.
   virtual long long Period(int /*step*/) const { return size_; }
   int SlotOf(int home, int step, long long i) const {
     return static_cast<int>((home + Offset(i, step) % size_) % size_);

@@ -150,7 +150,7 @@ void InsertIntoSlots(NameString name) {
   WriteInt(trace.Home);
   WriteText(T().FromEnd);
   WriteStep(trace);
-  WriteText(T().Trying);
+  WriteText(T().InsertTrying);
   WriteVisits(trace);
   NewLine();
   switch (trace.Result) {
@@ -613,10 +613,6 @@ void DesignList() {
   }
 }
 
-void DesignEmpty() {
-  bench.Empty();
-}
-
 int DesignNames() {
   return bench.Table().Names();
 }
@@ -646,7 +642,8 @@ bool IsDesignCommand(std::string_view word) {
   return FindDesignWord(word) != nullptr;
 }
 
-void RunDesignCommand(std::string_view word, std::string_view argument) {
+void RunDesignCommand(std::string_view word, std::string_view argument,
+                      std::string_view lab_title) {
   const DesignTexts& t = T();
   const DesignWord* w = FindDesignWord(word);
   Design d = bench.Current();
@@ -654,6 +651,7 @@ void RunDesignCommand(std::string_view word, std::string_view argument) {
     if (!argument.empty()) {
       NothingMayFollow(*w);
     } else if (w == &t.Show) {
+      ShowPage(lab_title, 0);
       WriteDesign();
       for (std::string_view line : t.HelpPage) WriteLine(line);
     } else {

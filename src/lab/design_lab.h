@@ -28,10 +28,10 @@ void DesignInsert(NameString name);
 void DesignSearch(HashTable& unused, NameString key, bool& found);
 void DesignDelete(HashTable& unused, NameString key, bool& found);
 void DesignList();
-void DesignEmpty();
 int DesignNames();
 
 // True when `word` names a design command.
 bool IsDesignCommand(std::string_view word);
-// Answers a design command's line, from where the cursor stands.
-void RunDesignCommand(std::string_view word, std::string_view argument);
+// Answers a design command's line, from where the cursor stands; the
+// design's own page has `lab_title`.
+void RunDesignCommand(std::string_view word, std::string_view argument, std::string_view lab_title);

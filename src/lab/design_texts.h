@@ -56,12 +56,14 @@ struct DesignTexts {
   std::string_view NothingAfter;  // the command's letter follows, then NothingAfterEnd
   std::string_view NothingAfterEnd;
 
-  // The traces of open addressing: InsertFrom home FromEnd [StepLabel step]
-  // and Trying with the slots visited, each its number and what it held;
-  // a search's line 1 ends ProbeFromEnd [StepLabel step] ".".
+  // The traces of open addressing: an insertion's line 2 is InsertFrom home
+  // FromEnd [StepLabel step] InsertTrying and the slots visited, each its
+  // number and what it held; a search's line 1 ends ProbeFromEnd [StepLabel
+  // step] ".", its line 2 is Trying and the slots.
   std::string_view InsertFrom;
   std::string_view FromEnd;
   std::string_view StepLabel;
+  std::string_view InsertTrying;
   std::string_view Trying;
   std::string_view Empty;
   std::string_view Tombstone;

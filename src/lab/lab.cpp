@@ -350,7 +350,7 @@ bool Execute(std::string_view line) {
   if (!command && IsDesignCommand(word)) {
     answer_title = kLabTitle;
     StartAnswer(kLabTitle, line);
-    RunDesignCommand(word, argument);
+    RunDesignCommand(word, argument, kLabTitle);
     return true;
   }
   if (!command) {

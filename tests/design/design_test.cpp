@@ -89,7 +89,8 @@ Design OpenDesign(Strategy strategy, int size, HashFunction hash = HashFunction:
 }
 
 // On 16 slots i*i modulo 16 is 0, 1, 4 or 9: four names of one home fill
-// what they can reach, and the fifth finds no slot while twelve are free.
+// what they can reach, and the fifth finds no slot while twelve are free,
+// after the offsets of i = 0 to 8.
 TEST(QuadraticProbing, SaysWhenNoFreeSlotCanBeReachedAndChangesNothing) {
   Workbench bench;
   ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kQuadratic, 16)));
@@ -103,7 +104,7 @@ TEST(QuadraticProbing, SaysWhenNoFreeSlotCanBeReachedAndChangesNothing) {
   EXPECT_EQ(slots, (std::set<int>{0, 1, 4, 9}));
   Trace fifth = bench.Insert(names[4]);
   EXPECT_EQ(fifth.Result, Outcome::kNoReachableSlot);
-  EXPECT_EQ(fifth.Visited.size(), 16u);
+  EXPECT_EQ(fifth.Visited.size(), 9u);  // i = 0 to 8
   EXPECT_EQ(bench.Table().Names(), 4);
   EXPECT_EQ(bench.Held().size(), 4u);
   EXPECT_EQ(bench.Search(names[4]).Result, Outcome::kMissed);
