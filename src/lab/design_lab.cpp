@@ -338,8 +338,8 @@ void WriteFigure(bool defined, double value, int width = 8) {
 // A comparison row's first column.
 constexpr int kNameColumn = 11;
 void WriteNameColumn(std::string_view name) {
-  WriteText(" ");
-  WriteText(name);
+  // One write with its blank, so that a page turns before the row, not in it.
+  WriteText(std::string(" ").append(name));
   WriteText("", kNameColumn - static_cast<int>(name.size()));
 }
 
@@ -467,8 +467,7 @@ void Compare(std::string_view argument) {
     return;
   }
   for (design::HashFunction hash : design::kHashFunctions) {
-    WriteText(" ");
-    WriteLine(T().HashNames[IndexOf(hash)]);
+    WriteLine(std::string(" ").append(T().HashNames[IndexOf(hash)]));
     CompareStrategies(hash);
   }
 }
@@ -642,8 +641,14 @@ bool IsDesignCommand(std::string_view word) {
   return FindDesignWord(word) != nullptr;
 }
 
-void RunDesignCommand(std::string_view word, std::string_view argument,
-                      std::string_view lab_title) {
+DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument) {
+  const DesignWord* w = FindDesignWord(word);
+  if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
+  if ((w == &T().Measure && argument.empty()) || w == &T().Compare) return DesignAnswer::kPage;
+  return DesignAnswer::kLines;
+}
+
+void RunDesignCommand(std::string_view word, std::string_view argument) {
   const DesignTexts& t = T();
   const DesignWord* w = FindDesignWord(word);
   Design d = bench.Current();
@@ -651,9 +656,8 @@ void RunDesignCommand(std::string_view word, std::string_view argument,
     if (!argument.empty()) {
       NothingMayFollow(*w);
     } else if (w == &t.Show) {
-      ShowPage(lab_title, 0);
       WriteDesign();
-      for (std::string_view line : t.HelpPage) WriteLine(line);
+      for (std::string_view help : t.HelpPage) WriteLine(help);
     } else {
       ShowMeasure();
     }

@@ -32,6 +32,11 @@ int DesignNames();
 
 // True when `word` names a design command.
 bool IsDesignCommand(std::string_view word);
-// Answers a design command's line, from where the cursor stands; the
-// design's own page has `lab_title`.
-void RunDesignCommand(std::string_view word, std::string_view argument, std::string_view lab_title);
+// How a design command's answer starts: on the lab's lines, where a trace
+// would; on a page of its own below the command line again (the figures,
+// the comparison); or on a page of its own like the help (the design's
+// page).
+enum class DesignAnswer { kLines, kPage, kHelpPage };
+DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument);
+// Answers a design command from where the cursor stands.
+void RunDesignCommand(std::string_view word, std::string_view argument);

@@ -349,8 +349,21 @@ bool Execute(std::string_view line) {
   const CommandWord* command = FindCommand(word);
   if (!command && IsDesignCommand(word)) {
     answer_title = kLabTitle;
-    StartAnswer(kLabTitle, line);
-    RunDesignCommand(word, argument, kLabTitle);
+    switch (DesignAnswerOf(word, argument)) {
+      case DesignAnswer::kHelpPage:
+        ShowPage(kLabTitle, 0);
+        break;
+      case DesignAnswer::kPage:
+        ShowPage(kLabTitle, 0);
+        WriteText(kLabPrompt);
+        WriteText(line);
+        NewLine();
+        break;
+      case DesignAnswer::kLines:
+        StartAnswer(kLabTitle, line);
+        break;
+    }
+    RunDesignCommand(word, argument);
     return true;
   }
   if (!command) {
