@@ -77,17 +77,11 @@ std::unique_ptr<CollisionTable> MakeDoubleHashing(HashFunction hash, int size) {
 }
 
 // Uniform hashing, which double hashing comes close to: the textbook's
-// (1/a) ln(1/(1 - a)) probes for a hit and 1/(1 - a) for a miss, converted
-// as for linear probing (hit + 1; miss - 1 + a).
+// (1/a) ln(1/(1 - a)) probes for a hit and 1/(1 - a) for a miss.
 Prediction PredictDoubleHashing(int names, int size) {
-  Prediction p;
-  double a = static_cast<double>(names) / size;
-  if (a >= 1) return p;
-  p.HitDefined = names > 0;
-  if (p.HitDefined) p.Hit = std::log(1 / (1 - a)) / a + 1;
-  p.MissDefined = true;
-  p.Miss = 1 / (1 - a) - 1 + a;
-  return p;
+  return OpenAddressingPrediction(
+      names, size, [](double a) { return std::log(1 / (1 - a)) / a; },
+      [](double a) { return 1 / (1 - a); });
 }
 
 }  // namespace design

@@ -85,6 +85,18 @@ int OpenAddressingTable::MissCost(int home, int step) const {
   return CostOf(met);
 }
 
+Prediction OpenAddressingPrediction(int names, int size, double (*hit_probes)(double a),
+                                    double (*miss_probes)(double a)) {
+  Prediction p;
+  double a = static_cast<double>(names) / size;
+  if (a >= 1) return p;
+  p.HitDefined = names > 0;
+  if (p.HitDefined) p.Hit = hit_probes(a) + 1;
+  p.MissDefined = true;
+  p.Miss = miss_probes(a) - 1 + a;
+  return p;
+}
+
 double OpenAddressingTable::MeasuredMissCost() const {
   long long total = 0;
   for (int home = 0; home < size_; ++home) total += MissCost(home, 0);

@@ -28,16 +28,11 @@ std::unique_ptr<CollisionTable> MakeQuadraticProbing(HashFunction hash, int size
 
 // Probing whose sequence depends on the home slot alone: the textbook's
 // 1 - ln(1 - a) - a/2 probes for a hit and 1/(1 - a) - a - ln(1 - a) for a
-// miss, converted as for linear probing (hit + 1; miss - 1 + a).
+// miss.
 Prediction PredictSecondaryClustering(int names, int size) {
-  Prediction p;
-  double a = static_cast<double>(names) / size;
-  if (a >= 1) return p;
-  p.HitDefined = names > 0;
-  if (p.HitDefined) p.Hit = 1 - std::log(1 - a) - a / 2 + 1;
-  p.MissDefined = true;
-  p.Miss = 1 / (1 - a) - a - std::log(1 - a) - 1 + a;
-  return p;
+  return OpenAddressingPrediction(
+      names, size, [](double a) { return 1 - std::log(1 - a) - a / 2; },
+      [](double a) { return 1 / (1 - a) - a - std::log(1 - a); });
 }
 
 }  // namespace design

@@ -66,6 +66,14 @@ class OpenAddressingTable : public CollisionTable {
   int tombstones_ = 0;
 };
 
+// The textbook's expected probes of open addressing for a hit and a miss at
+// load factor a (0 <= a < 1), converted to the counting rule: a hit costs its
+// probes + 1; a miss, whose last probe is the empty slot, costs its probes
+// - 1 (the names it met) and 1 more unless its home slot is empty, which it
+// is with probability 1 - a. A full table has no figure.
+Prediction OpenAddressingPrediction(int names, int size, double (*hit_probes)(double a),
+                                    double (*miss_probes)(double a));
+
 // The comparisons a probe that met `met` names costs.
 inline int CostOf(int met) {
   return met > 0 ? met + 1 : 0;
