@@ -28,6 +28,10 @@ version=$("$build/hashdemo" --version | cut -d' ' -f2)
 architecture=$(dpkg --print-architecture)
 doc=$root/usr/share/doc/hashdemo
 install -d -m 755 "$doc"
+# The copyright file gives the licence of LICENSE word for word.
+diff <(sed -n '/^Permission/,$p' LICENSE) \
+  <(sed -n '/^ Permission/,$p' packaging/deb/copyright | sed -e 's/^ //' -e 's/^\.$//') ||
+  { echo "packaging/deb/copyright does not give LICENSE's text" >&2; exit 1; }
 install -m 644 packaging/deb/copyright "$doc/copyright"
 gzip -9n -c packaging/deb/changelog >"$doc/changelog.gz"
 gzip -9n "$root/usr/share/man/man1/hashdemo.1"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds hashdemo (build/hashdemo, optimised) and runs it on this terminal;
-# arguments go to the program (scripts/run.sh --help).
+# Builds hashdemo (build/hashdemo, optimised) and runs it on this terminal, in
+# the directory the script is run from; arguments go to the program
+# (scripts/run.sh --help). What the build and the installation of its
+# packages say goes to standard error: standard output is the program's own.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh build
-# Every option the build relies on is set here, so that whatever configured
-# build/ before (the plain CMake idiom, say) cannot change it; a build/ that
-# exists keeps its generator.
-generator=(-G Ninja)
-[ -f build/CMakeCache.txt ] && generator=()
-cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DHASHDEMO_TESTS=OFF \
-  -DHASHDEMO_WERROR=OFF -DHASHDEMO_SANITIZE=OFF -DHASHDEMO_FUZZ=OFF >/dev/null
-cmake --build build --target hashdemo
-exec build/hashdemo "$@"
+root=$(cd "$(dirname "$0")/.." && pwd)
+(
+  cd "$root"
+  scripts/deps.sh build
+  # Every option the build relies on is set here, so that whatever configured
+  # build/ before (the plain CMake idiom, say) cannot change it; a build/ that
+  # exists keeps its generator.
+  generator=(-G Ninja)
+  [ -f build/CMakeCache.txt ] && generator=()
+  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DHASHDEMO_TESTS=OFF \
+    -DHASHDEMO_WERROR=OFF -DHASHDEMO_SANITIZE=OFF -DHASHDEMO_FUZZ=OFF >/dev/null
+  cmake --build build --target hashdemo
+) >&2
+exec "$root/build/hashdemo" "$@"

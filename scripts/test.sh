@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the program as scripts/run.sh builds
-# it, g++ and clang builds of the suite, the suite under AddressSanitizer and
+# it, scripts/run.sh itself, g++ and clang builds of the suite, the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the standard run
 # under valgrind, the plain CMake idiom without the test libraries, the
 # Debian package, the Windows edition's cross-build with its tests under Wine,
@@ -17,10 +17,21 @@ jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 stage() { printf '\n==== %s\n' "$*"; }
 
+# CMake warns of a -D option that it was given and did not use: each stage
+# gives only what its configuration reads, and that warning fails it.
+all_used() {  # all_used <command...>: runs it; that warning on its standard error fails it
+  local log status=0
+  log=$(mktemp)
+  { "$@" 2>&1 >&3 | tee "$log" >&2; } 3>&1 || status=$?
+  ! grep -q 'Manually-specified variables were not used' "$log" || status=1
+  rm -f "$log"
+  return "$status"
+}
+
 configure() {  # configure <build dir> <cmake options...>: later options win
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON -DHASHDEMO_TESTS=OFF \
+  all_used cmake -S . -B "$dir" -G Ninja -DHASHDEMO_WERROR=ON -DHASHDEMO_TESTS=OFF \
     -DHASHDEMO_SANITIZE=OFF -DHASHDEMO_FUZZ=OFF "$@" >/dev/null
 }
 
@@ -37,6 +48,28 @@ for compiler in gcc:g++ clang:clang++; do
   CXX=${compiler#*:} configure "build-release-${compiler%%:*}" -DCMAKE_BUILD_TYPE=Release
   cmake --build "build-release-${compiler%%:*}" -j "$jobs" --target hashdemo
 done
+
+stage "scripts/run.sh: standard output is the program's alone, run where the user is"
+away=$(mktemp -d)
+repo=$PWD
+run_away() { (cd "$away" && LC_ALL=C.UTF-8 "$repo/scripts/run.sh" "$@"); }
+# Twice: the second time the build has nothing to do and says so.
+for time in first second; do
+  run_away --version >"$away/version"
+  build/hashdemo --version | cmp - "$away/version"
+done
+run_away --transcript >"$away/run.txt"
+cmp "$away/run.txt" tests/data/standard_run.transcript
+# A directory in the names file's place makes the run go on without the file,
+# so the transcript tells which directory the program ran in.
+mkdir "$away/_GenNev_.tmp"
+run_away --transcript >"$away/run.txt"
+if cmp -s "$away/run.txt" tests/data/standard_run.transcript; then
+  echo "scripts/run.sh did not run the program in the directory it was run from" >&2
+  exit 1
+fi
+rm -rf "$away"
+echo "the version and the transcript as the program writes them, in the caller's directory"
 
 stage "g++: build and tests"
 CXX=g++ suite build-gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -66,16 +99,17 @@ valgrind --error-exitcode=99 --leak-check=no --quiet build-gcc/hashdemo --lab --
   <tests/data/lab_session.commands | cmp - tests/data/lab_session.transcript
 
 stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"
-without_test_libraries=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
 rm -rf build-plain build-plain-tests
 prefix=$(mktemp -d)
-cmake -S . -B build-plain "${without_test_libraries[@]}" >/dev/null
+# Without the tests the configuration looks for none of their libraries.
+all_used cmake -S . -B build-plain >/dev/null
 cmake --build build-plain >/dev/null
 cmake --install build-plain --prefix "$prefix" >/dev/null
 "$prefix/bin/hashdemo" --version
 test -f "$prefix/share/man/man1/hashdemo.1"
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build-plain/CMakeCache.txt
 rm -rf "$prefix"
+without_test_libraries=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
 if cmake -S . -B build-plain-tests -DHASHDEMO_TESTS=ON "${without_test_libraries[@]}" \
   >/dev/null 2>build-plain-tests.log; then
   echo "asking for the tests without their libraries did not fail" >&2
@@ -89,30 +123,43 @@ rm -rf build-plain-tests build-plain-tests.log
 echo "installed and ran; asking for the tests without their libraries fails at configure"
 
 stage "the Debian package (lintian: no errors)"
-scripts/package.sh
+all_used scripts/package.sh
 
 stage "Windows: the cross-build and its tests under Wine"
 scripts/deps.sh wine
-scripts/windows.sh -DHASHDEMO_TESTS=ON -DHASHDEMO_WERROR=ON
-# A prefix of its own inside the build; Wine sets it up on its first start,
-# which takes a while, so that happens here once rather than in a test.
-export WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all
+# Twice: the second time configures the build that is there, as a later
+# test command does.
+for time in first second; do
+  all_used scripts/windows.sh -DHASHDEMO_TESTS=ON -DHASHDEMO_WERROR=ON
+done
+# Wine's prefix (its C: drive and registry, some 700 MB) is a cache in the
+# user's cache directory, outside the clone, kept from run to run. Wine sets
+# it up on its first start, which takes a while, so that happens here once
+# rather than in a test. Other clones may use it at the same time: nothing
+# here stops its Wine server.
+export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/hashdemo/wineprefix WINEDEBUG=-all
+# Where an earlier test command kept it.
+rm -rf build-windows/wineprefix
 wine_bin=$(dirname "$(dpkg -L wine64 | grep '/wine64$' | head -n 1)")
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
   "$wine_bin/wine64" wineboot --init >/dev/null 2>&1 || true
+  "$wine_bin/wineserver64" -w
 fi
-"$wine_bin/wineserver64" -w
-configure build-windows/host -DHASHDEMO_TESTS=ON -DHASHDEMO_WINDOWS_BUILD="$PWD/build-windows"
+configure build-windows/host -DHASHDEMO_TESTS=ON -DHASHDEMO_WINDOWS_BUILD="$PWD/build-windows" \
+  -DHASHDEMO_WINE_PREFIX="$WINEPREFIX"
 cmake --build build-windows/host -j "$jobs" --target wine_test
-status=0
 ctest --test-dir build-windows/host -L wine --output-on-failure --no-tests=error -j "$jobs" \
-  --timeout 300 || status=$?
-"$wine_bin/wineserver64" -k 2>/dev/null || true
-[ "$status" -eq 0 ]
+  --timeout 300
+# The prefix the tests ran in is that one, not one in the build.
+if [ ! -f "$WINEPREFIX/system.reg" ] || [ -e build-windows/wineprefix ]; then
+  echo "the Wine tests did not run in $WINEPREFIX" >&2
+  exit 1
+fi
 
 stage "the browser edition: the page built with Emscripten, its tests in Chromium"
 scripts/deps.sh web browser
-HASHDEMO_WERROR=ON scripts/web.sh
+HASHDEMO_WERROR=ON all_used scripts/web.sh
 (cd web && HASHDEMO_NATIVE="$PWD/../build-release-gcc/hashdemo" node --test tests/)
 
 stage "all passed"

@@ -2,9 +2,10 @@
 // The few file calls the names file needs, one implementation per platform.
 // Only a regular file is ever opened, emptied, used or deleted: a symbolic
 // link is never followed, and a directory, pipe, device or socket of the name
-// counts as a file that cannot be created. So does a file that another
-// running copy has open: it is locked while open, and never emptied, changed
-// or deleted by another copy.
+// counts as a file that cannot be created, as does a file with another link
+// (a hard link: emptying it would empty that other name). So does a file that
+// another running copy has open: it is locked while open, and never emptied,
+// changed or deleted by another copy.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,9 @@ struct PlatformFile {
   // final delete removes only that file; both 0 when none was.
   std::uint64_t Volume = 0;
   std::uint64_t Id = 0;
+  // Where the platform deletes through the handle it opened (Windows): that
+  // handle, kept from the close to the final delete; -1 when none is kept.
+  std::intptr_t KeptForDelete = -1;
 };
 
 // Creates `name` in the current directory, or empties an existing regular

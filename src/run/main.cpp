@@ -2,6 +2,8 @@
 // With --lab, a session on the same table with the learner's own names. The
 // environment counts only for the locale's charset.
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,6 +95,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 int RunOnTerminal(bool lab) {
+  OpenStandardStreams(nullptr);
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
@@ -104,6 +107,31 @@ int RunOnTerminal(bool lab) {
 }
 
 bool transcript_lost = false;
+
+// A break (Ctrl-C, SIGINT) during a transcript: the text the run has written
+// so far is written out, then it ends with 255. The handler only notes it, and
+// the device acts on it at the next write, as the terminal does; but while the
+// lab waits for a script line, everything written is out already and the read
+// may wait for ever, so the handler ends the process itself (_Exit may be
+// called in a handler); not when the transcript is lost, whose message is
+// still to come. Each side sets its flag before it looks at the other's,
+// so a break that comes as the wait begins is acted on by one side or both.
+std::atomic<bool> break_noted{false};
+std::atomic<bool> awaiting_line{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnBreak(int) {
+  break_noted = true;
+  if (awaiting_line) std::_Exit(kBreakExitCode);
+}
+
+class InterruptibleTranscript : public TranscriptDevice {
+ public:
+  using TranscriptDevice::TranscriptDevice;
+  bool BreakNoted() override { return break_noted; }
+};
+
+InterruptibleTranscript* transcript = nullptr;
 
 void WriteTranscript(std::string_view text) {
   if (!transcript_lost && !WriteStandardOutput(text)) transcript_lost = true;
@@ -117,13 +145,31 @@ void EndTranscript(int code) {
   std::exit(code == 0 ? 1 : code);
 }
 
+// Each answer of the lab is written out before the next command line is read.
+void WaitForLine(bool waiting) {
+  if (waiting) transcript->Show(ConsoleScreen());
+  awaiting_line = waiting && !transcript_lost;
+  if (break_noted) EndRun(kBreakExitCode);
+}
+
+// A transcript whose reader has gone away takes the names file with it.
+void RemoveNamesFile() {
+  CloseNamesFile(Names);
+  DeleteNamesFile(Names);
+}
+
 // The lab's commands come from standard input, in the charset of the text
 // that goes out.
 int RunTranscript(bool lab) {
+  OpenStandardStreams(RemoveNamesFile);
+  // A SIGINT ignored from the start (a background job's) stays ignored.
+  if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) std::signal(SIGINT, OnBreak);
   TerminalCharset charset = StandardOutputCharset();
-  TranscriptDevice device(charset, WriteTranscript, EndTranscript);
+  InterruptibleTranscript device(charset, WriteTranscript, EndTranscript);
+  transcript = &device;
   AttachConsole(device);
-  RunOrLab(lab, ScriptLines(stdin, charset));
+  ReadStandardInputAsBytes();
+  RunOrLab(lab, ScriptLines(stdin, charset, WaitForLine));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // No outcome is examined or reported. When the file cannot be created every
 // later operation does nothing. Only a regular file of that name is ever
 // emptied, used or deleted: a symbolic link is never followed, and a
-// directory, pipe, device or socket of that name counts as a file that
-// cannot be created.
+// directory, pipe, device or socket of that name, or a file with another link
+// (a hard link), counts as a file that cannot be created.
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,18 @@ inline std::string Latin2(std::string utf8) {
   iconv_close(cd);
   out.resize(out.size() - out_left);
   return out;
+}
+// In a forked child: becomes `argv` with exactly `environment`; exit code 127
+// when that fails.
+[[noreturn]] inline void ExecProgram(std::vector<std::string> argv,
+                                     std::vector<std::string> environment) {
+  std::vector<char*> args, env;
+  for (auto& a : argv) args.push_back(a.data());
+  for (auto& e : environment) env.push_back(e.data());
+  args.push_back(nullptr);
+  env.push_back(nullptr);
+  execve(args[0], args.data(), env.data());
+  _exit(127);
 }
 using e2e::CursorPos;
 using e2e::ExitStatus;

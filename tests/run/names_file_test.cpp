@@ -156,8 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& other) {
                    fs::create_symlink(other.string() + ".none", kNamesFileName);
                  }},
-        Obstacle{"pipe", [](const fs::path&) { mkfifo(kNamesFileName, 0600); }}),
+        Obstacle{"pipe", [](const fs::path&) { mkfifo(kNamesFileName, 0600); }},
+        Obstacle{"hard_link",
+                 [](const fs::path& other) { fs::create_hard_link(other, kNamesFileName); }}),
     ObstacleName);
+
+// A second copy may take the file over once this run has closed it, before
+// the final delete: the same file, emptied and locked by that copy.
+TEST_F(NamesFileTest, TheFinalDeleteLeavesTheFileToACopyThatTookItOver) {
+  CreateNamesFile(file_);
+  AppendRecord(file_, MakeName("Dadi Anna"));
+  CloseNamesFile(file_);
+  NamesFile second;
+  CreateNamesFile(second);
+  ASSERT_GE(second.File.Handle, 0);
+  AppendRecord(second, MakeName("Kima Antal"));
+  DeleteNamesFile(file_);
+  EXPECT_EQ(ReadFile(kNamesFileName), Record(MakeName("Kima Antal")));
+  CloseNamesFile(second);
+  DeleteNamesFile(second);
+  EXPECT_FALSE(fs::exists(kNamesFileName));
+}
 
 TEST_F(NamesFileTest, AReadOnlyFileOrDirectoryStopsAnOrdinaryUser) {
   chmod(scratch_.c_str(), 0777);

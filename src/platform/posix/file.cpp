@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "platform/posix/write_all.h"
+
 namespace {
 
 int Fd(const PlatformFile& file) {
@@ -31,11 +33,12 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
   // put there from ever blocking the open.
   int fd = open(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  // Another running copy's file is locked: it is left as it is, and this run
-  // goes on without a file.
+  // A file with another link is another file's content under this name too: it
+  // is left as it is. So is another running copy's file, which is locked. The
+  // run then goes on without a file. Nothing is emptied before these checks.
   struct stat opened;
-  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !LockWhole(fd) ||
-      ftruncate(fd, 0) != 0) {
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1 ||
+      !LockWhole(fd) || ftruncate(fd, 0) != 0) {
     close(fd);
     return;
   }
@@ -47,15 +50,7 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
 
 bool WriteBytes(PlatformFile& file, const void* bytes, std::size_t size) {
   if (file.Handle < 0) return false;
-  const char* next = static_cast<const char*>(bytes);
-  std::size_t written = 0;
-  while (written < size) {
-    ssize_t n = write(Fd(file), next + written, size - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
+  return WriteAll(Fd(file), bytes, size);
 }
 
 std::size_t ReadBytes(PlatformFile& file, void* bytes, std::size_t size) {

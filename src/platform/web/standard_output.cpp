@@ -11,6 +11,9 @@ EM_JS(void, SendOutputToPage, (const char* bytes, int size), {
 });
 // clang-format on
 
+// The page always takes the output.
+void OpenStandardStreams(void (*)()) {}
+
 TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
 }
@@ -19,3 +22,6 @@ bool WriteStandardOutput(std::string_view text) {
   SendOutputToPage(text.data(), static_cast<int>(text.size()));
   return true;
 }
+
+// The page has no standard input.
+void ReadStandardInputAsBytes() {}

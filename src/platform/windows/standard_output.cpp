@@ -1,8 +1,17 @@
 #include "platform/standard_output.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
+
+#include "platform/windows/write_all.h"
+
+// A file opened here never becomes a standard handle, and a write to a pipe
+// whose reader has gone just fails.
+void OpenStandardStreams(void (*)()) {}
 
 // UTF-8, read as such by every program a transcript is likely to go to.
 TerminalCharset StandardOutputCharset() {
@@ -32,13 +41,9 @@ bool WriteStandardOutput(std::string_view text) {
     }
     return true;
   }
-  while (!text.empty()) {
-    DWORD done = 0;
-    if (!WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) ||
-        done == 0) {
-      return false;
-    }
-    text.remove_prefix(done);
-  }
-  return true;
+  return WriteAll(output, text.data(), text.size());
+}
+
+void ReadStandardInputAsBytes() {
+  _setmode(_fileno(stdin), _O_BINARY);
 }
