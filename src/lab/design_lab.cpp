@@ -367,9 +367,10 @@ void WriteSpread(const design::Spread& s, int names, int size) {
     return;
   }
   WriteText(T().SpreadLabel);
-  WriteReal(s.Statistic, 0, 2);
-  WriteText(T().SpreadFreedom);
   WriteInt(s.Freedom);
+  WriteLine(T().SpreadFreedom);
+  WriteText(T().SpreadStatistic);
+  WriteReal(s.Statistic, 0, 2);
   WriteText(T().SpreadCritical);
   WriteReal(s.Critical, 0, 2);
   WriteLine(s.Flagged ? T().SpreadUneven : T().SpreadEven);

@@ -110,8 +110,11 @@ struct DesignTexts {
   std::string_view LongestCluster;
   std::string_view LongestProbe;
   std::string_view ChainTable;
-  std::string_view SpreadLabel;  // X, SpreadFreedom df, SpreadCritical x, then a verdict
+  // SpreadLabel df SpreadFreedom, then SpreadStatistic X SpreadCritical x
+  // and the verdict.
+  std::string_view SpreadLabel;
   std::string_view SpreadFreedom;
+  std::string_view SpreadStatistic;
   std::string_view SpreadCritical;
   std::string_view SpreadEven;
   std::string_view SpreadUneven;
