@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of hashdemo, build-package/hashdemo_VERSION_ARCH.deb:
-# the program (optimised, built with Debian's hardening flags, stripped) and
-# its man page, with the copyright and changelog that a package carries.
+# the program (optimised, built with Debian's hardening flags, stripped), its
+# man pages (English and Hungarian) and the explanations for learners, with
+# the copyright and changelog that a package carries.
 # Then checks it with lintian and fails on any error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +35,7 @@ diff <(sed -n '/^Permission/,$p' LICENSE) \
   { echo "packaging/deb/copyright does not give LICENSE's text" >&2; exit 1; }
 install -m 644 packaging/deb/copyright "$doc/copyright"
 gzip -9n -c packaging/deb/changelog >"$doc/changelog.gz"
-gzip -9n "$root/usr/share/man/man1/hashdemo.1"
+gzip -9n "$root/usr/share/man/man1/hashdemo.1" "$root/usr/share/man/hu/man1/hashdemo.1"
 
 # The shared libraries the program needs, as dpkg-shlibdeps finds them (it
 # reads a debian/control, and takes a folder with a DEBIAN in it for the

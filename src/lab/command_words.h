@@ -1,6 +1,7 @@
 #pragma once
-// How the lab matches a typed command word: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz.
+// How the lab matches a typed command word: CP852 letters lower case,
+// accents off, so "FÖLVESZ", "folvesz" and "f" all name fölvesz (and
+// "INSERT" insert).
 
 #include <string_view>
 

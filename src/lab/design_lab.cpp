@@ -10,6 +10,7 @@
 #include "design/statistics.h"
 #include "lab/command_words.h"
 #include "lab/design_texts.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -25,32 +26,6 @@ bool chosen = false;
 const DesignTexts& T() {
   return DesignText();
 }
-
-// The program's own texts of a chain's traces, so that chaining in any
-// design reads as the program's table reads.
-struct ChainTexts {
-  std::string_view InsertOpening = Cp852Text<"Fölveszem \"">;
-  std::string_view InsertAfterName = "\"-t";
-  std::string_view InsertBucket = "  a(z) ";
-  std::string_view InsertBeforeCount = Cp852Text<". listába, ahol a következô ">;
-  std::string_view InsertAfterCount = " db elem van:";
-  std::string_view InsertChain = "  ->";
-  int ProbeIndexWidth = 5;
-  std::string_view ProbeBeforeCount = Cp852Text<". indexü, ahol ">;
-  std::string_view ProbeAfterCount = " elem van.";
-};
-constexpr ChainTexts kChainTexts;
-
-struct ProbeWords {
-  std::string_view Title;
-  std::string_view Opening;
-  std::string_view AfterKey;
-  std::string_view ListOpening;
-};
-const ProbeWords kSearchWords = {kSearchTitle, "Keresem a(z) ", ", ami a(z) ",
-                                 Cp852Text<"  Mégpedig (a megtalálásig): ">};
-const ProbeWords kDeleteWords = {kDeleteTitle, Cp852Text<"Törlöm a(z) ">, "-t, ami a(z) ",
-                                 Cp852Text<"  Mégpedig: ">};
 
 void WriteLine(std::string_view text) {
   WriteText(text);
@@ -111,24 +86,31 @@ void WriteGrowth(const design::Growth& growth) {
   WriteInt(growth.From);
   WriteText(T().GrowArrow);
   WriteInt(growth.To);
+  WriteText(Open() ? T().SlotsUnit : T().BucketsUnit);
   WriteText(T().GrowNames);
   WriteInt(table.Names());
-  WriteLine(T().RebuiltEnd);
+  WriteLine(T().RebuiltEnd.For(table.Names()));
+}
+
+// Line 1 of an insertion, as the program writes it.
+void WriteInsertHead(NameString name) {
+  WriteText(Text().InsertOpening);
+  WriteText(NameText(name));
+  WriteText(Text().InsertAfterName);
+  NewLine();
 }
 
 void InsertIntoChain(NameString name) {
-  const ChainTexts& c = kChainTexts;
+  const TextTable& c = Text();
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
-  WriteText(c.InsertOpening);
-  WriteText(NameText(name));
-  WriteText(c.InsertAfterName);
-  NewLine();
+  WriteInsertHead(name);
   WriteText(c.InsertBucket);
   WriteInt(trace.Home);
   WriteText(c.InsertBeforeCount);
-  WriteInt(static_cast<int32_t>(trace.Visited.size()));
-  WriteText(c.InsertAfterCount);
+  int count = static_cast<int>(trace.Visited.size());
+  WriteInt(count);
+  WriteText(c.InsertAfterCount.For(count));
   NewLine();
   WriteText(c.InsertChain);
   for (std::size_t i = 0; i < trace.Visited.size(); ++i) {
@@ -142,10 +124,7 @@ void InsertIntoChain(NameString name) {
 void InsertIntoSlots(NameString name) {
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
-  WriteText(kChainTexts.InsertOpening);
-  WriteText(NameText(name));
-  WriteText(kChainTexts.InsertAfterName);
-  NewLine();
+  WriteInsertHead(name);
   WriteText(T().InsertFrom);
   WriteInt(trace.Home);
   WriteText(T().FromEnd);
@@ -170,22 +149,23 @@ void InsertIntoSlots(NameString name) {
 }
 
 // Line 1 as the program writes it, the bucket or home slot in its field.
-void WriteProbeHead(const ProbeWords& words, NameString key, const Trace& trace) {
+void WriteProbeHead(const ProbeTexts& words, std::string_view after_key, NameString key,
+                    const Trace& trace) {
   WriteText(words.Opening);
   WriteChar('"');
   WriteText(NameText(key));
   WriteChar('"');
-  WriteText(words.AfterKey);
-  WriteInt(trace.Home, kChainTexts.ProbeIndexWidth);
+  WriteText(after_key);
+  WriteInt(trace.Home, Text().ProbeIndexWidth);
 }
 
-void ProbeChain(const ProbeWords& words, NameString key, const Trace& trace) {
-  WriteProbeHead(words, key, trace);
-  WriteText(kChainTexts.ProbeBeforeCount);
+void ProbeChain(const ProbeTexts& words, NameString key, const Trace& trace) {
+  WriteProbeHead(words, words.AfterKey, key, trace);
+  WriteText(Text().ProbeBeforeCount);
   int count = static_cast<int>(bench.Table().At(trace.Home).size());
   if (trace.Result == Outcome::kDeleted) ++count;
   WriteInt(count);
-  WriteText(kChainTexts.ProbeAfterCount);
+  WriteText(Text().ProbeAfterCount.For(count));
   NewLine();
   if (!trace.Visited.empty()) {
     WriteText(words.ListOpening);
@@ -197,8 +177,9 @@ void ProbeChain(const ProbeWords& words, NameString key, const Trace& trace) {
   NewLine();
 }
 
-void ProbeSlots(const ProbeWords& words, NameString key, const Trace& trace) {
-  WriteProbeHead(words, key, trace);
+void ProbeSlots(const ProbeTexts& words, NameString key, const Trace& trace) {
+  bool deletion = &words == &Text().Delete;
+  WriteProbeHead(words, deletion ? T().DeleteFrom : T().SearchFrom, key, trace);
   WriteText(T().ProbeFromEnd);
   WriteStep(trace);
   WriteChar('.');
@@ -213,7 +194,7 @@ void ProbeSlots(const ProbeWords& words, NameString key, const Trace& trace) {
   }
 }
 
-void Probe(const ProbeWords& words, const Trace& trace, NameString key, bool& found) {
+void Probe(const ProbeTexts& words, const Trace& trace, NameString key, bool& found) {
   found = trace.Result == Outcome::kFound || trace.Result == Outcome::kDeleted;
   ComparisonCount = static_cast<int16_t>(ComparisonCount + trace.Comparisons);
   if (Open()) {
@@ -257,7 +238,7 @@ void Apply(const Design& design) {
   chosen = true;
   WriteText(T().Rebuilt);
   WriteInt(bench.Table().Names());
-  WriteLine(T().RebuiltEnd);
+  WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
   WriteDesign();
 }
 
@@ -505,7 +486,7 @@ void ListSlots() {
       NewLine();
       ++i;
     }
-    if (CursorRow() >= kListPageRow) ShowPage(kListTitle, -1);
+    if (CursorRow() >= kListPageRow) ShowPage(Text().ListTitle, -1);
   }
   WriteText("\r\n");
   WriteText(T().ListNames);
@@ -544,22 +525,9 @@ void ListChains() {
       WriteText(NameText(chain[k]));
     }
     NewLine();
-    if (CursorRow() >= kListPageRow) ShowPage(kListTitle, -1);
+    if (CursorRow() >= kListPageRow) ShowPage(Text().ListTitle, -1);
   }
-  WriteText("\r\n");
-  WriteText(Cp852Text<" Összes táblában lévô elemek száma:">);
-  WriteInt(total);
-  NewLine();
-  WriteText(Cp852Text<" Összes ütközô elemek száma:">);
-  WriteInt(colliding);
-  NewLine();
-  WriteText(Cp852Text<" Minimális listahossz:">);
-  WriteInt(shortest, 3);
-  WriteText(Cp852Text<" Maximális listahossz:">);
-  WriteInt(longest, 3);
-  WriteText(" Atlagos listahossz:");
-  WriteReal(static_cast<double>(total) / m, 5, 2);
-  NewLine();
+  PrintChainStatistics(total, colliding, shortest, longest, m);
 }
 
 }  // namespace
@@ -586,7 +554,7 @@ void NoteEmptied() {
 }
 
 void DesignInsert(NameString name) {
-  if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
+  if (CursorRow() >= kTracePageRow) ShowPage(Text().InsertTitle, -1);
   if (Open()) {
     InsertIntoSlots(name);
   } else {
@@ -595,17 +563,17 @@ void DesignInsert(NameString name) {
 }
 
 void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {
-  if (CursorRow() >= kTracePageRow) ShowPage(kSearchWords.Title, -1);
-  Probe(kSearchWords, bench.Search(key), key, found);
+  if (CursorRow() >= kTracePageRow) ShowPage(Text().Search.Title, -1);
+  Probe(Text().Search, bench.Search(key), key, found);
 }
 
 void DesignDelete(HashTable& /*unused*/, NameString key, bool& found) {
-  if (CursorRow() >= kTracePageRow) ShowPage(kDeleteWords.Title, -1);
-  Probe(kDeleteWords, bench.Delete(key), key, found);
+  if (CursorRow() >= kTracePageRow) ShowPage(Text().Delete.Title, -1);
+  Probe(Text().Delete, bench.Delete(key), key, found);
 }
 
 void DesignList() {
-  ShowPage(kListTitle, 0);
+  ShowPage(Text().ListTitle, 0);
   if (Open()) {
     ListSlots();
   } else {
@@ -619,9 +587,9 @@ int DesignNames() {
 
 namespace {
 
-const DesignWord* FindDesignWord(std::string_view word) {
+const CommandWord* FindCommandWord(std::string_view word) {
   const DesignTexts& t = T();
-  for (const DesignWord* w :
+  for (const CommandWord* w :
        {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare}) {
     if (SameCommandWord(word, std::string_view(&w->Letter, 1)) || SameCommandWord(word, w->Word)) {
       return w;
@@ -630,20 +598,20 @@ const DesignWord* FindDesignWord(std::string_view word) {
   return nullptr;
 }
 
-void NothingMayFollow(const DesignWord& w) {
-  WriteText(T().NothingAfter);
+void NothingMayFollow(const CommandWord& w) {
+  WriteText(Text().LabNothingAfter);
   WriteText(std::string_view(&w.Letter, 1));
-  WriteLine(T().NothingAfterEnd);
+  WriteLine(Text().LabNothingAfterEnd);
 }
 
 }  // namespace
 
 bool IsDesignCommand(std::string_view word) {
-  return FindDesignWord(word) != nullptr;
+  return FindCommandWord(word) != nullptr;
 }
 
 DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument) {
-  const DesignWord* w = FindDesignWord(word);
+  const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
   if ((w == &T().Measure && argument.empty()) || w == &T().Compare) return DesignAnswer::kPage;
   return DesignAnswer::kLines;
@@ -651,7 +619,7 @@ DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument) {
 
 void RunDesignCommand(std::string_view word, std::string_view argument) {
   const DesignTexts& t = T();
-  const DesignWord* w = FindDesignWord(word);
+  const CommandWord* w = FindCommandWord(word);
   Design d = bench.Current();
   if (w == &t.Show || w == &t.Measure) {
     if (!argument.empty()) {
@@ -690,7 +658,6 @@ void RunDesignCommand(std::string_view word, std::string_view argument) {
   }
 }
 
-// The lab is Hungarian; an English lab takes the English texts.
 const DesignTexts& DesignText() {
-  return kHungarianDesignTexts;
+  return CurrentTexts == &kEnglishTexts ? kEnglishDesignTexts : kHungarianDesignTexts;
 }

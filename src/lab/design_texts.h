@@ -7,21 +7,17 @@
 #include <string_view>
 
 #include "design/design.h"
-
-struct DesignWord {
-  char Letter;
-  std::string_view Word;
-};
+#include "texts/texts.h"
 
 struct DesignTexts {
   // The commands.
-  DesignWord Show;      // the design and the design commands
-  DesignWord Size;      // N
-  DesignWord Hash;      // a hash function's word
-  DesignWord Strategy;  // a strategy's word
-  DesignWord Growth;    // a growth's word and a limit
-  DesignWord Measure;   // the statistics
-  DesignWord Compare;   // every strategy; with Hash's word or letter, every hash too
+  CommandWord Show;      // the design and the design commands
+  CommandWord Size;      // N
+  CommandWord Hash;      // a hash function's word
+  CommandWord Strategy;  // a strategy's word
+  CommandWord Growth;    // a growth's word and a limit
+  CommandWord Measure;   // the statistics
+  CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of design::kHashFunctions, kStrategies and
@@ -47,14 +43,12 @@ struct DesignTexts {
   std::string_view NamesLabel;
   // Answers to a change: Rebuilt n RebuiltEnd, or Refused name RefusedEnd.
   std::string_view Rebuilt;
-  std::string_view RebuiltEnd;
+  CountedText RebuiltEnd;
   std::string_view Refused;
   std::string_view RefusedEnd;
   std::string_view SizeRange;
   std::string_view UnknownChoice;
   std::string_view LimitRange;
-  std::string_view NothingAfter;  // the command's letter follows, then NothingAfterEnd
-  std::string_view NothingAfterEnd;
 
   // The traces of open addressing: an insertion's line 2 is InsertFrom home
   // FromEnd [StepLabel step] InsertTrying and the slots visited, each its
@@ -71,6 +65,10 @@ struct DesignTexts {
   std::string_view PlacedEnd;
   std::string_view NoReachable;
   std::string_view Full;
+  // Line 1 of a search or deletion: the key, then SearchFrom or DeleteFrom,
+  // the home slot in the program's field and ProbeFromEnd.
+  std::string_view SearchFrom;
+  std::string_view DeleteFrom;
   std::string_view ProbeFromEnd;
   std::string_view Buried;  // after a deletion: the slot follows, then BuriedEnd
   std::string_view BuriedEnd;
@@ -135,5 +133,5 @@ struct DesignTexts {
 extern const DesignTexts kHungarianDesignTexts;
 extern const DesignTexts kEnglishDesignTexts;
 
-// The texts of the language the program writes in.
+// The texts of the language the program writes in (texts/texts.h).
 const DesignTexts& DesignText();

@@ -7,14 +7,14 @@
 #include "console/cp852.h"
 #include "console/keys.h"
 #include "console/pages.h"
+#include "lab/command_words.h"
 #include "lab/design_lab.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
+#include "texts/texts.h"
 
 namespace {
-
-constexpr std::string_view kLabTitle = Cp852Text<"Táblázat -- labor\r\n">;
 
 // The help and the answers name these numbers in their texts.
 static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 1000);
@@ -24,46 +24,21 @@ constexpr char kLackingLetter = '?';
 
 enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kHelp, kEnd };
 
-struct CommandWord {
-  char Letter;
-  std::string_view Word;
+// Each command by its words in the texts: its letter or its word names it.
+struct CommandOf {
+  CommandWord TextTable::*Words;
   Command Kind;
 };
 
-constexpr CommandWord kCommands[] = {
-    {'f', Cp852Text<"fölvesz">, Command::kInsert},   {'k', "keres", Command::kSearch},
-    {'t', Cp852Text<"töröl">, Command::kDelete},     {'l', Cp852Text<"listáz">, Command::kList},
-    {'g', Cp852Text<"generál">, Command::kGenerate}, {'u', Cp852Text<"ürít">, Command::kEmpty},
-    {'s', Cp852Text<"súgó">, Command::kHelp},        {'v', Cp852Text<"vége">, Command::kEnd},
+constexpr CommandOf kCommands[] = {
+    {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
+    {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
+    {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
+    {&TextTable::LabHelp, Command::kHelp},         {&TextTable::LabEnd, Command::kEnd},
 };
 
-constexpr std::string_view kHelp[] = {
-    Cp852Text<" Parancsok, egy betűvel vagy kiírva:">,
-    Cp852Text<"   f NÉV   fölvesz NÉV   a név fölvétele a táblába">,
-    Cp852Text<"   k NÉV   keres NÉV     a név keresése">,
-    Cp852Text<"   t NÉV   töröl NÉV     a név törlése">,
-    Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
-    Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
-    Cp852Text<"   u       ürít          a tábla kiürítése">,
-    Cp852Text<"   s       súgó          ez a lap">,
-    Cp852Text<"   v       vége          a labor vége">,
-    "",
-    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
-    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
-};
-
-// On the bottom row while a page waits for its key.
-constexpr std::string_view kPageWaitSign = Cp852Text<"-- Tovább: egy billentyű --">;
-// The answers to a name that holds a separator of the listing or the traces,
-// and to a `g N` that asks for more names than still fit (the number between
-// the two texts).
-constexpr std::string_view kSeparatorInName =
-    Cp852Text<" A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket.">;
+// The separators of the listing and the traces, which no name may hold.
 constexpr std::string_view kSeparators = "/,";
-constexpr std::string_view kRoomLeft = Cp852Text<" Már csak ">;
-constexpr std::string_view kRoomLeftEnd = Cp852Text<" név fér a táblába.">;
 
 // The session: the table and the totals of its probes, per kind.
 struct ProbeTotals {
@@ -76,35 +51,15 @@ HashTable table;
 ProbeTotals searches;
 ProbeTotals deletions;
 
-// CP852 letters as a command word is matched: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz.
-char Fold(char c) {
-  constexpr struct {
-    std::string_view Accented;
-    char Plain;
-  } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
-                {Cp852Text<"éÉ">, 'e'},
-                {Cp852Text<"íÍ">, 'i'},
-                {Cp852Text<"óÓöÖőŐ">, 'o'},
-                {Cp852Text<"úÚüÜűŰ">, 'u'}};
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  for (const auto& fold : kFolds) {
-    if (fold.Accented.find(c) != std::string_view::npos) return fold.Plain;
-  }
-  return c;
+const CommandWord& WordsOf(const CommandOf& command) {
+  return Text().*command.Words;
 }
 
-bool SameWord(std::string_view typed, std::string_view word) {
-  if (typed.size() != word.size()) return false;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (Fold(typed[i]) != Fold(word[i])) return false;
-  }
-  return true;
-}
-
-const CommandWord* FindCommand(std::string_view typed) {
-  for (const CommandWord& command : kCommands) {
-    if (SameWord(typed, std::string_view(&command.Letter, 1)) || SameWord(typed, command.Word)) {
+const CommandOf* FindCommand(std::string_view typed) {
+  for (const CommandOf& command : kCommands) {
+    const CommandWord& words = WordsOf(command);
+    if (SameCommandWord(typed, std::string_view(&words.Letter, 1)) ||
+        SameCommandWord(typed, words.Word)) {
       return &command;
     }
   }
@@ -131,7 +86,7 @@ int NamesInTable() {
 // wait (the prompt's keys are waits too), and the bottom row is free for the
 // sign of a wait. A key that turns a page is not lost: a letter, a digit or a
 // sign, and a blank after one, starts the next command line.
-std::string_view answer_title = kLabTitle;  // for a page turned inside an answer
+std::string_view answer_title;  // for a page turned inside an answer
 bool answering = false;
 bool waiting = false;  // at a page wait: its own writes are not held back
 std::string typed;     // the keys kept from page waits, in CP852
@@ -147,7 +102,7 @@ void WaitForPage() {
   waiting = true;
   while (CursorRow() < kScreenRows) NewLine();
   if (ConsoleScreen().Column() > 0) WriteText("\r");
-  WriteText(kPageWaitSign);
+  WriteText(Text().LabPageWaitSign);
   uint8_t key = GetKey();
   if (key == kExtendedKey) {
     GetKey();  // its scan code
@@ -199,30 +154,31 @@ void WriteLine(std::string_view text) {
 }
 
 void ShowHelp() {
-  ShowPage(kLabTitle, 0);
-  for (std::string_view line : kHelp) WriteLine(line);
+  ShowPage(Text().LabTitle, 0);
+  for (std::string_view line : Text().LabHelpPage) WriteLine(line);
   NewLine();
 }
 
 // Checks a name given to f, k or t; false, with a one-line answer, when it
 // cannot be one.
 bool NameIsGood(std::string_view name) {
+  const TextTable& text = Text();
   if (name.empty()) {
-    WriteLine(Cp852Text<" Hiányzik a név (például: f Kiss Anna).">);
+    WriteLine(text.LabMissingName);
     return false;
   }
   if (name.find(kLackingLetter) != std::string_view::npos) {
-    WriteLine(Cp852Text<" A névben olyan betű van (?), amely a 852-es kódlapon nincs meg.">);
+    WriteLine(text.LabLackingLetter);
     return false;
   }
   if (name.find_first_of(kSeparators) != std::string_view::npos) {
-    WriteLine(kSeparatorInName);
+    WriteLine(text.LabSeparatorInName);
     return false;
   }
   if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
-    WriteText(Cp852Text<" Túl hosszú a név: ">);
+    WriteText(text.LabTooLong);
     WriteInt(static_cast<int32_t>(name.size()));
-    WriteText(Cp852Text<" betű; legfeljebb 40 lehet.">);
+    WriteText(text.LabTooLongEnd);
     NewLine();
     return false;
   }
@@ -231,7 +187,7 @@ bool NameIsGood(std::string_view name) {
 
 bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
-  WriteLine(Cp852Text<" Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít).">);
+  WriteLine(Text().LabTableFull);
   return false;
 }
 
@@ -255,24 +211,24 @@ void DeleteProbe(HashTable& probed, NameString key, bool& found) {
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
-void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, std::string_view success,
-                   std::string_view kind) {
+void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabProbeTexts& texts) {
+  const TextTable& text = Text();
   bool found = false;
   ComparisonCount = 0;
   probe(table, key, found);
   ++totals.Probes;
   if (found) ++totals.Successes;
   totals.Comparisons += ComparisonCount;
-  WriteText(found ? success : Cp852Text<" Nincs meg; kulcshasonlítások száma:">);
+  WriteText(found ? texts.Found : text.LabNotFound);
   WriteInt(ComparisonCount);
   NewLine();
-  WriteText(" Eddig: ");
+  WriteText(text.LabSoFar);
   WriteInt(totals.Probes);
-  WriteText(kind);
+  WriteText(texts.Kind.For(totals.Probes));
   WriteInt(totals.Successes);
-  WriteText(" sikeres, ");
+  WriteText(text.LabSuccessful);
   WriteInt(totals.Comparisons);
-  WriteText(Cp852Text<" kulcshasonlítás">);
+  WriteText(text.LabComparisons.For(totals.Comparisons));
   NewLine();
 }
 
@@ -290,13 +246,13 @@ bool ParseCount(std::string_view text, int& count) {
     for (char c : text) count = count * 10 + (c - '0');
   }
   if (!digits || count < 1 || count > kMostGenerated) {
-    WriteLine(Cp852Text<" A g után egy szám álljon 1 és 100 között.">);
+    WriteLine(Text().LabCountRange);
     return false;
   }
   if (count > room) {
-    WriteText(kRoomLeft);
+    WriteText(Text().LabRoomLeft);
     WriteInt(room);
-    WriteLine(kRoomLeftEnd);
+    WriteLine(Text().LabRoomLeftEnd.For(room));
     return false;
   }
   return true;
@@ -318,9 +274,9 @@ void ReleaseTable() {
 void EmptyTable() {
   int names = NamesInTable();
   ReleaseTable();
-  WriteText(Cp852Text<" Kiürítettem a táblát (">);
+  WriteText(Text().LabEmptied);
   WriteInt(names);
-  WriteText(Cp852Text<" név volt benne).">);
+  WriteText(Text().LabEmptiedEnd.For(names));
   NewLine();
 }
 
@@ -328,13 +284,13 @@ std::string_view TitleOf(Command kind) {
   switch (kind) {
     case Command::kInsert:
     case Command::kGenerate:
-      return kInsertTitle;
+      return Text().InsertTitle;
     case Command::kSearch:
-      return kSearchTitle;
+      return Text().Search.Title;
     case Command::kDelete:
-      return kDeleteTitle;
+      return Text().Delete.Title;
     default:
-      return kLabTitle;
+      return Text().LabTitle;
   }
 }
 
@@ -346,21 +302,21 @@ bool Execute(std::string_view line) {
   std::string_view word = text.substr(0, blank);
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
-  const CommandWord* command = FindCommand(word);
+  const CommandOf* command = FindCommand(word);
   if (!command && IsDesignCommand(word)) {
-    answer_title = kLabTitle;
+    answer_title = Text().LabTitle;
     switch (DesignAnswerOf(word, argument)) {
       case DesignAnswer::kHelpPage:
-        ShowPage(kLabTitle, 0);
+        ShowPage(answer_title, 0);
         break;
       case DesignAnswer::kPage:
-        ShowPage(kLabTitle, 0);
+        ShowPage(answer_title, 0);
         WriteText(kLabPrompt);
         WriteText(line);
         NewLine();
         break;
       case DesignAnswer::kLines:
-        StartAnswer(kLabTitle, line);
+        StartAnswer(answer_title, line);
         break;
     }
     RunDesignCommand(word, argument);
@@ -368,12 +324,12 @@ bool Execute(std::string_view line) {
   }
   if (!command) {
     constexpr std::size_t kShown = 20;
-    answer_title = kLabTitle;
-    StartAnswer(kLabTitle, line);
-    WriteText(" Ismeretlen parancs: \"");
+    answer_title = Text().LabTitle;
+    StartAnswer(answer_title, line);
+    WriteText(Text().LabUnknownCommand);
     WriteText(word.substr(0, kShown));
-    WriteText(word.size() > kShown ? "...\"" : "\"");
-    WriteLine(Cp852Text<". A parancsokat az s (súgó) sorolja föl.">);
+    if (word.size() > kShown) WriteText("...");
+    WriteLine(Text().LabUnknownCommandEnd);
     return true;
   }
   answer_title = TitleOf(command->Kind);
@@ -385,7 +341,7 @@ bool Execute(std::string_view line) {
         ShowHelp();
         return true;
       case Command::kList:
-        answer_title = kListTitle;
+        answer_title = Text().ListTitle;
         if (DesignChosen()) {
           DesignList();
         } else {
@@ -405,13 +361,13 @@ bool Execute(std::string_view line) {
     case Command::kSearch:
       if (NameIsGood(argument)) {
         ProbeAndCount(DesignChosen() ? DesignSearch : SearchProbe, MakeName(argument), searches,
-                      Cp852Text<" Megvan; kulcshasonlítások száma:">, Cp852Text<" keresés, ">);
+                      Text().LabSearched);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
         ProbeAndCount(DesignChosen() ? DesignDelete : DeleteProbe, MakeName(argument), deletions,
-                      Cp852Text<" Töröltem; kulcshasonlítások száma:">, Cp852Text<" törlés, ">);
+                      Text().LabDeleted);
       }
       break;
     case Command::kGenerate:
@@ -426,9 +382,9 @@ bool Execute(std::string_view line) {
       }
       [[fallthrough]];
     default:
-      WriteText(" A(z) ");
-      WriteText(std::string_view(&command->Letter, 1));
-      WriteLine(Cp852Text<" parancs után nem állhat semmi.">);
+      WriteText(Text().LabNothingAfter);
+      WriteText(std::string_view(&WordsOf(*command).Letter, 1));
+      WriteLine(Text().LabNothingAfterEnd);
       break;
   }
   return true;
@@ -445,6 +401,7 @@ void RunLab(const CommandLines& next_line) {
   RandomSeed = 0;
   typed.clear();
   answering = false;
+  answer_title = Text().LabTitle;
   ShowHelp();
   for (;;) {
     std::string line = std::move(typed);

@@ -3,9 +3,12 @@
 // chains in insertion order) with the program's own traced operations, driven
 // by command lines. It starts with an empty table and the random source at
 // its fixed start, so a session is as reproducible as the run; it uses no
-// names file. Commands, one letter or the word spelled out:
+// names file. Commands, one letter or the word spelled out, in the language
+// of the texts (texts/texts.h):
 //   f NÉV fölvesz, k NÉV keres, t NÉV töröl, l listáz, g N generál,
-//   u ürít, s súgó, v vége.
+//   u ürít, s súgó, v vége;
+//   i NAME insert, f NAME find, d NAME delete, l list, g N generate,
+//   e empty, h help, q quit.
 
 #include <functional>
 #include <string>
@@ -28,7 +31,7 @@ constexpr int kMostGenerated = 100;
 // written, when no more lines come (the end of a script).
 using CommandLines = std::function<bool(std::string_view prompt, std::string& line)>;
 
-// The whole session on an attached console, until `v` or the end of the
+// The whole session on an attached console, until `v` (`q`) or the end of the
 // lines; the last screen stays. Ctrl-C ends it as it ends the run. The lab
 // keeps its own pages: at a page wait the bottom row says that a key is
 // awaited, and no text scrolls away that was not on the screen at a wait.

@@ -1,9 +1,11 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
-// With --lab, a session on the same table with the learner's own names. The
-// environment counts only for the locale's charset.
+// With --lab, a session on the same table with the learner's own names; with
+// --lang, in another language. The environment counts only for the locale's
+// charset.
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,52 +19,35 @@
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/run.h"
+#include "texts/texts.h"
 
 namespace {
 
 constexpr int kUsageExitCode = 2;
-
-constexpr std::string_view kUsage =
-    "Usage: hashdemo [OPTION]...\n"
-    "A hash table with separate chaining, narrated on an 80x25 terminal screen:\n"
-    "100 names go into 16 buckets, the table is listed, searched 200 times,\n"
-    "has 100 deletions and is listed again. Every run is the same.\n"
-    "\n"
-    "With no option the run takes over the terminal itself (never standard\n"
-    "input or output). Any key ends a wait (65 in a whole run); Ctrl-C ends the\n"
-    "run at once.\n"
-    "\n"
-    "Options:\n"
-    "  --lab          the lab: your own names in the same table, with the same\n"
-    "                 narration; commands at its prompt (s shows them):\n"
-    "                 f NAME, k NAME, t NAME insert, find, delete a name;\n"
-    "                 l list; g N insert N generated names; u empty; v end;\n"
-    "                 Ctrl-C ends it at once\n"
-    "  --transcript   write the whole run to standard output as text: no key\n"
-    "                 waits, no terminal; a form feed for each new screen.\n"
-    "                 With --lab: the lab's commands are read from standard\n"
-    "                 input, one a line, and the session is written as text\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
-    "\n"
-    "The run keeps its names in _GenNev_.tmp in the current directory and\n"
-    "deletes it at the end; the lab uses no file. Letters are written (and a\n"
-    "lab script is read) in the charset of the locale (LC_ALL, LC_CTYPE,\n"
-    "LANG): UTF-8 in a UTF-8 or C locale.\n"
-    "\n"
-    "Exit status: 0 the run went to its end, or the lab ended with v or at the\n"
-    "end of its script; 255 ended with Ctrl-C; 203 no memory left for a chain\n"
-    "node; 1 no terminal, or the transcript could not be written; 2 a wrong\n"
-    "argument.\n";
 
 struct CommandLine {
   bool Help = false;
   bool Version = false;
   bool Transcript = false;
   bool Lab = false;
-  // The first argument that is none of the above.
+  Language Chosen = Language::kHungarian;
+  // The first argument that is none of the above, or the first --lang value
+  // that names no language.
   const char* Unknown = nullptr;
+  const char* UnknownLanguage = nullptr;
 };
+
+// "--lang en", "--lang=en": the value, or null when `argument` is no --lang.
+// A --lang at the end has the empty value.
+const char* LanguageValue(int argc, char** argv, int& i) {
+  std::string_view argument = argv[i];
+  constexpr std::string_view kOption = "--lang";
+  if (argument == kOption) return i + 1 < argc ? argv[++i] : "";
+  if (argument.starts_with(kOption) && argument[kOption.size()] == '=') {
+    return argv[i] + kOption.size() + 1;
+  }
+  return nullptr;
+}
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
@@ -76,6 +61,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Transcript = true;
     } else if (argument == "--lab") {
       line.Lab = true;
+    } else if (const char* value = LanguageValue(argc, argv, i)) {
+      if (!LanguageNamed(value, line.Chosen) && !line.UnknownLanguage) {
+        line.UnknownLanguage = value;
+      }
     } else if (!line.Unknown) {
       line.Unknown = argv[i];
     }
@@ -94,12 +83,51 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   EndRun(0);
 }
 
+// The charset of standard output and error, found when first needed.
+const TerminalCharset& OutputCharset() {
+  static const TerminalCharset charset = StandardOutputCharset();
+  return charset;
+}
+
+// The program's CP852 texts in that charset.
+std::string ForStandardOutput(std::string_view text) {
+  TranscriptText converted(OutputCharset());
+  std::string out;
+  converted.Add(text, out);
+  converted.Finish(out);
+  return out;
+}
+
+// One line on standard error: a text, what it names (as given), and the rest.
+// It takes no fresh memory once the charset is found: a lost transcript is
+// reported at the end of a run that may have exhausted the heap.
+void Complain(std::string_view text, std::string_view named, std::string_view rest) {
+  char line[256];
+  std::size_t size = 0;
+  auto add = [&](std::string_view bytes) {
+    for (char c : bytes) {
+      if (size == sizeof line) {
+        WriteStandardError({line, size});
+        size = 0;
+      }
+      line[size++] = c;
+    }
+  };
+  auto add_text = [&](std::string_view cp852) {
+    for (char c : cp852) add(c == '\n' ? "\n" : OutputCharset().Output[static_cast<uint8_t>(c)]);
+  };
+  add_text(text);
+  add(named);
+  add_text(rest);
+  WriteStandardError({line, size});
+}
+
 int RunOnTerminal(bool lab) {
   OpenStandardStreams(nullptr);
   std::string error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    std::fprintf(stderr, "hashdemo: needs a terminal: %s\n", error.c_str());
+    Complain(Text().NeedsATerminal, error, "\n");
     return 1;
   }
   AttachConsole(*terminal);
@@ -141,7 +169,7 @@ void WriteTranscript(std::string_view text) {
 // its end.
 void EndTranscript(int code) {
   if (!transcript_lost) return;
-  std::fputs("hashdemo: could not write the transcript to standard output\n", stderr);
+  Complain(Text().TranscriptLost, "", "");
   std::exit(code == 0 ? 1 : code);
 }
 
@@ -164,24 +192,28 @@ int RunTranscript(bool lab) {
   OpenStandardStreams(RemoveNamesFile);
   // A SIGINT ignored from the start (a background job's) stays ignored.
   if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) std::signal(SIGINT, OnBreak);
-  TerminalCharset charset = StandardOutputCharset();
-  InterruptibleTranscript device(charset, WriteTranscript, EndTranscript);
+  InterruptibleTranscript device(OutputCharset(), WriteTranscript, EndTranscript);
   transcript = &device;
   AttachConsole(device);
   ReadStandardInputAsBytes();
-  RunOrLab(lab, ScriptLines(stdin, charset, WaitForLine));
+  RunOrLab(lab, ScriptLines(stdin, OutputCharset(), WaitForLine));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CommandLine line = ParseCommandLine(argc, argv);
+  SelectLanguage(line.Chosen);
+  if (line.UnknownLanguage) {
+    Complain(Text().UnknownLanguage, line.UnknownLanguage, Text().UnknownLanguageEnd);
+    return kUsageExitCode;
+  }
   if (line.Unknown) {
-    std::fprintf(stderr, "hashdemo: unknown argument '%s'; see 'hashdemo --help'\n", line.Unknown);
+    Complain(Text().UnknownArgument, line.Unknown, Text().UnknownArgumentEnd);
     return kUsageExitCode;
   }
   if (line.Help) {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    WriteStandardOutput(ForStandardOutput(Text().Usage));
     return 0;
   }
   if (line.Version) {

@@ -1,10 +1,10 @@
 #include "run/run.h"
 
 #include "console/console.h"
-#include "console/cp852.h"
 #include "console/pages.h"
 #include "names/name_generator.h"
 #include "names/random.h"
+#include "texts/texts.h"
 
 HashTable Table;
 NameString CurrentName;
@@ -23,7 +23,7 @@ void ResetRunState() {
 }
 
 void FillPhase() {
-  ShowPage(kInsertTitle, 0);
+  ShowPage(Text().InsertTitle, 0);
   ClearTable(Table);
   CreateNamesFile(Names);
   for (int16_t counter = 1; counter <= kNameCount; ++counter) {
@@ -59,10 +59,10 @@ void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_
   WriteText(label);
   WriteInt(count);
   NewLine();
-  WriteText(Cp852Text<" Sikerek száma:">);
+  WriteText(Text().Successes);
   WriteInt(SuccessCount);
   NewLine();
-  WriteText(Cp852Text<" Kulcshasonlítások száma:">);
+  WriteText(Text().Comparisons);
   WriteInt(ComparisonCount);
   NewLine();
 }
@@ -70,13 +70,11 @@ void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_
 }  // namespace
 
 void SearchPhase() {
-  ProbePhase(kSearchTitle, kSearchCount, SearchProbe,
-             Cp852Text<" Összes keresési kísérletek száma:">);
+  ProbePhase(Text().Search.Title, kSearchCount, SearchProbe, Text().SearchesMade);
 }
 
 void DeletionPhase() {
-  ProbePhase(kDeleteTitle, kDeletionCount, DeleteName,
-             Cp852Text<" Összes törlési kísérletek száma:">);
+  ProbePhase(Text().Delete.Title, kDeletionCount, DeleteName, Text().DeletionsMade);
 }
 
 void RunDemo() {

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "console/console.h"
-#include "console/cp852.h"
 #include "console/pages.h"
+#include "texts/texts.h"
 
 int16_t ComparisonCount = 0;
 
@@ -47,20 +47,21 @@ int HashName(NameString name) {
 }
 
 void InsertName(HashTable& table, NameString name) {
-  if (CursorRow() >= kTracePageRow) ShowPage(kInsertTitle, -1);
+  const TextTable& text = Text();
+  if (CursorRow() >= kTracePageRow) ShowPage(text.InsertTitle, -1);
   int b = HashName(name);
   Bucket& bucket = table[b];
-  WriteText(Cp852Text<"Fölveszem \"">);
+  WriteText(text.InsertOpening);
   WriteText(NameText(name));
-  WriteText("\"-t");
+  WriteText(text.InsertAfterName);
   NewLine();
-  WriteText("  a(z) ");
+  WriteText(text.InsertBucket);
   WriteInt(b);
-  WriteText(Cp852Text<". listába, ahol a következô ">);
+  WriteText(text.InsertBeforeCount);
   WriteInt(bucket.Count);
-  WriteText(" db elem van:");
+  WriteText(text.InsertAfterCount.For(bucket.Count));
   NewLine();
-  WriteText("  ->");
+  WriteText(text.InsertChain);
 
   NameNode* node = allocate_node();
   if (node == nullptr) {

@@ -1,7 +1,7 @@
 #include "console/console.h"
-#include "console/cp852.h"
 #include "console/pages.h"
 #include "table/hash_table.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ void WriteChain(const NameNode* node, char separator) {
 }  // namespace
 
 void PrintTable(const HashTable& table, ListingWaits waits) {
-  ShowPage(kListTitle, waits.FirstPage);
+  const TextTable& text = Text();
+  ShowPage(text.ListTitle, waits.FirstPage);
   int16_t total = 0;
   int16_t colliding = 0;
   int16_t minimum = kMinimumStart;
@@ -37,22 +38,27 @@ void PrintTable(const HashTable& table, ListingWaits waits) {
     WriteText("):");
     WriteChain(bucket.Head, '/');
     NewLine();
-    if (CursorRow() >= kListPageRow) ShowPage(kListTitle, -1);
+    if (CursorRow() >= kListPageRow) ShowPage(text.ListTitle, -1);
   }
+  PrintChainStatistics(total, colliding, minimum, maximum, kBucketCount);
+  if (waits.AtEnd) WaitKey();
+}
+
+void PrintChainStatistics(int total, int colliding, int minimum, int maximum, int buckets) {
+  const TextTable& text = Text();
   // The cursor stands at column 1, so this leaves one empty row.
   WriteText("\r\n");
-  WriteText(Cp852Text<" Összes táblában lévô elemek száma:">);
+  WriteText(text.ListTotal);
   WriteInt(total);
   NewLine();
-  WriteText(Cp852Text<" Összes ütközô elemek száma:">);
+  WriteText(text.ListColliding);
   WriteInt(colliding);
   NewLine();
-  WriteText(Cp852Text<" Minimális listahossz:">);
-  WriteInt(minimum, 3);
-  WriteText(Cp852Text<" Maximális listahossz:">);
-  WriteInt(maximum, 3);
-  WriteText(" Atlagos listahossz:");
-  WriteReal(total / 16.0, 5, 2);
+  WriteText(text.ListShortest);
+  WriteInt(minimum, text.ListLengthWidth);
+  WriteText(text.ListLongest);
+  WriteInt(maximum, text.ListLengthWidth);
+  WriteText(text.ListAverage);
+  WriteReal(static_cast<double>(total) / buckets, text.ListAverageWidth, 2);
   NewLine();
-  if (waits.AtEnd) WaitKey();
 }

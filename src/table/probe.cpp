@@ -1,26 +1,15 @@
 #include "console/console.h"
-#include "console/cp852.h"
 #include "console/pages.h"
 #include "table/hash_table.h"
+#include "texts/texts.h"
 
 namespace {
 
-// The texts that tell the two probes apart; the walk and the counting are shared.
-struct ProbeTexts {
-  std::string_view Title;
-  std::string_view Opening;
-  std::string_view AfterKey;
-  std::string_view ListOpening;
-};
-
-constexpr ProbeTexts kSearchTexts = {kSearchTitle, "Keresem a(z) ", ", ami a(z) ",
-                                     Cp852Text<"  Mégpedig (a megtalálásig): ">};
-constexpr ProbeTexts kDeleteTexts = {kDeleteTitle, Cp852Text<"Törlöm a(z) ">, "-t, ami a(z) ",
-                                     Cp852Text<"  Mégpedig: ">};
-
-// Writes the trace and walks the key's chain. Returns the stop node's link
-// (the bucket's Head or the predecessor's Next) when it holds the key, else
-// null. The last node of a chain is never compared inside the walk.
+// The two probes differ only in their texts (`texts`); the walk and the
+// counting are shared. Writes the trace and walks the key's chain. Returns
+// the stop node's link (the bucket's Head or the predecessor's Next) when it
+// holds the key, else null. The last node of a chain is never compared inside
+// the walk.
 NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts& texts,
                  bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(texts.Title, -1);
@@ -29,10 +18,11 @@ NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts&
   WriteText(NameText(key));
   WriteChar('"');
   WriteText(texts.AfterKey);
-  WriteInt(b, 5);
-  WriteText(Cp852Text<". indexü, ahol ">);
+  const TextTable& text = Text();
+  WriteInt(b, text.ProbeIndexWidth);
+  WriteText(text.ProbeBeforeCount);
   WriteInt(bucket.Count);
-  WriteText(" elem van.");
+  WriteText(text.ProbeAfterCount.For(bucket.Count));
   NewLine();
   if (bucket.Head == nullptr) {
     // Line 2 stays empty: the caller's line end closes it.
@@ -63,14 +53,14 @@ void SearchName(const HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
   // The search only reads: a copy of the bucket keeps the table untouched.
   Bucket bucket = table[b];
-  Probe(bucket, b, key, kSearchTexts, found);
+  Probe(bucket, b, key, Text().Search, found);
   NewLine();
 }
 
 void DeleteName(HashTable& table, NameString key, bool& found) {
   int b = HashName(key);
   Bucket& bucket = table[b];
-  if (NameNode** link = Probe(bucket, b, key, kDeleteTexts, found)) {
+  if (NameNode** link = Probe(bucket, b, key, Text().Delete, found)) {
     NameNode* removed = *link;
     --bucket.Count;
     *link = removed->Next;

@@ -1,8 +1,13 @@
 # A scripted lab session run through the real program (--lab --transcript)
 # and held to its checked-in transcript, byte for byte.
-#   cmake -DPROGRAM=... -DCOMMANDS=....commands -DTRANSCRIPT=....transcript -P design_session.cmake
+#   cmake -DPROGRAM=... -DCOMMANDS=....commands -DTRANSCRIPT=....transcript
+#         [-DLANGUAGE=en] -P design_session.cmake
+set(language)
+if(LANGUAGE)
+  set(language --lang ${LANGUAGE})
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAM} --lab --transcript
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAM} --lab ${language} --transcript
   INPUT_FILE ${COMMANDS}
   OUTPUT_VARIABLE written
   ERROR_VARIABLE errors

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_names.h"
@@ -76,10 +77,22 @@ TEST_F(CommandLineTest, TheTranscriptIsTheWholeRunAsTextWithNoTerminal) {
 }
 
 TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
-  Outcome outcome = Run({});
-  EXPECT_EQ(outcome.Status, ExitStatus::Exited(1));
-  EXPECT_EQ(outcome.Err.rfind("hashdemo: needs a terminal: ", 0), 0u) << outcome.Err;
-  EXPECT_EQ(outcome.Out, "");
+  for (auto [arguments, reason] :
+       {std::pair<std::vector<std::string>, std::string>{{}, "hashdemo: terminál kell hozzá: "},
+        {{"--lang", "en"}, "hashdemo: needs a terminal: "}}) {
+    Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(1));
+    EXPECT_EQ(outcome.Err.rfind(reason, 0), 0u) << outcome.Err;
+    EXPECT_EQ(outcome.Out, "");
+  }
+}
+
+TEST_F(CommandLineTest, TheEnglishTranscriptIsTheCheckedInOne) {
+  Outcome outcome = Run({"--lang=en", "--transcript"});
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  EXPECT_EQ(outcome.Err, "");
+  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/standard_run_en.transcript"))
+      << "the transcript differs from tests/data/standard_run_en.transcript";
 }
 
 TEST_F(CommandLineTest, TheTranscriptIsInTheLocalesCharset) {
@@ -131,37 +144,50 @@ TEST_P(InfoOption, WritesToStandardOutputAndLeavesTheNamesFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, InfoOption,
-    testing::Values(InfoCase{"Help", {"--help"}, "Usage: hashdemo [OPTION]...\n..."},
-                    InfoCase{"ShortHelp", {"-h"}, "Usage: hashdemo [OPTION]...\n..."},
-                    InfoCase{"HelpWinsOverTheRun", {"--transcript", "--help"}, "Usage: ..."},
-                    InfoCase{"Version", {"--version"}, "hashdemo " HASHDEMO_VERSION "\n"},
-                    InfoCase{"ShortVersion", {"-V"}, "hashdemo " HASHDEMO_VERSION "\n"}),
+    testing::Values(
+        InfoCase{"Help", {"--help"}, "Használat: hashdemo [KAPCSOLÓ]...\n..."},
+        InfoCase{"ShortHelp", {"-h"}, "Használat: hashdemo [KAPCSOLÓ]...\n..."},
+        InfoCase{"HelpWinsOverTheRun", {"--transcript", "--help"}, "Használat: ..."},
+        InfoCase{"HelpInEnglish", {"--lang", "en", "-h"}, "Usage: hashdemo [OPTION]...\n..."},
+        InfoCase{"LanguageAfterHelp", {"--help", "--lang=en"}, "Usage: ..."},
+        InfoCase{"HungarianNamed", {"--lang=hu", "--help"}, "Használat: ..."},
+        InfoCase{"Version", {"--version"}, "hashdemo " HASHDEMO_VERSION "\n"},
+        InfoCase{"ShortVersion", {"-V"}, "hashdemo " HASHDEMO_VERSION "\n"}),
     CaseName());
 
 // Every option the help names, and every exit status it gives, is in the man
-// page too.
+// page of its language too.
 TEST_F(CommandLineTest, TheManPageTellsWhatTheHelpTells) {
-  std::string man = ReadAll(HASHDEMO_MAN_PAGE);
-  for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
-  const std::string help = Run({"--help"}).Out;
-  std::istringstream words(help);
-  for (std::string word; words >> word;) {
-    if (word.rfind("-", 0) == 0) {
-      word.erase(word.find_last_not_of(",:;.") + 1);
-      EXPECT_NE(man.find(word), std::string::npos) << word;
+  for (auto [language, status_label, page] :
+       {std::tuple{"hu", "Kilépési kód:", HASHDEMO_MAN_PAGE_HU},
+        {"en", "Exit status:", HASHDEMO_MAN_PAGE}}) {
+    std::string man = ReadAll(page);
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
+    const std::string help = Run({"--lang", language, "--help"}).Out;
+    std::istringstream words(help);
+    for (std::string word; words >> word;) {
+      if (word.rfind("-", 0) == 0) {
+        word.erase(word.find_last_not_of(",:;.") + 1);
+        EXPECT_NE(man.find(word), std::string::npos) << language << ": " << word;
+      }
+    }
+    ASSERT_NE(help.find(status_label), std::string::npos) << help;
+    const std::string status = help.substr(help.find(status_label));
+    for (const char* code : {"0", "1", "2", "203", "255"}) {
+      EXPECT_NE(status.find(std::string(" ") + code + " "), std::string::npos) << code;
+      EXPECT_NE(man.find(std::string(".B ") + code + "\n"), std::string::npos) << code;
     }
   }
-  const std::string status = help.substr(help.find("Exit status:"));
-  for (const char* code : {"0", "1", "2", "203", "255"}) {
-    EXPECT_NE(status.find(std::string(" ") + code + " "), std::string::npos) << code;
-    EXPECT_NE(man.find(std::string(".B ") + code + "\n"), std::string::npos) << code;
-  }
+}
+
+std::string HungarianUnknown(const std::string& named) {
+  return "hashdemo: ismeretlen argumentum: '" + named + "'; lásd: 'hashdemo --help'\n";
 }
 
 struct WrongCase {
   const char* Name;
   std::vector<std::string> Arguments;
-  const char* Named;
+  std::string Line;  // on standard error
 };
 
 class WrongArgument : public CommandLineTest, public testing::WithParamInterface<WrongCase> {};
@@ -170,31 +196,52 @@ TEST_P(WrongArgument, OneLineOnStandardErrorExit2NothingElseDone) {
   Outcome outcome = Run(GetParam().Arguments);
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(2));
   EXPECT_EQ(outcome.Out, "");
-  EXPECT_EQ(outcome.Err, std::string("hashdemo: unknown argument '") + GetParam().Named +
-                             "'; see 'hashdemo --help'\n");
+  EXPECT_EQ(outcome.Err, GetParam().Line);
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, WrongArgument,
-    testing::Values(WrongCase{"Unknown", {"--colour"}, "--colour"},
-                    WrongCase{"Operand", {"names.txt"}, "names.txt"}, WrongCase{"Empty", {""}, ""},
-                    WrongCase{"JoinedShortOptions", {"-hV"}, "-hV"},
-                    WrongCase{"BesideAGoodOne", {"--help", "-x"}, "-x"},
-                    WrongCase{"BesideTheTranscript", {"--transcript", "--x"}, "--x"}),
+    testing::Values(
+        WrongCase{"Unknown", {"--colour"}, HungarianUnknown("--colour")},
+        WrongCase{"Operand", {"names.txt"}, HungarianUnknown("names.txt")},
+        WrongCase{"Empty", {""}, HungarianUnknown("")},
+        WrongCase{"JoinedShortOptions", {"-hV"}, HungarianUnknown("-hV")},
+        WrongCase{"BesideAGoodOne", {"--help", "-x"}, HungarianUnknown("-x")},
+        WrongCase{"BesideTheTranscript", {"--transcript", "--x"}, HungarianUnknown("--x")},
+        WrongCase{"InEnglish",
+                  {"-x", "--lang", "en"},
+                  "hashdemo: unknown argument '-x'; see 'hashdemo --help'\n"},
+        WrongCase{"UnknownLanguage",
+                  {"--lang", "de", "--help"},
+                  "hashdemo: a --lang után hu vagy en álljon, nem 'de'; lásd: 'hashdemo --help'\n"},
+        WrongCase{"LanguageInCapitals",
+                  {"--lang=EN"},
+                  "hashdemo: a --lang után hu vagy en álljon, nem 'EN'; lásd: 'hashdemo --help'\n"},
+        WrongCase{"NoLanguage",
+                  {"--help", "--lang"},
+                  "hashdemo: a --lang után hu vagy en álljon, nem ''; lásd: 'hashdemo --help'\n"},
+        WrongCase{"UnknownLanguageInEnglish",
+                  {"--lang=en", "--lang=english"},
+                  "hashdemo: --lang takes hu or en, not 'english'; see 'hashdemo --help'\n"},
+        WrongCase{"LangAsAPrefix", {"--language=en"}, HungarianUnknown("--language=en")}),
     CaseName());
 
 // A lab script, one command a line, and the text its session writes: what a
 // teacher prepares as a file and prints.
 TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
-  input_ = HASHDEMO_TEST_DATA "/lab_session.commands";
-  Outcome outcome = Run({"--lab", "--transcript"});
-  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  EXPECT_EQ(outcome.Err, "");
-  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript"))
-      << "the session differs from tests/data/lab_session.transcript:\n"
-      << outcome.Out;
-  EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
+  for (auto [session, arguments] :
+       {std::pair<std::string, std::vector<std::string>>{"lab_session", {"--lab", "--transcript"}},
+        {"lab_session_en", {"--lab", "--lang", "en", "--transcript"}}}) {
+    input_ = HASHDEMO_TEST_DATA "/" + session + ".commands";
+    Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/" + session + ".transcript"))
+        << "the session differs from tests/data/" << session << ".transcript:\n"
+        << outcome.Out;
+    EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
+  }
 }
 
 // UTF-8 text as UTF-16 after its byte-order mark, as PowerShell's `>` writes

@@ -15,11 +15,11 @@ using Rows = std::vector<std::string>;
 
 class LabSession : public ProgramTest {
  protected:
-  void StartLab() {
+  void StartLab(std::vector<std::string> command = {HASHDEMO_PROGRAM, "--lab"}) {
     PtyOptions options;
     options.WorkingDirectory = scratch_;
     options.Env = {{"LC_ALL", "C.UTF-8"}};
-    terminal_.Start({HASHDEMO_PROGRAM, "--lab"}, options);
+    terminal_.Start(command, options);
     ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
   }
   // Types `keys` and waits until the lab waits for the next key.
@@ -56,6 +56,27 @@ Rows HelpPageAnd(const Rows& more) {
   Rows rows = kHelpPage;
   rows.insert(rows.end(), more.begin(), more.end());
   return rows;
+}
+
+// In English the commands are English words, and every answer is English;
+// the key that turns a page is kept as it is in Hungarian.
+TEST_F(LabSession, InEnglish) {
+  StartLab({HASHDEMO_PROGRAM, "--lang", "en", "--lab"});
+  EXPECT_EQ(terminal_.Row(3), " Commands, as one letter or spelled out:");
+  Type("INSERT Kiss Anna\r");
+  Type("f Kiss Anna\r");
+  EXPECT_TRUE(
+      e2e::ScreenIs(terminal_,
+                    {"                             Hash table -- search", "", "> f Kiss Anna",
+                     "Searching for \"Kiss Anna\" in bucket 2, which holds 1 name.",
+                     "  Compared from the head on: Kiss Anna", " Found; key comparisons: 2",
+                     " So far: 1 search, 1 successful, 2 key comparisons", ">"},
+                    CursorPos{8, 3}));
+  Type("l\r");
+  EXPECT_EQ(terminal_.Row(25), "-- More: any key --");
+  Type("q");
+  terminal_.SendKeys("\r");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
 }
 
 TEST_F(LabSession, InsertFindDeleteListAndEnd) {

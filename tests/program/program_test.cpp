@@ -25,6 +25,16 @@ TEST(StandardRun, EveryScreenAtEveryKeyWaitIsTheRecordedOne) {
   EXPECT_FALSE(result.NamesFileLeft);
 }
 
+TEST(StandardRun, InEnglishEveryScreenAtEveryKeyWaitIsTheRecordedOne) {
+  PlayOptions options;
+  options.RecordPath = HASHDEMO_TEST_DATA "/standard_run_en.screens";
+  PlayResult result = Play({HASHDEMO_PROGRAM, "--lang", "en"}, options);
+  for (const std::string& mismatch : result.Mismatches) ADD_FAILURE() << mismatch;
+  EXPECT_EQ(result.Waits, kWaits);
+  EXPECT_EQ(result.Status, ExitStatus::Exited(0));
+  EXPECT_FALSE(result.NamesFileLeft);
+}
+
 TEST(StandardRun, RedirectedStandardInputAndOutputChangeNothing) {
   PlayOptions options;
   options.RecordPath = kRecord;

@@ -167,7 +167,7 @@ TEST_P(ClosedStream, ATranscriptToAClosedStandardOutputFails) {
 INSTANTIATE_TEST_SUITE_P(
     Streams, ClosedStream,
     testing::Values(
-        ClosedCase{"Output", {1}, "hashdemo: could not write the transcript to standard output\n"},
+        ClosedCase{"Output", {1}, "hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n"},
         ClosedCase{"OutputAndError", {1, 2}, ""}),
     CaseName());
 

@@ -62,18 +62,31 @@ std::string ScreenRecord(const StandardRun& run) {
   return record;
 }
 
-const StandardRun& StandardRun::Get() {
-  static const StandardRun run = [] {
-    RecordingDevice device;
-    auto scratch = RunInScratchDirectory(device);
-    StandardRun result;
-    result.Waits = device.Waits;
-    result.Final = device.Last;
-    result.Sleeps = device.Sleeps;
-    result.FileAtFirstListing = device.file_copy;
-    result.FileLeftBehind = std::filesystem::exists(scratch / kNamesFileName);
-    std::filesystem::remove_all(scratch);
-    return result;
-  }();
-  return run;
+namespace {
+
+StandardRun Record(Language language) {
+  RecordingDevice device;
+  SelectLanguage(language);
+  auto scratch = RunInScratchDirectory(device);
+  SelectLanguage(Language::kHungarian);
+  StandardRun result;
+  result.Waits = device.Waits;
+  result.Final = device.Last;
+  result.Sleeps = device.Sleeps;
+  result.FileAtFirstListing = device.file_copy;
+  result.FileLeftBehind = std::filesystem::exists(scratch / kNamesFileName);
+  std::filesystem::remove_all(scratch);
+  return result;
+}
+
+}  // namespace
+
+// Each run when first asked for, so that a test of one plays only that one.
+const StandardRun& StandardRun::Get(Language language) {
+  if (language == Language::kEnglish) {
+    static const StandardRun english = Record(Language::kEnglish);
+    return english;
+  }
+  static const StandardRun hungarian = Record(Language::kHungarian);
+  return hungarian;
 }

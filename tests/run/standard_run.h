@@ -8,6 +8,7 @@
 
 #include "console_fixture.h"
 #include "run/run.h"
+#include "texts/texts.h"
 
 struct StandardRun {
   std::vector<Screen> Waits;
@@ -17,7 +18,8 @@ struct StandardRun {
   bool FileLeftBehind = true;
   std::vector<unsigned> Sleeps;
 
-  static const StandardRun& Get();
+  // In Hungarian, or in the language given.
+  static const StandardRun& Get(Language language = Language::kHungarian);
 };
 
 // The screens of the run as the checked-in record holds them: a block per key

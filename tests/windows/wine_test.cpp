@@ -168,16 +168,23 @@ TEST_P(StandardRun, ShowsEveryRecordedScreenAndKeepsTheNamesFile) {
 
 INSTANTIATE_TEST_SUITE_P(Redirected, StandardRun, testing::Bool());
 
+// In Hungarian, and with --lang en in English; standard error is a file, so
+// the text is UTF-8.
 TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
   PtyOptions options;
   options.WorkingDirectory = scratch_;
   options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-  e2e::DetachedRun run =
-      e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_EXE}, options, kStartTimeout);
-  EXPECT_EQ(run.Status, ExitStatus::Exited(1));
-  EXPECT_EQ(run.Stderr.rfind("hashdemo: needs a terminal: no console", 0), 0u) << run.Stderr;
-  EXPECT_EQ(run.Stdout, "");
-  EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+  for (auto [arguments, reason] : {std::pair<std::vector<std::string>, std::string>{
+                                       {}, "hashdemo: terminál kell hozzá: no console"},
+                                   {{"--lang", "en"}, "hashdemo: needs a terminal: no console"}}) {
+    std::vector<std::string> command = {HASHDEMO_WINE, HASHDEMO_EXE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    e2e::DetachedRun run = e2e::RunWithoutTerminal(command, options, kStartTimeout);
+    EXPECT_EQ(run.Status, ExitStatus::Exited(1));
+    EXPECT_EQ(run.Stderr.rfind(reason, 0), 0u) << run.Stderr;
+    EXPECT_EQ(run.Stdout, "");
+    EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+  }
 }
 
 // What ships: no debug information, and the version resource that the file's

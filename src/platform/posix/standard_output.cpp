@@ -53,5 +53,9 @@ bool WriteStandardOutput(std::string_view text) {
   return false;
 }
 
+bool WriteStandardError(std::string_view text) {
+  return WriteAll(STDERR_FILENO, text.data(), text.size());
+}
+
 // The C library gives the bytes as they came.
 void ReadStandardInputAsBytes() {}

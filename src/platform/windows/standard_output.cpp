@@ -18,10 +18,12 @@ TerminalCharset StandardOutputCharset() {
   return Utf8Charset();
 }
 
+namespace {
+
 // A console shows UTF-8 written as bytes only in code page 65001, so text for
 // one goes to it as UTF-16; the text comes in whole characters.
-bool WriteStandardOutput(std::string_view text) {
-  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+bool WriteStandardHandle(DWORD which, std::string_view text) {
+  HANDLE output = GetStdHandle(which);
   if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
   DWORD mode = 0;
   if (GetConsoleMode(output, &mode)) {
@@ -42,6 +44,16 @@ bool WriteStandardOutput(std::string_view text) {
     return true;
   }
   return WriteAll(output, text.data(), text.size());
+}
+
+}  // namespace
+
+bool WriteStandardOutput(std::string_view text) {
+  return WriteStandardHandle(STD_OUTPUT_HANDLE, text);
+}
+
+bool WriteStandardError(std::string_view text) {
+  return WriteStandardHandle(STD_ERROR_HANDLE, text);
 }
 
 void ReadStandardInputAsBytes() {

@@ -1,0 +1,152 @@
+#pragma once
+// Every text the program writes, by one name each, in the language chosen
+// once at the start (--lang). Each language's texts are a file of their own
+// (texts_hu.cpp, texts_en.cpp); the code that writes them never asks which
+// language it is. All texts are CP852 bytes: written in UTF-8 in the source
+// and turned into CP852 while compiling (console/cp852.h).
+//
+// The run's screens hold the same numbers and names, in the same order and on
+// the same rows, in every language: a trace takes as many rows in one as in
+// the other, so the pages break alike. The texts that open a row of names (the
+// chain after an insertion, the walk of a probe) therefore have the same
+// length in every language, since the names after them wrap where that
+// length puts them.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+enum class Language { kHungarian, kEnglish };
+
+// A text that follows a count: "1 name" but "2 names". A language without
+// such agreement gives the same text twice.
+struct CountedText {
+  std::string_view One;
+  std::string_view Many;
+  std::string_view For(int32_t count) const { return count == 1 ? One : Many; }
+};
+
+// One probe kind's texts: the page title, then line 1 as
+//   Opening '"' key '"' AfterKey bucket(ProbeIndexWidth) BeforeCount count AfterCount
+// and line 2 as ListOpening and the names walked.
+struct ProbeTexts {
+  std::string_view Title;
+  std::string_view Opening;
+  std::string_view AfterKey;
+  std::string_view ListOpening;
+};
+
+// A lab command: its letter and its word, either of which names it.
+struct CommandWord {
+  char Letter;
+  std::string_view Word;
+};
+
+// A lab probe's answer: its outcome when found, and its kind in the totals.
+struct LabProbeTexts {
+  std::string_view Found;
+  CountedText Kind;
+};
+
+struct TextTable {
+  // Page titles: each ends in CR LF, which ShowPage counts when it centres it.
+  std::string_view InsertTitle;
+  std::string_view ListTitle;
+  std::string_view LabTitle;
+
+  // The insertion's three rows:
+  //   InsertOpening name InsertAfterName
+  //   InsertBucket bucket InsertBeforeCount count InsertAfterCount
+  //   InsertChain and the names already in the chain, separated by '/'
+  std::string_view InsertOpening;
+  std::string_view InsertAfterName;
+  std::string_view InsertBucket;
+  std::string_view InsertBeforeCount;
+  CountedText InsertAfterCount;
+  std::string_view InsertChain;
+
+  ProbeTexts Search;
+  ProbeTexts Delete;
+  int ProbeIndexWidth;
+  std::string_view ProbeBeforeCount;
+  CountedText ProbeAfterCount;
+
+  // The listing's statistics, each followed by its number; the shortest and
+  // the longest chain in fields of ListLengthWidth, the average (with two
+  // decimals) in one of ListAverageWidth.
+  std::string_view ListTotal;
+  std::string_view ListColliding;
+  std::string_view ListShortest;
+  std::string_view ListLongest;
+  std::string_view ListAverage;
+  int ListLengthWidth;
+  int ListAverageWidth;
+
+  // A probe phase's summary, each followed by its number.
+  std::string_view SearchesMade;
+  std::string_view DeletionsMade;
+  std::string_view Successes;
+  std::string_view Comparisons;
+
+  // The lab: its commands, its help page (one text a row) and its answers.
+  // A text before a number ends where the number follows; "End" texts come
+  // after it.
+  CommandWord LabInsert;
+  CommandWord LabSearch;
+  CommandWord LabDelete;
+  CommandWord LabList;
+  CommandWord LabGenerate;
+  CommandWord LabEmpty;
+  CommandWord LabHelp;
+  CommandWord LabEnd;
+  std::span<const std::string_view> LabHelpPage;
+  // On the bottom row while a page waits for its key.
+  std::string_view LabPageWaitSign;
+  std::string_view LabMissingName;
+  std::string_view LabLackingLetter;
+  std::string_view LabSeparatorInName;
+  std::string_view LabTooLong;
+  std::string_view LabTooLongEnd;
+  std::string_view LabTableFull;
+  LabProbeTexts LabSearched;
+  LabProbeTexts LabDeleted;
+  std::string_view LabNotFound;
+  std::string_view LabSoFar;
+  std::string_view LabSuccessful;
+  CountedText LabComparisons;
+  std::string_view LabCountRange;
+  std::string_view LabRoomLeft;
+  CountedText LabRoomLeftEnd;
+  std::string_view LabEmptied;
+  CountedText LabEmptiedEnd;
+  // The unknown word (at most 20 of its letters) stands between these two.
+  std::string_view LabUnknownCommand;
+  std::string_view LabUnknownCommandEnd;
+  // The command's letter stands between these two.
+  std::string_view LabNothingAfter;
+  std::string_view LabNothingAfterEnd;
+
+  // The command line's answers: on standard output and standard error.
+  std::string_view Usage;
+  // The argument as given stands between these two.
+  std::string_view UnknownArgument;
+  std::string_view UnknownArgumentEnd;
+  std::string_view UnknownLanguage;
+  std::string_view UnknownLanguageEnd;
+  // Followed by the reason.
+  std::string_view NeedsATerminal;
+  std::string_view TranscriptLost;
+};
+
+extern const TextTable kHungarianTexts;
+extern const TextTable kEnglishTexts;
+
+// The texts everything writes; Hungarian until SelectLanguage says otherwise.
+inline const TextTable* CurrentTexts = &kHungarianTexts;
+inline const TextTable& Text() {
+  return *CurrentTexts;
+}
+void SelectLanguage(Language language);
+
+// The language a --lang value names ("hu", "en"); false for anything else.
+bool LanguageNamed(std::string_view name, Language& language);

@@ -1,0 +1,133 @@
+// The English texts. The names on the screen stay the Hungarian names they
+// are: they are the data.
+
+#include "console/cp852.h"
+#include "texts/texts.h"
+
+namespace {
+
+constexpr std::string_view kLabHelpPage[] = {
+    " Commands, as one letter or spelled out:",
+    "   i NAME  insert NAME   insert the name into the table",
+    "   f NAME  find NAME     search for the name",
+    "   d NAME  delete NAME   delete the name",
+    "   l       list          list the table with its statistics",
+    "   g N     generate N    insert N random names (1 to 100)",
+    "   e       empty         empty the table",
+    "   h       help          this page",
+    "   q       quit          end the lab",
+    "",
+    " A name has at most 40 letters. A wrong command changes nothing.",
+    " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
+    " Up and Down bring back earlier commands.",
+    " After a full page a key turns it; Ctrl-C ends at once.",
+};
+
+}  // namespace
+
+const TextTable kEnglishTexts = {
+    .InsertTitle = "Hash table -- insertion\r\n",
+    .ListTitle = "Hash table -- listing\r\n",
+    .LabTitle = "Hash table -- lab\r\n",
+
+    .InsertOpening = "Inserting \"",
+    .InsertAfterName = "\"",
+    .InsertBucket = "  into bucket ",
+    .InsertBeforeCount = ", which already holds ",
+    .InsertAfterCount = {" name:", " names:"},
+    .InsertChain = "  ->",
+
+    .Search = {"Hash table -- search\r\n", "Searching for ", " in bucket ",
+               "  Compared from the head on: "},
+    .Delete = {"Hash table -- deletion\r\n", "Deleting ", " from bucket ", "  Compared: "},
+    .ProbeIndexWidth = 0,
+    .ProbeBeforeCount = ", which holds ",
+    .ProbeAfterCount = {" name.", " names."},
+
+    .ListTotal = " Names in the table: ",
+    .ListColliding = " Colliding names (not first in their chain): ",
+    .ListShortest = " Chain length: shortest ",
+    .ListLongest = ", longest ",
+    .ListAverage = ", average ",
+    .ListLengthWidth = 0,
+    .ListAverageWidth = 0,
+
+    .SearchesMade = " Searches tried: ",
+    .DeletionsMade = " Deletions tried: ",
+    .Successes = " Successful: ",
+    .Comparisons = " Key comparisons: ",
+
+    .LabInsert = {'i', "insert"},
+    .LabSearch = {'f', "find"},
+    .LabDelete = {'d', "delete"},
+    .LabList = {'l', "list"},
+    .LabGenerate = {'g', "generate"},
+    .LabEmpty = {'e', "empty"},
+    .LabHelp = {'h', "help"},
+    .LabEnd = {'q', "quit"},
+    .LabHelpPage = kLabHelpPage,
+    .LabPageWaitSign = "-- More: any key --",
+    .LabMissingName = " The name is missing (for example: i Kiss Anna).",
+    .LabLackingLetter = " The name has a letter (?) that code page 852 lacks.",
+    .LabSeparatorInName = " A name may not hold a / or a comma: they separate the names.",
+    .LabTooLong = " The name is too long: ",
+    .LabTooLongEnd = " letters; 40 at most.",
+    .LabTableFull = " The table is full: it holds at most 1000 names (e: empty).",
+    .LabSearched = {" Found; key comparisons: ", {" search, ", " searches, "}},
+    .LabDeleted = {" Deleted; key comparisons: ", {" deletion, ", " deletions, "}},
+    .LabNotFound = " Not found; key comparisons: ",
+    .LabSoFar = " So far: ",
+    .LabSuccessful = " successful, ",
+    .LabComparisons = {" key comparison", " key comparisons"},
+    .LabCountRange = " g takes a number from 1 to 100.",
+    .LabRoomLeft = " Only ",
+    .LabRoomLeftEnd = {" more name fits in the table.", " more names fit in the table."},
+    .LabEmptied = " Emptied the table (it held ",
+    .LabEmptiedEnd = {" name).", " names)."},
+    .LabUnknownCommand = " Unknown command: \"",
+    .LabUnknownCommandEnd = "\". h (help) lists the commands.",
+    .LabNothingAfter = " Nothing may follow the command ",
+    .LabNothingAfterEnd = ".",
+
+    .Usage =
+        "Usage: hashdemo [OPTION]...\n"
+        "A hash table with separate chaining, narrated on an 80x25 terminal screen:\n"
+        "100 names go into 16 buckets, the table is listed, searched 200 times,\n"
+        "has 100 deletions and is listed again. Every run is the same.\n"
+        "\n"
+        "With no option the run takes over the terminal itself (never standard\n"
+        "input or output). Any key ends a wait (65 in a whole run); Ctrl-C ends the\n"
+        "run at once.\n"
+        "\n"
+        "Options:\n"
+        "  --lang LANG    the language of everything written: hu (Hungarian, the\n"
+        "                 default) or en (English); --lang=en works too. The names\n"
+        "                 stay Hungarian names\n"
+        "  --lab          the lab: your own names in the same table, with the same\n"
+        "                 narration; commands at its prompt (h shows them):\n"
+        "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
+        "                 l list; g N insert N generated names; e empty; q quit;\n"
+        "                 Ctrl-C ends it at once\n"
+        "  --transcript   write the whole run to standard output as text: no key\n"
+        "                 waits, no terminal; a form feed for each new screen.\n"
+        "                 With --lab: the lab's commands are read from standard\n"
+        "                 input, one a line, and the session is written as text\n"
+        "  -h, --help     show this help and exit\n"
+        "  -V, --version  show the version and exit\n"
+        "\n"
+        "The run keeps its names in _GenNev_.tmp in the current directory and\n"
+        "deletes it at the end; the lab uses no file. Letters are written (and a\n"
+        "lab script is read) in the charset of the locale (LC_ALL, LC_CTYPE,\n"
+        "LANG): UTF-8 in a UTF-8 or C locale.\n"
+        "\n"
+        "Exit status: 0 the run went to its end, or the lab ended with q or at the\n"
+        "end of its script; 255 ended with Ctrl-C; 203 no memory left for a chain\n"
+        "node; 1 no terminal, or the transcript could not be written; 2 a wrong\n"
+        "argument.\n",
+    .UnknownArgument = "hashdemo: unknown argument '",
+    .UnknownArgumentEnd = "'; see 'hashdemo --help'\n",
+    .UnknownLanguage = "hashdemo: --lang takes hu or en, not '",
+    .UnknownLanguageEnd = "'; see 'hashdemo --help'\n",
+    .NeedsATerminal = "hashdemo: needs a terminal: ",
+    .TranscriptLost = "hashdemo: could not write the transcript to standard output\n",
+};
