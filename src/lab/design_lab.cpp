@@ -373,12 +373,12 @@ void ShowMeasure() {
   WriteFigure(f.HitMeasured, f.Hit);
   WriteFigure(f.Predicted.HitDefined, f.Predicted.Hit);
   WriteText("   ");
-  WriteLine(T().HitFormulas[strategy]);
+  WriteLine(kHitFormulas[strategy]);
   WriteText(T().Miss);
   WriteFigure(true, f.Miss);
   WriteFigure(f.Predicted.MissDefined, f.Predicted.Miss);
   WriteText("   ");
-  WriteLine(T().MissFormulas[strategy]);
+  WriteLine(kMissFormulas[strategy]);
   WriteText(Open() ? T().EmptySlots : T().EmptyBuckets);
   WriteInt(f.Empty);
   if (Open()) {

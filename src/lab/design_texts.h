@@ -97,8 +97,6 @@ struct DesignTexts {
   std::string_view Hit;
   std::string_view Miss;
   std::string_view NoFigure;
-  std::string_view HitFormulas[5];
-  std::string_view MissFormulas[5];
   std::string_view EmptyBuckets;
   std::string_view EmptySlots;
   std::string_view Tombstones;
@@ -129,6 +127,16 @@ struct DesignTexts {
   std::string_view CompareUnplaced;
   std::string_view CompareUnplacedEnd;
 };
+
+// The predictions' formulas, in the order of design::kStrategies: the
+// textbook's, then what the counting rule changes (a = n/m), in every
+// language alike.
+constexpr std::string_view kHitFormulas[] = {"1 + a/2 - a/(2n), +1", "(1 + 1/(1-a))/2, +1",
+                                             "1 - ln(1-a) - a/2, +1", "1 - ln(1-a) - a/2, +1",
+                                             "ln(1/(1-a))/a, +1"};
+constexpr std::string_view kMissFormulas[] = {"a, +1 - (1 - 1/m)^n", "(1 + 1/(1-a)^2)/2, -1 + a",
+                                              "1/(1-a) - a - ln(1-a), -1 + a",
+                                              "1/(1-a) - a - ln(1-a), -1 + a", "1/(1-a), -1 + a"};
 
 extern const DesignTexts kHungarianDesignTexts;
 extern const DesignTexts kEnglishDesignTexts;
