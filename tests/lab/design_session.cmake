@@ -2,6 +2,10 @@
 # and held to its checked-in transcript, byte for byte.
 #   cmake -DPROGRAM=... -DCOMMANDS=....commands -DTRANSCRIPT=....transcript
 #         [-DLANGUAGE=en] -P design_session.cmake
+# A change to the lab's own pages (its help page, say) changes the sessions
+# too: they are written again by
+#   hashdemo --lab [--lang en] --transcript < design_X.commands > design_X.transcript
+# in a UTF-8 locale, and read over before they are checked in.
 set(language)
 if(LANGUAGE)
   set(language --lang ${LANGUAGE})
