@@ -48,6 +48,24 @@ struct LabProbeTexts {
   CountedText Kind;
 };
 
+// Why there is no terminal to run on, a text for each kind the platform
+// reports (TerminalFailure, platform/terminal.h).
+struct TerminalReasonTexts {
+  std::string_view DeviceOpen;
+  std::string_view NoControllingTerminal;
+  std::string_view CannotOpenTty;
+  std::string_view NotATerminal;
+  std::string_view CannotReadTerminalMode;
+  std::string_view CannotSetTerminalMode;
+  std::string_view Mintty;
+  std::string_view NoConsoleInput;
+  std::string_view NoConsoleOutput;
+  std::string_view NotAConsole;
+  std::string_view CannotCreateEvent;
+  std::string_view CannotHandleBreak;
+  std::string_view CannotSetConsoleInputMode;
+};
+
 struct TextTable {
   // Page titles: each ends in CR LF, which ShowPage counts when it centres it.
   std::string_view InsertTitle;
@@ -97,6 +115,8 @@ struct TextTable {
   CommandWord LabList;
   CommandWord LabGenerate;
   CommandWord LabEmpty;
+  CommandWord LabHash;
+  CommandWord LabDraw;
   CommandWord LabHelp;
   CommandWord LabEnd;
   std::span<const std::string_view> LabHelpPage;
@@ -125,6 +145,26 @@ struct TextTable {
   // The command's letter stands between these two.
   std::string_view LabNothingAfter;
   std::string_view LabNothingAfterEnd;
+  // The hash worked out: LabHashHeading name LabHashHeadingEnd, the rule,
+  // the columns, a row per byte, then
+  //   LabHashResult xor "; " xor " mod 16 = " bucket LabHashBucket bucket
+  //   LabHashBucketEnd
+  std::string_view LabHashHeading;
+  std::string_view LabHashHeadingEnd;
+  std::string_view LabHashRule;
+  std::string_view LabHashColumns;
+  std::string_view LabHashResult;
+  std::string_view LabHashBucket;
+  std::string_view LabHashBucketEnd;
+  // The table drawn: LabDrawHeading, the mark, " = ", names a mark stands for
+  // and LabDrawHeadingEnd; the columns, right-aligned in 6 places each; a row
+  // per bucket; then names LabDrawNames empty buckets LabDrawEmpty n/m.
+  std::string_view LabDrawHeading;
+  CountedText LabDrawHeadingEnd;
+  std::string_view LabDrawBucketColumn;
+  std::string_view LabDrawCountColumn;
+  CountedText LabDrawNames;
+  CountedText LabDrawEmpty;
 
   // The command line's answers: on standard output and standard error.
   std::string_view Usage;
@@ -133,8 +173,13 @@ struct TextTable {
   std::string_view UnknownArgumentEnd;
   std::string_view UnknownLanguage;
   std::string_view UnknownLanguageEnd;
-  // Followed by the reason.
+  // Followed by the reason, then ": " and the system's own words when it
+  // gave any, or its error code between TerminalErrorCode and
+  // TerminalErrorCodeEnd.
   std::string_view NeedsATerminal;
+  TerminalReasonTexts TerminalReasons;
+  std::string_view TerminalErrorCode;
+  std::string_view TerminalErrorCodeEnd;
   std::string_view TranscriptLost;
 };
 

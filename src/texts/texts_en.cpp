@@ -14,9 +14,10 @@ constexpr std::string_view kLabHelpPage[] = {
     "   l       list          list the table with its statistics",
     "   g N     generate N    insert N random names (1 to 100)",
     "   e       empty         empty the table",
+    "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
+    "   p       plot          the table drawn: a bar per bucket, the load factor",
     "   h       help          this page",
     "   q       quit          end the lab",
-    "",
     " A name has at most 40 letters. A wrong command changes nothing.",
     " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
     " Up and Down bring back earlier commands.",
@@ -63,6 +64,8 @@ const TextTable kEnglishTexts = {
     .LabList = {'l', "list"},
     .LabGenerate = {'g', "generate"},
     .LabEmpty = {'e', "empty"},
+    .LabHash = {'b', "bytes"},
+    .LabDraw = {'p', "plot"},
     .LabHelp = {'h', "help"},
     .LabEnd = {'q', "quit"},
     .LabHelpPage = kLabHelpPage,
@@ -88,6 +91,19 @@ const TextTable kEnglishTexts = {
     .LabUnknownCommandEnd = "\". h (help) lists the commands.",
     .LabNothingAfter = " Nothing may follow the command ",
     .LabNothingAfterEnd = ".",
+    .LabHashHeading = " The hash of \"",
+    .LabHashHeadingEnd = "\":",
+    .LabHashRule = "  its code page 852 bytes, one after the other, in an exclusive or (XOR):",
+    .LabHashColumns = "  letter hex dec  bits       XOR so far:  hex dec  bits",
+    .LabHashResult = " The XOR is ",
+    .LabHashBucket = ": the name goes into bucket ",
+    .LabHashBucketEnd = ".",
+    .LabDrawHeading = " The table drawn: the names in each bucket (",
+    .LabDrawHeadingEnd = {" name).", " names)."},
+    .LabDrawBucketColumn = "bucket",
+    .LabDrawCountColumn = "names",
+    .LabDrawNames = {" name, ", " names, "},
+    .LabDrawEmpty = {" empty bucket; load factor n/m = ", " empty buckets; load factor n/m = "},
 
     .Usage =
         "Usage: hashdemo [OPTION]...\n"
@@ -106,7 +122,8 @@ const TextTable kEnglishTexts = {
         "  --lab          the lab: your own names in the same table, with the same\n"
         "                 narration; commands at its prompt (h shows them):\n"
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
-        "                 l list; g N insert N generated names; e empty; q quit;\n"
+        "                 l list; g N insert N generated names; e empty;\n"
+        "                 b NAME the name's hash worked out; p plot the table; q quit;\n"
         "                 Ctrl-C ends it at once\n"
         "  --transcript   write the whole run to standard output as text: no key\n"
         "                 waits, no terminal; a form feed for each new screen.\n"
@@ -129,5 +146,24 @@ const TextTable kEnglishTexts = {
     .UnknownLanguage = "hashdemo: --lang takes hu or en, not '",
     .UnknownLanguageEnd = "'; see 'hashdemo --help'\n",
     .NeedsATerminal = "hashdemo: needs a terminal: ",
+    .TerminalReasons =
+        {
+            .DeviceOpen = "another console device is open",
+            .NoControllingTerminal = "no controlling terminal to open as /dev/tty",
+            .CannotOpenTty = "cannot open /dev/tty",
+            .NotATerminal = "not a terminal",
+            .CannotReadTerminalMode = "cannot read the terminal mode",
+            .CannotSetTerminalMode = "cannot set the terminal mode",
+            .Mintty = "mintty (Git Bash's terminal) is no console: run it in Windows Terminal, "
+                      "cmd or PowerShell, or as: winpty ./hashdemo.exe",
+            .NoConsoleInput = "no console (CONIN$ cannot be opened)",
+            .NoConsoleOutput = "no console (CONOUT$ cannot be opened)",
+            .NotAConsole = "not a console",
+            .CannotCreateEvent = "cannot create an event",
+            .CannotHandleBreak = "cannot handle Ctrl-C",
+            .CannotSetConsoleInputMode = "cannot set the console's input mode",
+        },
+    .TerminalErrorCode = " (error ",
+    .TerminalErrorCodeEnd = ")",
     .TranscriptLost = "hashdemo: could not write the transcript to standard output\n",
 };

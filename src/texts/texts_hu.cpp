@@ -13,9 +13,10 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
     Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
     Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
+    Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
-    "",
     Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
     Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
@@ -64,6 +65,8 @@ const TextTable kHungarianTexts = {
     .LabList = {'l', Cp852Text<"listáz">},
     .LabGenerate = {'g', Cp852Text<"generál">},
     .LabEmpty = {'u', Cp852Text<"ürít">},
+    .LabHash = {'h', Cp852Text<"hasít">},
+    .LabDraw = {'r', "rajzol"},
     .LabHelp = {'s', Cp852Text<"súgó">},
     .LabEnd = {'v', Cp852Text<"vége">},
     .LabHelpPage = kLabHelpPage,
@@ -93,6 +96,21 @@ const TextTable kHungarianTexts = {
     .LabUnknownCommandEnd = Cp852Text<"\". A parancsokat az s (súgó) sorolja föl.">,
     .LabNothingAfter = " A(z) ",
     .LabNothingAfterEnd = Cp852Text<" parancs után nem állhat semmi.">,
+    .LabHashHeading = " A(z) \"",
+    .LabHashHeadingEnd = Cp852Text<"\" hasítása:">,
+    .LabHashRule =
+        Cp852Text<"  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):">,
+    .LabHashColumns = Cp852Text<"  betű   hex dec  bitek      XOR eddig:   hex dec  bitek">,
+    .LabHashResult = Cp852Text<" Az XOR eredménye ">,
+    .LabHashBucket = Cp852Text<": a név a(z) ">,
+    .LabHashBucketEnd = Cp852Text<". listába kerül.">,
+    .LabDrawHeading = Cp852Text<" A tábla rajza: listánként a nevek száma (">,
+    .LabDrawHeadingEnd = {Cp852Text<" név).">, Cp852Text<" név).">},
+    .LabDrawBucketColumn = "lista",
+    .LabDrawCountColumn = "hossz",
+    .LabDrawNames = {Cp852Text<" név, ">, Cp852Text<" név, ">},
+    .LabDrawEmpty = {Cp852Text<" üres lista; kitöltési tényező n/m = ">,
+                     Cp852Text<" üres lista; kitöltési tényező n/m = ">},
 
     .Usage =
         Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
@@ -112,6 +130,7 @@ const TextTable kHungarianTexts = {
                   "                 magyarázattal; parancsok a készenléti jelnél (az s sorolja\n"
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
+                  "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
                   "                 v vége; a Ctrl-C azonnal befejezi\n"
                   "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
                   "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
@@ -134,5 +153,26 @@ const TextTable kHungarianTexts = {
     .UnknownLanguage = Cp852Text<"hashdemo: a --lang után hu vagy en álljon, nem '">,
     .UnknownLanguageEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
     .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
+    .TerminalReasons =
+        {
+            .DeviceOpen = Cp852Text<"egy másik konzoleszköz már nyitva van">,
+            .NoControllingTerminal =
+                Cp852Text<"nincs vezérlő terminál, amelyet /dev/tty néven meg lehetne nyitni">,
+            .CannotOpenTty = Cp852Text<"a /dev/tty nem nyitható meg">,
+            .NotATerminal = Cp852Text<"a megnyitott eszköz nem terminál">,
+            .CannotReadTerminalMode = Cp852Text<"nem olvasható ki a terminál üzemmódja">,
+            .CannotSetTerminalMode = Cp852Text<"nem állítható be a terminál üzemmódja">,
+            .Mintty = Cp852Text<"a mintty (a Git Bash terminálja) nem konzol: futtasd a "
+                                "Windows Terminalban, a cmd-ben vagy a PowerShellben, vagy így: "
+                                "winpty ./hashdemo.exe">,
+            .NoConsoleInput = Cp852Text<"nincs konzol (a CONIN$ nem nyitható meg)">,
+            .NoConsoleOutput = Cp852Text<"nincs konzol (a CONOUT$ nem nyitható meg)">,
+            .NotAConsole = Cp852Text<"a megnyitott eszköz nem konzol">,
+            .CannotCreateEvent = Cp852Text<"nem hozható létre eseményobjektum">,
+            .CannotHandleBreak = Cp852Text<"a Ctrl-C kezelése nem állítható be">,
+            .CannotSetConsoleInputMode = Cp852Text<"nem állítható be a konzol bemeneti üzemmódja">,
+        },
+    .TerminalErrorCode = Cp852Text<" (hibakód: ">,
+    .TerminalErrorCodeEnd = ")",
     .TranscriptLost = Cp852Text<"hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n">,
 };
