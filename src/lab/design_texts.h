@@ -46,6 +46,8 @@ struct DesignTexts {
   CountedText RebuiltEnd;
   std::string_view Refused;
   std::string_view RefusedEnd;
+  // The answer to the drawing and the worked hash in a design of its own.
+  std::string_view ProgramDesignOnly;
   std::string_view SizeRange;
   std::string_view UnknownChoice;
   std::string_view LimitRange;

@@ -70,6 +70,7 @@ const DesignTexts kEnglishDesignTexts = {
     .RebuiltEnd = {" name).", " names)."},
     .Refused = " This design cannot hold every name (\"",
     .RefusedEnd = "\" found no slot); the old one stays.",
+    .ProgramDesignOnly = " b and p show the program's own table; for this design: l, m.",
     .SizeRange = " s takes a number from 1 to 1000.",
     .UnknownChoice = " Unknown choice; w (workbench) lists what there is.",
     .LimitRange = " The limit is a number from 0.1 to 10 (for example 0.75).",

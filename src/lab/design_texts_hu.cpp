@@ -72,6 +72,8 @@ const DesignTexts kHungarianDesignTexts = {
     .RebuiltEnd = {Cp852Text<" név).">, Cp852Text<" név).">},
     .Refused = Cp852Text<" Ez a terv nem fogadja be minden nevét (\"">,
     .RefusedEnd = Cp852Text<"\" nem kapott helyet); marad a régi.">,
+    .ProgramDesignOnly =
+        Cp852Text<" A h és az r a program saját tábláját mutatja; ehhez a tervhez: l, a.">,
     .SizeRange = Cp852Text<" Az m után egy szám álljon 1 és 1000 között.">,
     .UnknownChoice = Cp852Text<" Ismeretlen választás; a b (beállítás) sorolja föl, mi lehet.">,
     .LimitRange = Cp852Text<" A határ egy szám 0,1 és 10 között (például 0,75).">,

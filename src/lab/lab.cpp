@@ -10,6 +10,7 @@
 #include "console/pages.h"
 #include "lab/command_words.h"
 #include "lab/design_lab.h"
+#include "lab/design_texts.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
@@ -471,6 +472,13 @@ bool Execute(std::string_view line) {
       default:
         break;
     }
+  }
+  // The drawing and the worked hash are the program's table's; once the
+  // names are in a design of the workbench they would show an empty table.
+  if (DesignChosen() && (command->Kind == Command::kDraw || command->Kind == Command::kHash)) {
+    StartAnswer(answer_title, line);
+    WriteLine(DesignText().ProgramDesignOnly);
+    return true;
   }
   if (command->Kind == Command::kDraw && argument.empty()) {
     StartAnswer(answer_title, line, kBucketCount + 3);
