@@ -341,8 +341,11 @@
     statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
     // Next page turns a page, which the lab's prompt is not: a key there
-    // would be typed into the command line.
+    // would be typed into the command line. Pressed at the lab's last page
+    // wait, it hands the keys back to the screen, for the next command.
+    const nextFocused = document.activeElement === buttons.next;
     buttons.next.disabled = run.exitCode !== null || run.atPrompt;
+    if (nextFocused && run.atPrompt) focusScreen();
     // The transcript is the standard run's; the lab's session has no lines to
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';

@@ -436,6 +436,7 @@ describe('the page', () => {
       await page.click('#next');
       await reachIn(page, 'lab', 6);
       assert.equal(await status(page), atPrompt, language);
+      assert.equal(await focusedId(page), 'keys', `${language}: the screen has the keys back`);
       const screen = await shown(page);
       assert.equal(screen.rows[screen.cursor[0] - 1], '>', `${language}: the prompt with nothing typed`);
       assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [...'g 3\r\r'].map((c) => c.charCodeAt(0)));
