@@ -532,6 +532,7 @@ describe('the page', () => {
     for (const [width, height, options] of [
       [390, 844, phone],
       [844, 390, phone],
+      [667, 375, phone],
       [1366, 768, {}],
       [1920, 1080, {}],
     ]) {
@@ -571,7 +572,7 @@ describe('the page', () => {
       }
       await page.context().close();
     }
-    assert.ok(sizes[3] > sizes[2] * 1.3, `the screen grows with the window: ${sizes}`);
+    assert.ok(sizes[4] > sizes[3] * 1.3, `the screen grows with the window: ${sizes}`);
   });
 
   test('the address holds the place: a wait, the end, a lab session, in either language; a reload keeps it', async () => {
