@@ -1,9 +1,9 @@
 // The page's own texts that index.html shows before any program runs, in
 // its two languages, and the language the page is in: the address's (lang=),
-// else the one last chosen, else Hungarian. Loaded first, before the page is
-// styled, and shown where index.html ends, so that the page is in its
-// language from its first paint; page.js shows them again when the language
-// changes. Hungarian is also index.html's own, for a browser without
+// else the one last chosen, else Hungarian. Loaded first in the page's body,
+// before any of it is shown, and shown where index.html ends, so that the
+// page is in its language from its first paint; page.js shows them again
+// when the language changes. Hungarian is also index.html's own, for a browser without
 // scripts.
 var hashdemoTexts = (function () {
   'use strict';
@@ -129,7 +129,7 @@ var hashdemoTexts = (function () {
   }
 
   const language = choose();
-  // Set before anything is shown, for the style sheets and a screen reader.
+  // At once, before anything of the page is shown.
   document.documentElement.lang = language;
   return { TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst };
 })();

@@ -416,9 +416,19 @@ describe('the page', () => {
   });
 
   test('in the lab Next page only turns a page, and the status says whether the lab is at its prompt', async () => {
-    for (const [language, atPrompt, atPage] of [
-      ['hu', 'A labor a promptnál vár: írjon egy parancsot, majd Enter', 'A labor egy billentyűre vár a lapozáshoz'],
-      ['en', 'The lab is at its prompt: type a command, then Enter', 'The lab is waiting for a key to turn the page'],
+    for (const [language, atPrompt, atPage, sign] of [
+      [
+        'hu',
+        'A labor a promptnál vár: írjon egy parancsot, majd Enter',
+        'A labor egy billentyűre vár a lapozáshoz',
+        '-- Tovább: egy billentyű --',
+      ],
+      [
+        'en',
+        'The lab is at its prompt: type a command, then Enter',
+        'The lab is waiting for a key to turn the page',
+        '-- More: any key --',
+      ],
     ]) {
       const page = await openPage(`${session.url}#lab=&lang=${language}`);
       await reachIn(page, 'lab', 1);
@@ -432,7 +442,7 @@ describe('the page', () => {
       await page.keyboard.type('g 3\r');
       await reachIn(page, 'lab', 5);
       assert.equal(await status(page), atPage, language);
-      assert.equal((await shown(page)).rows[24], language === 'hu' ? '-- Tovább: egy billentyű --' : '-- More: any key --');
+      assert.equal((await shown(page)).rows[24], sign, language);
       await page.click('#next');
       await reachIn(page, 'lab', 6);
       assert.equal(await status(page), atPrompt, language);
