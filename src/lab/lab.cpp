@@ -49,28 +49,10 @@ HashTable table;
 ProbeTotals searches;
 ProbeTotals deletions;
 
-// CP852 letters as a command word is matched: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz (and "INSERT" insert).
-char Fold(char c) {
-  constexpr struct {
-    std::string_view Accented;
-    char Plain;
-  } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
-                {Cp852Text<"éÉ">, 'e'},
-                {Cp852Text<"íÍ">, 'i'},
-                {Cp852Text<"óÓöÖőŐ">, 'o'},
-                {Cp852Text<"úÚüÜűŰ">, 'u'}};
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  for (const auto& fold : kFolds) {
-    if (fold.Accented.find(c) != std::string_view::npos) return fold.Plain;
-  }
-  return c;
-}
-
 bool SameWord(std::string_view typed, std::string_view word) {
   if (typed.size() != word.size()) return false;
   for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (Fold(typed[i]) != Fold(word[i])) return false;
+    if (FoldLetter(typed[i]) != FoldLetter(word[i])) return false;
   }
   return true;
 }
@@ -374,6 +356,22 @@ bool Execute(std::string_view line) {
 }
 
 }  // namespace
+
+char FoldLetter(char c) {
+  constexpr struct {
+    std::string_view Accented;
+    char Plain;
+  } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
+                {Cp852Text<"éÉ">, 'e'},
+                {Cp852Text<"íÍ">, 'i'},
+                {Cp852Text<"óÓöÖôÔőŐ">, 'o'},
+                {Cp852Text<"úÚüÜűŰ">, 'u'}};
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  for (const auto& fold : kFolds) {
+    if (fold.Accented.find(c) != std::string_view::npos) return fold.Plain;
+  }
+  return c;
+}
 
 void RunLab(const CommandLines& next_line) {
   LabPages pages;

@@ -94,6 +94,56 @@ const TextTable kHungarianTexts = {
     .LabNothingAfter = " A(z) ",
     .LabNothingAfterEnd = Cp852Text<" parancs után nem állhat semmi.">,
 
+    .QuizTitle = Cp852Text<"Táblázat -- kvíz\r\n">,
+    .QuizSeed = Cp852Text<" Kezdőérték: ">,
+    .QuizSeedAgain = " (a --seed ",
+    .QuizSeedAgainEnd = Cp852Text<" ugyanezeket a kérdéseket adja)">,
+    .QuizHowTo = Cp852Text<" Írd be a választ, és nyomj Entert. Egy kör 10 kérdés.">,
+    .QuizNumber = "",
+    .QuizOf = "/",
+    .QuizNumberEnd = Cp852Text<". kérdés: ">,
+    .QuizBucketAsk = Cp852Text<"melyik listába kerül a(z) \"">,
+    .QuizBucketAskEnd = "\"?",
+    .QuizBytes = Cp852Text<" Bájtok (CP852): ">,
+    .QuizChainIn = "a(z) ",
+    .QuizChainHolds = ". lista: ",
+    .QuizChainEnd = "",
+    .QuizChainEmpty = Cp852Text<". lista üres.">,
+    .QuizSearchAsk = Cp852Text<" Hány kulcshasonlítást jelent a(z) \"">,
+    .QuizSearchAskEnd = Cp852Text<"\" keresése?">,
+    .QuizDeleteAsk = Cp852Text<" Mi marad benne a(z) \"">,
+    .QuizDeleteAskEnd = Cp852Text<"\" törlése után?">,
+    .QuizRight = Cp852Text<" Jó: ">,
+    .QuizWrong = Cp852Text<" Rossz: a jó válasz ">,
+    .QuizUnanswered = Cp852Text<" Nincs válasz; a jó válasz ">,
+    .QuizXor = " (XOR: ",
+    .QuizWhyUtf8 =
+        Cp852Text<" A látott CP852 bájtokat XOR-old: UTF-8-ban az ékezetes betű két másik bájt.">,
+    .QuizWhySummed = Cp852Text<" A bájtokat XOR-old, ne add össze; a lista a XOR 16-os maradéka.">,
+    .QuizWhyFirstDigit = Cp852Text<" A 16-os maradék a XOR utolsó hexa jegye, nem az első.">,
+    .QuizWhyXor =
+        Cp852Text<" A lista az összes bájt XOR-ja, 16-os maradékkal: az utolsó hexa jegye.">,
+    .QuizWhyEmpty =
+        Cp852Text<" A lista üres: semmit sem hasonlít össze, így a keresés 0-t jelent.">,
+    .QuizWhyStopTwice =
+        Cp852Text<" A keresés a nevet, ahol megáll, kétszer számolja: az elért nevek + 1.">,
+    .QuizWhyMissAll =
+        Cp852Text<" Nincs a listában: a bejárás minden nevet elér, és eggyel többet jelent.">,
+    .QuizWhyCount = Cp852Text<" Ha a keresés a lista k-adik nevénél áll meg, k + 1-et jelent.">,
+    .QuizWhyNotInChain = Cp852Text<" A név nincs a listában: a törlés nem változtat semmit.">,
+    .QuizWhyFirstCopy =
+        Cp852Text<" A törlés csak az első példányt veszi ki, a fejhez legközelebbit.">,
+    .QuizWhyDeletion = Cp852Text<" A törlés a név első elemét fűzi ki; a többi sorrendje marad.">,
+    .QuizBucketHint = Cp852Text<" A lista egy szám 0 és 15 között; próbáld újra.">,
+    .QuizNumberHint = Cp852Text<" Egy számmal válaszolj, például 3; próbáld újra.">,
+    .QuizChainHint =
+        Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől: 1 3; próbáld újra.">,
+    .QuizScore = Cp852Text<" Eredmény: ">,
+    .QuizScoreEnd = ".",
+    .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,
+    .QuizYes = {'i', "igen"},
+    .QuizNo = {'n', "nem"},
+
     .Usage =
         Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
                   "Hasítótábla láncolással, lépésről lépésre elmondva egy 80x25-ös\n"
@@ -132,6 +182,12 @@ const TextTable kHungarianTexts = {
     .UnknownArgumentEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
     .UnknownLanguage = Cp852Text<"hashdemo: a --lang után hu vagy en álljon, nem '">,
     .UnknownLanguageEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .BadSeed = Cp852Text<"hashdemo: a --seed után 0 és 4294967295 közötti szám álljon, nem '">,
+    .BadSeedEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .SeedWithoutQuiz =
+        Cp852Text<"hashdemo: a --seed a --quiz mellé való; lásd: 'hashdemo --help'\n">,
+    .QuizWithLab =
+        Cp852Text<"hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n">,
     .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
     .TranscriptLost = Cp852Text<"hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n">,
 };
