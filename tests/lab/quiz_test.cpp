@@ -59,8 +59,8 @@ TEST_P(Grading, ByTheTablesOwnOperations) {
   EXPECT_EQ(Utf8(RightAnswer(table_, question)), c.Right);
   // Graded aside: nothing written, nothing changed.
   EXPECT_TRUE(ConsoleScreen() == before);
-  EXPECT_EQ(Chain(2), (std::vector<std::string>{"Kiss Anna", "Tóth Gábor", "Kiss Anna",
-                                                "Varga Péter"}));
+  EXPECT_EQ(Chain(2),
+            (std::vector<std::string>{"Kiss Anna", "Tóth Gábor", "Kiss Anna", "Varga Péter"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"EmptyWrong", kCount, "Nagy", "1", kWrong, Why::kEmptyBucket, "0"},
         GradeCase{"CountInWords", kCount, "Nagy", "nulla", kMalformed, Why::kNone, "0"},
         GradeCase{"ChainByName", kChain, "Kiss Anna", kAfter, kRight, Why::kNone, kAfter},
-        GradeCase{"ChainFolded", kChain, "Kiss Anna", " toth gabor / KISS ANNA/VargaPeter",
-                  kRight, Why::kNone, kAfter},
+        GradeCase{"ChainFolded", kChain, "Kiss Anna", " toth gabor / KISS ANNA/VargaPeter", kRight,
+                  Why::kNone, kAfter},
         GradeCase{"ChainByPlaces", kChain, "Kiss Anna", "2 3 4", kRight, Why::kNone, kAfter},
         GradeCase{"ChainBySeparatedPlaces", kChain, "Kiss Anna", "2/3, 4", kRight, Why::kNone,
                   kAfter},
@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kAfter},
         GradeCase{"BothCopiesTakenOut", kChain, "Kiss Anna", "Tóth Gábor/Varga Péter", kWrong,
                   Why::kDeletionRule, kAfter},
-        GradeCase{"OrderChanged", kChain, "Kiss Anna", "4 2 3", kWrong, Why::kDeletionRule,
-                  kAfter},
+        GradeCase{"OrderChanged", kChain, "Kiss Anna", "4 2 3", kWrong, Why::kDeletionRule, kAfter},
         GradeCase{"AbsentRight", kChain, "Anna Kiss", "1 2 3 4", kRight, Why::kNone,
                   "Kiss Anna/Tóth Gábor/Kiss Anna/Varga Péter"},
         GradeCase{"AbsentTakenOut", kChain, "Anna Kiss", "2 3 4", kWrong, Why::kNotInChain,
