@@ -6,7 +6,8 @@
 #   deps.sh windows   what the Windows cross-build needs (mingw-w64)
 #   deps.sh wine      that, plus Wine to run the Windows edition's tests
 #   deps.sh web       what the browser edition needs: Emscripten, Node.js and
-#                     npm, the bundled font; "deps.sh web browser" adds
+#                     npm, the bundled font and the tools that cut it to the
+#                     glyphs the screens use; "deps.sh web browser" adds
 #                     Chromium for its tests and benchmark
 set -euo pipefail
 
@@ -18,7 +19,7 @@ case "${1:-build}" in
   windows) packages+=(g++-mingw-w64-x86-64-posix) ;;
   wine) packages+=(g++-mingw-w64-x86-64-posix wine64 libgtest-dev libvterm-dev pkg-config) ;;
   web)
-    packages=(cmake ninja-build emscripten fonts-dejavu-core)
+    packages=(cmake ninja-build emscripten fonts-dejavu-core python3-fonttools woff2)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     if [ "${2:-}" = browser ]; then packages+=(chromium); fi

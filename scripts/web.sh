@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build-web/site/: the program compiled to
-# WebAssembly with Emscripten, the page, xterm.js and the font. The folder is
+# WebAssembly with Emscripten, the page and the font. The folder is
 # static files: serve it from any web server, or open index.html from disk.
 #   web.sh           build
 #   web.sh --serve   build, then serve the page on 127.0.0.1 and print the
@@ -23,7 +23,8 @@ if [ $then = bench ]; then scripts/deps.sh web browser; else scripts/deps.sh web
 # Debian's Emscripten finds its node modules (acorn) only on this path.
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# The page's packages, exactly as the lock file has them.
+# The packages of the page's tests and benchmark, exactly as the lock file
+# has them.
 stamp=web/node_modules/.installed-lock
 if ! cmp -s web/package-lock.json "$stamp" 2>/dev/null; then
   (cd web && npm ci --no-audit --no-fund)
@@ -35,10 +36,9 @@ emcmake cmake -S . -B build-web/wasm -G Ninja -DHASHDEMO_PLATFORM=web -DHASHDEMO
 cmake --build build-web/wasm -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 
 site=build-web/site
-xterm=web/node_modules/@xterm/xterm
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
-mkdir -p "$site/xterm" "$site/font"
+mkdir -p "$site/font"
 cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdemo.js "$site/"
 # The WebAssembly as text inside a script, in place of the template's WASM
 # line: a page opened from disk may not fetch a file beside it.
@@ -49,13 +49,23 @@ cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdem
   printf "'\n"
   sed '1,/^WASM$/d' web/page/wasm.js
 } >"$site/hashdemo-wasm.js"
-cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$xterm/LICENSE" "$site/xterm/"
-# The font goes inside its style sheet: a page opened from disk may not load
-# a font file beside it.
+# The font: only the glyphs the screens can show (printable ASCII and code
+# page 852's upper half), as compressed WOFF2, inside its style sheet: a page
+# opened from disk may not load a font file beside it. Debian's python3 has
+# the font tools, whichever python3 comes first on PATH.
+glyphs=$(/usr/bin/python3 -c '
+print(",".join("U+%04X" % ord(c) for c in
+               "".join(map(chr, range(0x20, 0x7F))) + bytes(range(0x80, 0x100)).decode("cp852")))')
+subset=build-web/font
+mkdir -p "$subset"
+/usr/bin/python3 -m fontTools.subset "$font" --unicodes="$glyphs" --layout-features='' --drop-tables+=FFTM \
+  --no-hinting --desubroutinize --output-file="$subset/screen.ttf"
+woff2_compress "$subset/screen.ttf" >/dev/null
 {
-  printf '@font-face {\n  font-family: "DejaVu Sans Mono";\n  src: url(data:font/ttf;base64,'
-  base64 -w 0 "$font"
-  printf ') format("truetype");\n}\n'
+  printf '@font-face {\n  font-family: "DejaVu Sans Mono";\n  font-display: block;\n'
+  printf '  src: url(data:font/woff2;base64,'
+  base64 -w 0 "$subset/screen.woff2"
+  printf ') format("woff2");\n}\n'
 } >"$site/font/dejavu-sans-mono.css"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/font/LICENSE"
 cp LICENSE "$site/"

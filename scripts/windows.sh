@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows console edition into build-windows/hashdemo.exe:
-# one statically linked program for 64-bit Windows 10 and later. Installs the
+# one statically linked program for 64-bit Windows 10 and later (a Release
+# build: without debug information, with its version resource). Installs the
 # mingw-w64 compiler when it is missing. Extra arguments go to CMake's
 # configure step (the Wine tests build their test programs with
 # -DHASHDEMO_TESTS=ON).

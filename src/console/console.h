@@ -1,6 +1,8 @@
 #pragma once
-// The text console of the run: an 80x25 screen of CP852 bytes written and read
-// directly, never through standard input or output. Every write follows the
+// The text console of the run: an 80x25 screen of CP852 bytes, shown and its
+// keys read through the attached ConsoleDevice: the terminal, which the
+// platform opens itself whatever standard input and output are, or a
+// transcript written as text to standard output. Every write follows the
 // field-output rule: the value is right-aligned in `width` by blanks.
 //
 // A break (Ctrl-C) is noted at once and acted on at the next write or GetKey:

@@ -3,11 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-int FieldPadding(int width, std::size_t length) {
-  return width > 0 && static_cast<std::size_t>(width) > length ? width - static_cast<int>(length)
-                                                               : 0;
-}
-
 std::string FormatInt(int32_t value) {
   char digits[16];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;

@@ -7,7 +7,10 @@
 #include <string_view>
 
 // The blanks that right-align a value of `length` characters in `width`.
-int FieldPadding(int width, std::size_t length);
+inline int FieldPadding(int width, std::size_t length) {
+  return width > 0 && static_cast<std::size_t>(width) > length ? width - static_cast<int>(length)
+                                                               : 0;
+}
 
 // Decimal, no leading zeros or plus sign, a minus sign directly before the
 // digits of a negative value.

@@ -14,6 +14,8 @@ constexpr int kMaxSequenceBytes = 32;
 // flood of digits can neither overflow the number nor reach another key.
 constexpr int kMaxParam = 9999;
 
+}  // namespace
+
 // The keyboard rows of the PC scan codes: Q=16.., A=30.., Z=44..
 uint8_t AltScanCode(uint8_t byte) {
   constexpr struct {
@@ -30,6 +32,8 @@ uint8_t AltScanCode(uint8_t byte) {
   if (byte >= '1' && byte <= '9') return static_cast<uint8_t>(kScanAlt1 + (byte - '1'));
   return kUnknownKey;
 }
+
+namespace {
 
 // The VT220 "CSI n ~" keys; rxvt sends the same numbers with ^ $ @ when
 // Ctrl or Shift is held.

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the bytes a terminal sends for key presses into GetKey results. Pure:
-// bytes and the time are fed in, results come out; nothing here reads a clock.
+// Turns the bytes a terminal sends for key presses into GetKey results. It
+// does no input or output: bytes and the time are fed in, results come out;
+// nothing here reads a clock.
 //
 // One key press gives one result, whatever bytes it sends: a printable or
 // control byte gives itself; a typed letter outside ASCII gives its CP852 code
@@ -18,6 +19,11 @@
 
 // A lone ESC is told from the start of a sequence by this much silence.
 constexpr int kEscapeTimeoutMs = 50;
+
+// The scan code of Alt held with the key of `byte`: a letter (either case) or
+// a digit by its PC scan code, any other byte kUnknownKey. The Windows console
+// gives Alt's keys by the same rule.
+uint8_t AltScanCode(uint8_t byte);
 
 class KeyDecoder {
  public:

@@ -1,6 +1,7 @@
 #include "console/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -57,6 +58,47 @@ void AppendAbsoluteMove(std::string& out, int row, int column) {
     AppendNumber(out, column + 1);
   }
   out += 'H';
+}
+
+// Cells are compared eight at a time, as words: `Differences` has a zero byte
+// for each cell that is the same in both.
+uint64_t Differences(const uint8_t* wanted, const uint8_t* shown) {
+  uint64_t wanted_word;
+  uint64_t shown_word;
+  std::memcpy(&wanted_word, wanted, sizeof wanted_word);
+  std::memcpy(&shown_word, shown, sizeof shown_word);
+  return wanted_word ^ shown_word;
+}
+
+// The top bit of each zero byte of `word`, and no other bit.
+uint64_t ZeroBytes(uint64_t word) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// How many bytes of a word, in memory order, come before its first byte
+// with a bit set: 8 for none.
+int BytesBefore(uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::countr_zero(word) / 8;
+  } else {
+    return std::countl_zero(word) / 8;
+  }
+}
+
+constexpr bool kChanged = true;
+constexpr bool kUnchanged = false;
+
+// The first column from `column` on whose cell is changed (or unchanged, as
+// `wanted_kind` says), or `to` if there is none before it.
+int FirstCell(const uint8_t* wanted, const uint8_t* shown, int column, int to, bool wanted_kind) {
+  for (; column + 8 <= to; column += 8) {
+    const uint64_t differences = Differences(wanted + column, shown + column);
+    const uint64_t found = wanted_kind == kChanged ? differences : ZeroBytes(differences);
+    if (found != 0) return column + BytesBefore(found);
+  }
+  while (column < to && (wanted[column] != shown[column]) != wanted_kind) ++column;
+  return column;
 }
 
 }  // namespace
@@ -143,7 +185,8 @@ void Renderer::ScrollUp(int lines, int rows, std::string& out) {
 // Changed cells go out in runs: one move to the start of each, then its
 // characters in one append. Unchanged cells that cost at most three bytes to
 // send again join a run when a changed cell follows them: no cursor move is
-// that cheap.
+// that cheap. The run's end is found first, comparing eight cells at a time,
+// and then its cells are sent: fewer instructions than one loop doing both.
 void Renderer::DiffRow(const Screen& screen, int screen_row, int terminal_row, int window_columns,
                        int columns, std::string& out) {
   uint8_t* shown = shown_[terminal_row].data();
@@ -152,37 +195,39 @@ void Renderer::DiffRow(const Screen& screen, int screen_row, int terminal_row, i
   char run[kScreenColumns * sizeof(Glyph) + sizeof(Glyph)];
   int column = 0;
   for (;;) {
-    while (column + 8 <= window_columns && std::memcmp(wanted + column, shown + column, 8) == 0) {
-      column += 8;
-    }
-    while (column < window_columns && wanted[column] == shown[column]) ++column;
+    column = FirstCell(wanted, shown, column, window_columns, kChanged);
     if (column == window_columns) return;
 
-    MoveTo(terminal_row, column, out);
     const int start = column;
+    column = RunEnd(wanted, shown, start, window_columns);
+    MoveTo(terminal_row, start, out);
     char* end = run;
-    int run_end = column;  // just past the last changed cell taken
-    char* bytes_end = end;
-    int unchanged_cost = 0;
-    for (; column < window_columns; ++column) {
-      const Glyph& glyph = glyphs_[wanted[column]];
-      if (wanted[column] == shown[column]) {
-        unchanged_cost += glyph.Length;
-        if (unchanged_cost > kCheapGap) break;
-      } else {
-        unchanged_cost = 0;
-      }
+    for (int cell = start; cell < column; ++cell) {
+      const Glyph& glyph = glyphs_[wanted[cell]];
       std::memcpy(end, &glyph, sizeof glyph);
       end += glyph.Length;
-      if (unchanged_cost == 0) {
-        run_end = column + 1;
-        bytes_end = end;
-      }
     }
-    out.append(run, static_cast<std::size_t>(bytes_end - run));
-    std::memcpy(shown + start, wanted + start, static_cast<std::size_t>(run_end - start));
-    column = run_end;
+    out.append(run, static_cast<std::size_t>(end - run));
+    std::memcpy(shown + start, wanted + start, static_cast<std::size_t>(column - start));
     cursor_column_ = column < columns ? column : kUnknown;
+  }
+}
+
+int Renderer::RunEnd(const uint8_t* wanted, const uint8_t* shown, int column,
+                     int window_columns) const {
+  for (;;) {
+    column = FirstCell(wanted, shown, column, window_columns, kUnchanged);
+    // The unchanged cells that follow join the run if they are cheap and a
+    // changed cell comes after them.
+    int next = column;
+    int unchanged_cost = 0;
+    while (next < window_columns && wanted[next] == shown[next]) {
+      unchanged_cost += glyphs_[wanted[next]].Length;
+      if (unchanged_cost > kCheapGap) return column;
+      ++next;
+    }
+    if (next == window_columns) return column;
+    column = next;
   }
 }
 
@@ -205,12 +250,11 @@ void Renderer::AppendGap(int row, int from_column, int to_column, std::string& o
 }
 
 // The cheaper of an absolute move and, where it applies, one of the two moves
-// the bytes-sent goal needs (scripts/bench.sh; each was measured on the
-// standard run): CR LF to the start of the next row, then the unchanged
-// characters up to the column, which ends most trace lines' output (without
-// it the run sends about 2,900 bytes more), and CSI n C along the row past
-// unchanged cells (about 300 bytes). A move back, CR alone, LF alone or
-// re-sending cells along the row never paid in the run, so none is made.
+// the bytes-sent goal needs (each was measured on the standard run with
+// scripts/bench.sh): CR LF to the start of the next row, then the unchanged
+// characters up to the column, which ends most trace lines' output, and
+// CSI n C along the row past unchanged cells. A move back, CR alone, LF alone
+// or re-sending cells along the row never paid in the run, so none is made.
 void Renderer::MoveTo(int row, int column, std::string& out) {
   if (row == cursor_row_ && column == cursor_column_) return;
   const int absolute = AbsoluteMoveLength(row, column);

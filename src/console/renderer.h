@@ -1,6 +1,6 @@
 #pragma once
 // Knows what the terminal shows and produces the bytes that bring it to a new
-// Screen. Pure: it only appends to a caller's buffer.
+// Screen. It does no input or output: it only appends to a caller's buffer.
 //
 // The 80x25 screen stands at the top left of the terminal and the rest of the
 // terminal stays blank. A terminal of fewer rows or columns shows the window of
@@ -57,6 +57,9 @@ class Renderer {
   // What re-sending the shown cells from..to costs, counted up to `limit`.
   int GapCost(int row, int from_column, int to_column, int limit) const;
   void AppendGap(int row, int from_column, int to_column, std::string& out) const;
+  // Just past the run of cells to send that starts at the changed cell
+  // `column`: its last changed cell.
+  int RunEnd(const uint8_t* wanted, const uint8_t* shown, int column, int window_columns) const;
 
   // The bytes sent for each CP852 byte, held flat for copying eight bytes at
   // a time.

@@ -60,9 +60,8 @@ void Screen::Write(std::string_view bytes) {
   while (next < end) {
     // Characters go straight into the row, eight at a time, up to the end of
     // the row or a byte up to CR (LF and CR among them), which Put takes. The
-    // instruction goal (scripts/bench.sh) needs this: byte by byte through
-    // Put the standard run takes about 530,000 more instructions, a ratio of
-    // 3.10 against the goal of 3.
+    // instruction goal needs this: byte by byte through Put the standard run
+    // goes over it (scripts/bench.sh shows the figures).
     uint8_t* row = cells_[row_].data();
     int column = column_;
     const char* row_end = next + std::min<std::ptrdiff_t>(end - next, kScreenColumns - column);

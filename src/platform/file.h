@@ -17,6 +17,9 @@ struct PlatformFile {
   // final delete removes only that file; both 0 when none was.
   std::uint64_t Volume = 0;
   std::uint64_t Id = 0;
+  // Where the platform deletes through the handle it opened (Windows): that
+  // handle, kept from the close to the final delete; -1 when none is kept.
+  std::intptr_t KeptForDelete = -1;
 };
 
 // Creates `name` in the current directory, or empties an existing regular

@@ -1,6 +1,7 @@
 #pragma once
 // Standard output and error, for text that is not the screen (the transcript,
-// the usage, the messages), one implementation per platform.
+// the usage, the messages), and standard input, for the lab's script; one
+// implementation per platform.
 
 #include <string_view>
 
@@ -19,3 +20,7 @@ TerminalCharset StandardOutputCharset();
 // be written.
 bool WriteStandardOutput(std::string_view text);
 bool WriteStandardError(std::string_view text);
+// Standard input from here on gives its bytes as they came, with no line-end
+// or end-of-file translation (Windows' C library makes both in text mode):
+// a UTF-16 script holds any byte.
+void ReadStandardInputAsBytes();

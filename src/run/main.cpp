@@ -241,6 +241,7 @@ int RunTranscript(Mode mode) {
   InterruptibleTranscript device(OutputCharset(), WriteTranscript, EndTranscript);
   transcript = &device;
   AttachConsole(device);
+  ReadStandardInputAsBytes();
   RunOrLab(mode, ScriptLines(stdin, OutputCharset(), WaitForLine));
 }
 

@@ -38,6 +38,10 @@ NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts&
   }
   WriteText(NameText((*link)->Name));
   found = (*link)->Name == key;
+  // The stop node counts as two comparisons, matched or not, so a walk that
+  // stops at the k-th node adds k + 1: a name at the head costs 2, a name
+  // missing from a chain of L nodes L + 1. The totals the probe phases show
+  // are counted so.
   ComparisonCount = static_cast<int16_t>(ComparisonCount + 2);
   return found ? link : nullptr;
 }

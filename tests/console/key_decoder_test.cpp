@@ -1,5 +1,4 @@
 #include "console/key_decoder.h"
-#include "platform/posix/locale_charset.h"
 
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "key_presses.h"
+#include "latin2_charset.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(KeyDecoder, NothingPendingMeansNoTimeout) {
 }
 
 TEST(KeyDecoder, SingleByteCharsetMapsHighBytesThroughItsTable) {
-  KeyDecoder decoder(CharsetNamed("ISO-8859-2"));
+  KeyDecoder decoder(Latin2Charset());
   decoder.Feed("\xe1\xf5\xc3\xa1\x1b\xe1", 0);
   EXPECT_EQ(Drain(decoder), (std::vector<int>{0xA0, 0x8B, 0xC6, 0xA4, 0, 0}));
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/charset.h"
@@ -337,23 +338,63 @@ TEST_F(RendererTest, ResizeRepaintsForTheNewSize) {
   EXPECT_EQ(smaller.Text(0), "line 10");
 }
 
+std::string Repeat(std::string_view text, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += text;
+  return repeated;
+}
+
+// Rows of a frame: the first row's cells, then CR LF and the next row's.
+std::string Rows(const std::string& row, int rows, const std::string& last_row) {
+  return Repeat(row + "\r\n", rows - 1) + last_row;
+}
+
 TEST_F(RendererTest, FramesFitTheReservedBufferWithoutAllocating) {
   std::string frame;
   frame.reserve(renderer_.MaxFrameBytes());
   const std::size_t capacity = frame.capacity();
-  // Three-byte characters everywhere, then every other cell changed.
+  // Three-byte characters in every cell but the last, then every other cell
+  // changed: the unchanged character between two changed ones goes out again.
+  const std::string line = "\u2500";   // CP852 0xC4
+  const std::string shade = "\u2591";  // CP852 0xB0
   Screen full;
   for (int cell = 0; cell < kScreenRows * kScreenColumns - 1; ++cell) full.Put(0xC4);
   Screen alternate;
   for (int cell = 0; cell < kScreenRows * kScreenColumns - 1; ++cell) {
     alternate.Put(cell % 2 ? 0xC4 : 0xB0);
   }
-  for (const Screen* screen : {&full, &alternate, &full}) {
+  const std::string shaded_row = Repeat(shade + line, 39) + shade;
+  const std::pair<const Screen*, std::string> frames[] = {
+      {&full, "\x1b[H\x1b[2J" + Rows(Repeat(line, 80), 25, Repeat(line, 79))},
+      {&alternate, "\x1b[H" + Rows(shaded_row, 25, shaded_row)},
+      {&full, "\x1b[H" + Rows(Repeat(line, 79), 25, Repeat(line, 79))},
+  };
+  for (const auto& [screen, rows] : frames) {
     frame.clear();
     renderer_.Render(*screen, 25, 80, frame);
-    EXPECT_LE(frame.size(), renderer_.MaxFrameBytes());
+    EXPECT_EQ(frame, "\x1b[?25l" + rows + "\x1b[?25h");
   }
   EXPECT_EQ(frame.capacity(), capacity);
+}
+
+TEST_F(RendererTest, AChangeIsFoundInEveryColumn) {
+  for (int column = 0; column < kScreenColumns; ++column) {
+    SCOPED_TRACE("column " + std::to_string(column + 1));
+    // A character in the last column sends the cursor to the next row.
+    const std::string wrap = column == kScreenColumns - 1 ? "\r\n" : "";
+    // One changed cell, reached along the row.
+    Renderer one(charset_);
+    Frame(one, Line(""));
+    const std::string move = column == 0   ? ""
+                             : column == 1 ? "\x1b[C"
+                                           : "\x1b[" + std::to_string(column) + "C";
+    EXPECT_EQ(Frame(one, Line(std::string(column, ' ') + "X")), move + "X" + wrap);
+    // Changed cells from the first column up to this one.
+    Renderer run(charset_);
+    Frame(run, Line(""));
+    const std::string cells(column + 1, 'X');
+    EXPECT_EQ(Frame(run, Line(cells)), cells + wrap);
+  }
 }
 
 TEST_F(RendererTest, CursorIsHiddenOnlyInFramesThatJumpAbout) {

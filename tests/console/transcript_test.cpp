@@ -9,7 +9,7 @@
 #include "case_names.h"
 #include "console/console.h"
 #include "cp852_text.h"
-#include "platform/posix/locale_charset.h"
+#include "latin2_charset.h"
 
 namespace {
 
@@ -41,22 +41,22 @@ TEST_P(TranscriptTextTest, IsWhatTheConsoleWroteWithEachCrLfAsOneLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranscriptTextTest,
-    testing::Values(TextCase{"CrLf", {"ab\r\ncd\r\n"}, "ab\ncd\n"},
-                    TextCase{"CrLfSplitBetweenWrites", {"ab\r", "\ncd"}, "ab\ncd"},
-                    TextCase{"LoneCr", {"ab\rcd"}, "ab\rcd"},
-                    TextCase{"CrAtTheEnd", {"ab\r"}, "ab\r"},
-                    TextCase{"CrBeforeAClear", {"ab\r", "\f", "cd"}, "ab\r\fcd"},
-                    TextCase{"LoneLf", {"a\nb"}, "a\nb"},
-                    TextCase{"ClearsAreFormFeeds", {"\f", "a", "\f", "\f"}, "\fa\f\f"},
-                    TextCase{"FieldBlanks", {" ", " ", "7", "\r\n"}, "  7\n"},
-                    TextCase{"Letters", {Cp852("Fölveszem \"Boér Ferenc\"-t")},
-                             "Fölveszem \"Boér Ferenc\"-t"},
-                    TextCase{"ControlBytesAsOnTheScreen", {"a\x07\x1b[b"}, "a??[b"}),
+    testing::Values(
+        TextCase{"CrLf", {"ab\r\ncd\r\n"}, "ab\ncd\n"},
+        TextCase{"CrLfSplitBetweenWrites", {"ab\r", "\ncd"}, "ab\ncd"},
+        TextCase{"LoneCr", {"ab\rcd"}, "ab\rcd"}, TextCase{"CrAtTheEnd", {"ab\r"}, "ab\r"},
+        TextCase{"CrBeforeAClear", {"ab\r", "\f", "cd"}, "ab\r\fcd"},
+        TextCase{"LoneLf", {"a\nb"}, "a\nb"},
+        TextCase{"ClearsAreFormFeeds", {"\f", "a", "\f", "\f"}, "\fa\f\f"},
+        TextCase{"FieldBlanks", {" ", " ", "7", "\r\n"}, "  7\n"},
+        TextCase{"Letters", {Cp852("Fölveszem \"Boér Ferenc\"-t")}, "Fölveszem \"Boér Ferenc\"-t"},
+        TextCase{"ControlBytesAsOnTheScreen", {"a\x07\x1b[b"}, "a??[b"}),
     CaseName());
 
 TEST(TranscriptText, LettersInTheCharsetGiven) {
-  EXPECT_EQ(Transcript(Cp852("Táblázat -- következô\r\n"), CharsetNamed("ISO-8859-2")),
-            "T\xE1" "bl\xE1zat -- k\xF6vetkez\xF4\n");
+  EXPECT_EQ(Transcript(Cp852("Táblázat -- következô\r\n"), Latin2Charset()),
+            "T\xE1"
+            "bl\xE1zat -- k\xF6vetkez\xF4\n");
 }
 
 // What the device hands on, and how the run ended.

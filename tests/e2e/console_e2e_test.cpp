@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +22,7 @@
 namespace e2e {
 namespace {
 
+namespace fs = std::filesystem;
 using Script = std::vector<std::string>;
 
 const std::string kDemo = CONSOLE_DEMO_PATH;
@@ -254,6 +258,62 @@ TEST_F(ConsoleE2eTest, TextShowsWhileTheRunIsBusyElsewhere) {
   EXPECT_TRUE(ScreenIs(terminal_, {"abc", "defghi"}, {2, 7}));
 }
 
+// Where no thread can be had, text shows at the waits only, and the run goes
+// on as usual.
+struct NoThreadCase {
+  const char* Name;
+  Script Prefix;  // runs the program under the limit
+};
+void PrintTo(const NoThreadCase& limit, std::ostream* out) {
+  *out << limit.Name;
+}
+
+class NoThreadTest : public ConsoleE2eTest, public ::testing::WithParamInterface<NoThreadCase> {};
+
+TEST_P(NoThreadTest, TextShowsAtTheWaits) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space, and threads";
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime needs far more address space, and threads";
+#endif
+  Script script = GetParam().Prefix;
+  script.insert(script.end(),
+                {kDemo, "text", "abc", "key", "text", "def", "busy", "1000", "text", "ghi", "key"});
+  terminal_.Start(script);
+  ASSERT_TRUE(KeyWait());
+  const fs::path threads = "/proc/" + std::to_string(terminal_.Pid()) + "/task";
+  EXPECT_EQ(std::distance(fs::directory_iterator(threads), fs::directory_iterator{}), 1)
+      << "the program has a thread besides its own";
+  terminal_.SendKeys(" ");
+  EXPECT_FALSE(terminal_.WaitForText("def", Millis(500)));
+  ASSERT_TRUE(KeyWait());
+  EXPECT_TRUE(ScreenIs(terminal_, {"abcdefghi"}, {1, 10}));
+  terminal_.SendKeys(" ");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_TRUE(ModesRestored());
+}
+
+// A limit of one process for its user, as an ordinary user (root has none).
+Script OneProcess() {
+  Script prefix;
+  if (geteuid() == 0) prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  prefix.insert(prefix.end(), {"prlimit", "--nproc=1"});
+  return prefix;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, NoThreadTest,
+                         ::testing::Values(
+                             // Thread stacks of 1 GB in an address space of 300 MB.
+                             NoThreadCase{
+                                 "AddressSpace",
+                                 {"/bin/sh", "-c",
+                                  "ulimit -s 1000000 && ulimit -v 300000 && exec \"$0\" \"$@\""}},
+                             NoThreadCase{"Processes", OneProcess()}),
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
+
 // The terminal blinked when the program started: its text does not.
 TEST_F(ConsoleE2eTest, BlinkingIsOffFromTheStart) {
   terminal_.Start({"/bin/sh", "-c", "printf '\\033[5m'; exec \"$0\" \"$@\"", kDemo, "text", "abc",
@@ -474,6 +534,61 @@ TEST_F(ConsoleE2eTest, AnEndingSignalDuringOutputEndsTheRun) {
   EXPECT_TRUE(ModesRestored());
   EXPECT_TRUE(terminal_.CursorVisible());
 }
+
+// --- A terminal that stops reading
+
+// Who is left waiting for room when the terminal stops reading: the thread
+// that paints text the run leaves standing (during 100 ms of other work, the
+// run's next write then waits for that frame), or the console's own thread
+// painting at a key wait.
+enum class Writer { kPromptThread, kConsole };
+
+struct StallCase {
+  const char* Name;
+  int Signal;
+  ExitStatus Ends;
+};
+void PrintTo(const StallCase& stall, std::ostream* out) {
+  *out << stall.Name;
+}
+
+class StalledTerminalTest : public ConsoleE2eTest,
+                            public ::testing::WithParamInterface<std::tuple<Writer, StallCase>> {};
+
+TEST_P(StalledTerminalTest, EveryEndingSignalStillEndsTheRun) {
+  const auto& [writer, stall] = GetParam();
+  if (writer == Writer::kPromptThread) {
+    Start({"text", "abc", "key", "text", "def", "busy", "100", "text", "ghi", "key"});
+  } else {
+    Start({"text", "abc", "key", "text", "def", "key"});
+  }
+  ASSERT_TRUE(KeyWait());
+  terminal_.StopReading();
+  terminal_.SendKeys("  ");
+  if (writer == Writer::kPromptThread) {
+    ASSERT_TRUE(terminal_.WaitForSyscall(SYS_futex)) << "the run does not wait for the frame";
+  } else {
+    ASSERT_TRUE(terminal_.WaitForInputTaken());
+  }
+  terminal_.Signal(stall.Signal);
+  EXPECT_EQ(terminal_.WaitExit(), stall.Ends);
+  EXPECT_TRUE(ModesRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StalledTerminalTest,
+    ::testing::Combine(::testing::Values(Writer::kPromptThread, Writer::kConsole),
+                       ::testing::Values(StallCase{"TERM", SIGTERM, ExitStatus::KilledBy(SIGTERM)},
+                                         StallCase{"HUP", SIGHUP, ExitStatus::KilledBy(SIGHUP)},
+                                         StallCase{"QUIT", SIGQUIT, ExitStatus::KilledBy(SIGQUIT)},
+                                         StallCase{"INT", SIGINT, ExitStatus::Exited(255)},
+                                         StallCase{"SEGV", SIGSEGV,
+                                                   ExitStatus::KilledBy(SIGSEGV)})),
+    [](const auto& param_info) {
+      return std::string(std::get<0>(param_info.param) == Writer::kPromptThread ? "PromptThread"
+                                                                                : "Console") +
+             "SIG" + std::get<1>(param_info.param).Name;
+    });
 
 struct HangupCase {
   const char* Name;

@@ -104,7 +104,11 @@ TEST(NameGenerator, TheFillPhaseDrawsAndForms) {
   EXPECT_EQ(maiden, 2);
   EXPECT_EQ(husbands, 11);
   EXPECT_EQ(longest, 20u);
-  for (uint16_t n : {20, 38, 55, 58, 100}) EXPECT_LT(RandomInt(n), n);
+  // The search phase's first draws go on from this state: records 99 (the
+  // 100th name), 16, 4, 5 and 10.
+  std::vector<int> records;
+  for (int probe = 0; probe < 5; ++probe) records.push_back(RandomInt(100));
+  EXPECT_EQ(records, (std::vector<int>{99, 16, 4, 5, 10}));
 }
 
 TEST(NameGenerator, TablesAreHeldInCp852) {

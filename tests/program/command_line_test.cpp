@@ -301,6 +301,77 @@ TEST_F(CommandLineTest, AQuizWithoutASeedShowsTheOneItDrew) {
   EXPECT_TRUE(again.Out == first.Out) << again.Out;
 }
 
+// UTF-8 text as UTF-16 after its byte-order mark, as PowerShell's `>` writes
+// it (little-endian, CR LF line ends) or big-endian.
+std::string Utf16WithItsMark(std::string_view utf8, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  auto put = [&](char32_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) code = code << 6 | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    if (code == '\n' && !big_endian) put('\r');
+    if (code >= 0x10000) {
+      put(0xD800 + ((code - 0x10000) >> 10));
+      put(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      put(code);
+    }
+  }
+  return bytes;
+}
+
+struct MarkedScript {
+  const char* Name;
+  std::string (*Encode)(const std::string& utf8);
+};
+
+void PrintTo(const MarkedScript& script, std::ostream* out) {
+  *out << script.Name;
+}
+
+class MarkedLabScript : public CommandLineTest, public testing::WithParamInterface<MarkedScript> {};
+
+// A script that starts with a byte-order mark is read in the encoding the mark
+// says, whatever the locale: the same session as the plain script.
+TEST_P(MarkedLabScript, IsReadAsItsText) {
+  input_ = scratch_ / "script";
+  std::ofstream(input_, std::ios::binary)
+      << GetParam().Encode(ReadAll(HASHDEMO_TEST_DATA "/lab_session.commands"));
+  Outcome outcome = Run({"--lab", "--transcript"});
+  fs::remove(input_);
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript"))
+      << "the session differs from tests/data/lab_session.transcript:\n"
+      << outcome.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, MarkedLabScript,
+    testing::Values(
+        MarkedScript{"Utf8", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
+        MarkedScript{"Utf16LittleEndianCrLf",
+                     [](const std::string& text) { return Utf16WithItsMark(text, false); }},
+        MarkedScript{"Utf16BigEndian",
+                     [](const std::string& text) { return Utf16WithItsMark(text, true); }}),
+    CaseName());
+
+// A character beyond the 16-bit range comes as a surrogate pair; it is one
+// letter CP852 lacks.
+TEST_F(CommandLineTest, AUtf16ScriptsSurrogatePairIsOneLetter) {
+  input_ = scratch_ / "script";
+  std::ofstream(input_, std::ios::binary) << Utf16WithItsMark("f Mu\U0001F600oz\n", false);
+  Outcome outcome = Run({"--lab", "--transcript"});
+  fs::remove(input_);
+  EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+  EXPECT_NE(outcome.Out.find("> f Mu?oz\n"), std::string::npos) << outcome.Out;
+}
+
 TEST_F(CommandLineTest, ALabScriptEndsWithItsInputAndIsReadInTheLocalesCharset) {
   input_ = scratch_ / "script";
   // In ISO-8859-2, a CR LF line end, no v.

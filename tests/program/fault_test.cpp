@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +68,36 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          [](const testing::TestParamInfo<Ending>& param) {
                            return std::string("SIG") + sigabbrev_np(param.param.Signal) +
                                   "AtWait" + std::to_string(param.param.Wait + 1);
+                         });
+
+struct StalledEnd {
+  int Signal;
+  ExitStatus Ends;
+};
+void PrintTo(const StalledEnd& end, std::ostream* out) {
+  *out << sigabbrev_np(end.Signal);
+}
+
+class StalledTerminal : public ProgramTest, public testing::WithParamInterface<StalledEnd> {};
+
+// Keys typed ahead run the program on into a terminal that has stopped
+// reading: Ctrl-C and an ending signal still end it, the modes put back.
+TEST_P(StalledTerminal, ASignalStillEndsTheRun) {
+  Start();
+  AdvanceTo(2);
+  terminal_.StopReading();
+  terminal_.SendKeys(std::string(30, ' '));
+  ASSERT_TRUE(terminal_.WaitForInputTaken());
+  terminal_.Signal(GetParam().Signal);
+  EXPECT_EQ(terminal_.WaitExit(), GetParam().Ends);
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledTerminal,
+                         testing::Values(StalledEnd{SIGINT, ExitStatus::Exited(255)},
+                                         StalledEnd{SIGTERM, ExitStatus::KilledBy(SIGTERM)}),
+                         [](const testing::TestParamInfo<StalledEnd>& param) {
+                           return std::string("SIG") + sigabbrev_np(param.param.Signal);
                          });
 
 // Presses a key at every wait until the program ends; its exit status.

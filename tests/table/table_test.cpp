@@ -30,6 +30,19 @@ std::string AsciiName(std::string_view utf8) {
   return name.empty() ? "Empty" : name;
 }
 
+// Puts `allocator` in place while it lives, and the one before it back
+// however the test ends.
+class ScopedNodeAllocator {
+ public:
+  explicit ScopedNodeAllocator(NodeAllocator allocator) : previous_(SetNodeAllocator(allocator)) {}
+  ~ScopedNodeAllocator() { SetNodeAllocator(previous_); }
+  ScopedNodeAllocator(const ScopedNodeAllocator&) = delete;
+  ScopedNodeAllocator& operator=(const ScopedNodeAllocator&) = delete;
+
+ private:
+  NodeAllocator previous_;
+};
+
 }  // namespace
 
 struct HashCase {
@@ -114,14 +127,15 @@ TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
 
 TEST_F(TableTest, NoMemoryForANodeEndsTheRunWith203) {
   InsertName(table_, Name("A"));
-  NodeAllocator previous = SetNodeAllocator([]() -> NameNode* { return nullptr; });
-  try {
-    InsertName(table_, Name("Q"));
-    FAIL() << "the run went on";
-  } catch (const RunEnded& ended) {
-    EXPECT_EQ(ended.Code, 203);
+  {
+    ScopedNodeAllocator no_memory([]() -> NameNode* { return nullptr; });
+    try {
+      InsertName(table_, Name("Q"));
+      FAIL() << "the run went on";
+    } catch (const RunEnded& ended) {
+      EXPECT_EQ(ended.Code, 203);
+    }
   }
-  SetNodeAllocator(previous);
   auto rows = Shown(6, 7);
   EXPECT_EQ(rows[0].rfind("  ->Runtime error 203 at table/hash_table.cpp:", 0), 0u) << rows[0];
   EXPECT_EQ(rows[0].back(), '.');

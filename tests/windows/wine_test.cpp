@@ -11,13 +11,17 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness/pty_terminal.h"
+#include "key_presses.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "screen_record_file.h"
@@ -82,14 +86,18 @@ class WineTest : public testing::Test {
 
   // Starts a Windows program in Wine's console and waits until the console
   // host has the terminal in raw mode and has drawn what it will.
-  void Start(const std::string& program, PtyOptions options = {}) {
-    StartOn(terminal_, program, options);
+  void Start(const std::string& program, PtyOptions options = {},
+             const std::vector<std::string>& arguments = {}) {
+    StartOn(terminal_, program, options, arguments);
   }
-  void StartOn(PtyTerminal& terminal, const std::string& program, PtyOptions options = {}) {
+  void StartOn(PtyTerminal& terminal, const std::string& program, PtyOptions options = {},
+               const std::vector<std::string>& arguments = {}) {
     options.WorkingDirectory = scratch_;
     options.Env.push_back({"WINEPREFIX", HASHDEMO_WINE_PREFIX});
     options.Env.push_back({"WINEDEBUG", "-all"});
-    terminal.Start({HASHDEMO_WINE, program}, options);
+    std::vector<std::string> command = {HASHDEMO_WINE, program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    terminal.Start(command, options);
     // A program that ends at once may be gone before raw mode is seen.
     ASSERT_TRUE(terminal.WaitUntil(RawMode, kStartTimeout) || !terminal.Running())
         << terminal.ScreenText();
@@ -151,9 +159,8 @@ TEST_P(StandardRun, ShowsEveryRecordedScreenAndKeepsTheNamesFile) {
     terminal_.SendKeys(" ");
   }
   EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
-  EXPECT_TRUE(ShowsRecorded(terminal_, Record()[kWaits]))
-      << Record()[kWaits].Title << "\n"
-      << terminal_.ScreenText();
+  EXPECT_TRUE(ShowsRecorded(terminal_, Record()[kWaits])) << Record()[kWaits].Title << "\n"
+                                                          << terminal_.ScreenText();
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
   EXPECT_TRUE(terminal_.CursorVisible());
   EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
@@ -180,16 +187,87 @@ TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
   }
 }
 
+// What ships: no debug information, and the version resource that the file's
+// properties show.
+TEST_F(WineTest, TheProgramShipsStrippedWithItsVersionResource) {
+  std::string sections;
+  if (FILE* objdump = popen(HASHDEMO_OBJDUMP " -h " HASHDEMO_EXE, "r")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, objdump)) > 0;) {
+      sections.append(buffer, got);
+    }
+    EXPECT_EQ(pclose(objdump), 0);
+  }
+  EXPECT_NE(sections.find(" .text "), std::string::npos) << sections;
+  EXPECT_NE(sections.find(" .rsrc "), std::string::npos) << sections;
+  EXPECT_EQ(sections.find(".debug"), std::string::npos) << sections;
+
+  PtyOptions options;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run = e2e::RunWithoutTerminal(
+      {HASHDEMO_WINE, HASHDEMO_VERSION_INFO, "Z:" HASHDEMO_EXE}, options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stdout;
+  EXPECT_EQ(run.Stdout,
+            "FileVersion number: " HASHDEMO_VERSION
+            ".0\n"
+            "ProductName: hashdemo\n"
+            "ProductVersion: " HASHDEMO_VERSION
+            "\n"
+            "FileVersion: " HASHDEMO_VERSION
+            "\n"
+            "FileDescription: A hash table with separate chaining, narrated on the console\n"
+            "CompanyName: The hashdemo developers\n"
+            "LegalCopyright: Copyright (c) 2026 The hashdemo developers. MIT licence.\n"
+            "OriginalFilename: hashdemo.exe\n");
+}
+
+// Started from Git Bash's terminal, whose pipes are no console (with a
+// hidden console, or none), it says how to run it instead of showing nothing
+// (on standard error, which there is the terminal, in text mode: CR LF).
+TEST_F(WineTest, StartedFromMinttyItSaysHowToRunIt) {
+  Start(HASHDEMO_MINTTY_START, {}, {"Z:" HASHDEMO_EXE});
+  EXPECT_EQ(terminal_.WaitExit(Millis(60000)), ExitStatus::Exited(0));
+  std::ifstream in(scratch_ / "mintty_start.txt", std::ios::binary);
+  const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string said =
+      "hashdemo: needs a terminal: mintty (Git Bash's terminal) is no console: run it in "
+      "Windows Terminal, cmd or PowerShell, or as: winpty ./hashdemo.exe\r\n"
+      "exit code 1\n";
+  EXPECT_EQ(report, "with a console:\n" + said + "with none:\n" + said);
+}
+
 TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
   PtyOptions options;
   options.WorkingDirectory = scratch_;
   options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-  e2e::DetachedRun run =
-      e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_EXE, "--transcript"}, options, kStartTimeout);
+  e2e::DetachedRun run = e2e::RunWithoutTerminal({HASHDEMO_WINE, HASHDEMO_EXE, "--transcript"},
+                                                 options, kStartTimeout);
   EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
   std::ifstream in(HASHDEMO_TEST_DATA "/standard_run.transcript", std::ios::binary);
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(run.Stdout == expected) << "the transcript differs";
+}
+
+// A lab script as PowerShell's `>` writes it: UTF-16 after its byte-order
+// mark, with CR LF line ends. The letter U+011A is the bytes 1A 01, and 1A
+// would end a script read in the C library's text mode.
+TEST_F(WineTest, AUtf16LabScriptIsReadWhole) {
+  std::string script = "\xFF\xFE";
+  for (char16_t unit : std::u16string(u"f \u011Ava Kiss\r\nk \u011Ava Kiss\r\n")) {
+    script += static_cast<char>(unit & 0xFF);
+    script += static_cast<char>(unit >> 8);
+  }
+  std::ofstream(scratch_ / "script.txt", std::ios::binary) << script;
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+  e2e::DetachedRun run =
+      e2e::RunWithoutTerminal({"/bin/sh", "-c", "exec \"$0\" \"$1\" --lab --transcript <script.txt",
+                               HASHDEMO_WINE, HASHDEMO_EXE},
+                              options, kStartTimeout);
+  EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
+  EXPECT_NE(run.Stdout.find("> k \u011Ava Kiss\n"), std::string::npos) << run.Stdout;
+  EXPECT_NE(run.Stdout.find(" Megvan"), std::string::npos) << run.Stdout;
 }
 
 TEST_F(WineTest, CtrlCAtAWaitEndsWithCaretCAndTheRecordsWrittenSoFar) {
@@ -236,6 +314,12 @@ TEST_F(WineTest, AFrameWritesOnlyTheCellsThatChanged) {
   EXPECT_EQ(terminal_.Cursor(), (CursorPos{2, 1}));
 }
 
+TEST_F(WineTest, AFrameAfterTheWindowWasScrolledBackLandsInTheWindow) {
+  Start(HASHDEMO_SCROLLED_WINDOW);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_TRUE(terminal_.ScreenContains("0 failed")) << terminal_.ScreenText();
+}
+
 TEST_F(WineTest, TheConsoleIsSetForTheRunAndLeftAsFound) {
   Start(HASHDEMO_CONSOLE_RESTORE);
   EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
@@ -256,6 +340,61 @@ TEST_F(WineTest, ACursorKeyEndsTwoWaits) {
   }
   terminal_.SendKeys("x");
   ExpectRecorded(wait + 1);
+}
+
+// The entries of the Unix tests' key table that Wine's console host does not
+// turn into the key a terminal means, so that no Windows program gets it.
+bool WineReadsAsMeant(std::string_view name) {
+  static const std::set<std::string_view> kNot = {
+      // Wine makes Backspace (DEL) the Windows key, which gives 8; the lab
+      // takes 8 and 127 alike.
+      "Backspace",
+      // Sequences of other terminals that Wine's console does not know.
+      "Vt220Home", "Vt220End", "RxvtHome", "RxvtEnd", "F1", "F2", "F3", "F4", "LinuxF1", "LinuxF2",
+      "LinuxF3", "LinuxF4", "LinuxF5", "CtrlApplicationLeft", "RxvtCtrlInsert", "RxvtShiftInsert",
+      "RxvtCtrlShiftInsert", "RxvtCtrlF1", "RxvtShiftUp", "RxvtShiftRight", "RxvtCtrlUp",
+      "RxvtCtrlDown", "RxvtCtrlRight", "RxvtCtrlLeft", "EscThenUp",
+      // Sequences of no key, which Wine reads in its own way.
+      "CsiE", "Ss3E", "CsiG", "LinuxZ", "CsiAt", "DeviceAttributesReply", "ModeReply", "CsiBlankQ",
+      "ColonParameters", "TwoParametersZ"};
+  return !kNot.contains(name);
+}
+
+// The keys of the Unix tests' table, typed at the terminal, give the codes
+// they give on Unix. Each is followed by a marker key, '.' and ',' in turn,
+// so that the rows above the cursor end with the key's codes and the marker.
+TEST_F(WineTest, TerminalKeysGiveTheCodesTheyGiveOnUnix) {
+  Start(HASHDEMO_CONSOLE_DEMO, {}, {"keys"});
+  bool comma = false;
+  for (const KeyPress& press : KeyPresses()) {
+    if (!WineReadsAsMeant(press.Name)) continue;
+    const char marker = comma ? ',' : '.';
+    comma = !comma;
+    std::vector<std::string> tail;
+    for (int code : press.Codes) tail.push_back(std::to_string(code));
+    tail.push_back(std::to_string(marker));
+    terminal_.SendKeys(press.Bytes + marker);
+    auto shows_tail = [&](const PtyTerminal& terminal) {
+      const CursorPos cursor = terminal.Cursor();
+      const int first = cursor.Row - static_cast<int>(tail.size());
+      if (cursor.Column != 1 || first < 1) return false;
+      for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (terminal.Row(first + static_cast<int>(i)) != tail[i]) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(terminal_.WaitUntil(shows_tail, Millis(3000))) << press.Name << "\n"
+                                                               << terminal_.ScreenText();
+  }
+}
+
+// Records as a keyboard gives them, put into the console's input: AltGr+q,
+// Alt+0245 on the keypad and a record of repeat count 0 give \, the o with a
+// double acute (CP852 139) and b, each one key.
+TEST_F(WineTest, AltGrAComposedLetterAndARepeatCountOf0ComeThroughTheConsole) {
+  Start(HASHDEMO_CONSOLE_KEYS);
+  EXPECT_EQ(terminal_.WaitExit(kScreenTimeout), ExitStatus::Exited(0));
+  EXPECT_EQ(terminal_.Row(1), "92 139 98 35") << terminal_.ScreenText();
 }
 
 // Wine's console takes the terminal's size at its start (a later resize does
@@ -320,8 +459,8 @@ TEST_P(CaseProgram, PassesEveryCase) {
   PtyOptions options;
   options.WorkingDirectory = scratch_;
   options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-  e2e::DetachedRun run = e2e::RunWithoutTerminal({HASHDEMO_WINE, GetParam(), "."}, options,
-                                                 kStartTimeout);
+  e2e::DetachedRun run =
+      e2e::RunWithoutTerminal({HASHDEMO_WINE, GetParam(), "."}, options, kStartTimeout);
   EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stdout;
   EXPECT_EQ(run.Stdout.rfind("0 failed", 0), 0u) << run.Stdout;
 }

@@ -1,9 +1,11 @@
 // What the page costs, beside a page that loads xterm.js alone and writes the
 // same screens: the bytes of its files, the time from navigation to the first
-// screen and from a key press to the next screen, in headless Chromium.
-//   node page_bench.mjs [LOADS] [KEYS]
-// Both pages carry the same font and the same view options; the screens of
-// the plain page are the frames the program sent, recorded from the page.
+// screen (on this machine's loopback and on a slow link) and from a key press
+// to the next screen, in headless Chromium.
+//   node page_bench.mjs [LOADS] [KEYS] [SLOW_LOADS]
+// Both pages carry the same font, served by the same server; the screens of
+// the plain page are those the page showed, recorded from it, each written
+// to xterm.js whole.
 import { mkdirSync, readFileSync, writeFileSync, cpSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -11,11 +13,26 @@ import { ROOT, SITE, startBrowser } from '../tools/browser.mjs';
 
 const LOADS = Number(process.argv[2] || 15);
 const KEYS = Number(process.argv[3] || 30);
+const SLOW_LOADS = Number(process.argv[4] || 5);
+// The slow link: 1.6 Mbit/s each way, 150 ms latency, as Chromium's network
+// emulation gives it.
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
 const WAITS = 65;
 const PLAIN = path.join(ROOT, 'build-web/bench-plain');
-// The page's own files: everything but xterm.js and the font.
-const THIRD_PARTY = /^(xterm|font)\//;
-const VIEW_OPTIONS = ['cols', 'rows', 'scrollback', 'fontFamily', 'fontSize', 'lineHeight', 'cursorBlink', 'theme'];
+const XTERM = path.join(ROOT, 'web/node_modules/@xterm/xterm');
+// The page's own files: everything but the font.
+const THIRD_PARTY = /^font\//;
+// The plain page's view: 80 x 25 cells of the font, as the page's screen.
+const VIEW_OPTIONS = {
+  cols: 80,
+  rows: 25,
+  scrollback: 0,
+  fontFamily: '"DejaVu Sans Mono", monospace',
+  fontSize: 16,
+  lineHeight: 1.2,
+  cursorBlink: false,
+  theme: { background: '#000000', foreground: '#c0c0c0', cursor: '#c0c0c0' },
+};
 
 const median = (values) => {
   const sorted = values.slice().sort((a, b) => a - b);
@@ -40,9 +57,9 @@ function paintedAfter(page, since, mark = 'hashdemo-painted') {
 }
 
 // Presses a key when the page is ready for it; the time from the key's event
-// to the next frame in the view. Not to its paint: that waits for the next
-// animation frame, up to 17 ms more on both pages alike, which would only
-// add noise to the comparison.
+// to the next screen taken in (by the page's rows, or by xterm.js). Not to
+// its paint: that waits for the next animation frame, up to 17 ms more on
+// both pages alike, which would only add noise to the comparison.
 async function keyToScreen(page, ready) {
   await page.waitForFunction(ready, null, { timeout: 10000 });
   await page.evaluate(() => {
@@ -60,6 +77,7 @@ async function keyToScreen(page, ready) {
 async function measure(browser, targets) {
   for (const target of targets) {
     target.firstScreens = [];
+    target.slowScreens = [];
     target.keys = [];
     target.loaded = new Set();
   }
@@ -70,6 +88,21 @@ async function measure(browser, targets) {
       page.on('request', (request) => target.loaded.add(request.url()));
       await page.goto(target.url);
       target.firstScreens.push(await paintedAfter(page, 0));
+      await context.close();
+    }
+  }
+  for (let i = 0; i < SLOW_LOADS; i++) {
+    for (const target of targets) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+      let transferred = 0;
+      cdp.on('Network.loadingFinished', (event) => (transferred += event.encodedDataLength));
+      await page.goto(target.url);
+      target.slowScreens.push(await paintedAfter(page, 0));
+      target.transferred = transferred;
       await context.close();
     }
   }
@@ -86,6 +119,7 @@ async function measure(browser, targets) {
     if (target.goBack) target.back = await target.goBack(target.page);
     await target.context.close();
     target.firstScreen = median(target.firstScreens);
+    target.slowScreen = median(target.slowScreens);
     target.key = median(target.keys);
   }
 }
@@ -110,41 +144,30 @@ async function previousFromLastWait(page) {
   return median(times);
 }
 
-// The frames the program sends: the first screen (from a restart, which
-// sends it again exactly) and the screens after KEYS key presses.
+// The screens the page shows: the first, and those after KEYS key presses,
+// each as a frame that paints a terminal whole.
 async function recordFrames(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.hashdemo && window.hashdemo.state().idle);
-  const options = await page.evaluate((names) => {
-    const frames = (window.recordedFrames = []);
-    const term = window.hashdemo.term;
-    const write = term.write.bind(term);
-    term.write = (data, callback) => {
-      frames.push(Array.from(data));
-      write(data, callback);
-    };
-    return Object.fromEntries(names.map((name) => [name, term.options[name]]));
-  }, VIEW_OPTIONS);
-  await page.click('#restart');
-  for (let wait = 1; wait <= KEYS; wait++) {
-    await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait === w, wait);
+  const frames = [];
+  for (let wait = 1; wait <= KEYS + 1; wait++) {
+    await page.waitForFunction((w) => window.hashdemo && hashdemo.state().idle && hashdemo.state().wait === w, wait);
+    const { rows, cursor } = await page.evaluate(() => hashdemo.screen());
+    frames.push('\x1b[?7l\x1b[H\x1b[2J' + rows.join('\r\n') + `\x1b[${cursor[0]};${cursor[1]}H`);
     await page.keyboard.press('x');
   }
-  await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait === w, KEYS + 1);
-  const frames = await page.evaluate(() => window.recordedFrames);
   await page.close();
-  return { frames, options };
+  return frames;
 }
 
 // The yardstick: xterm.js and the font, one frame written at load and the
 // next one at each key press.
-function writePlainPage({ frames, options }) {
+function writePlainPage(frames) {
   rmSync(PLAIN, { recursive: true, force: true });
-  mkdirSync(PLAIN, { recursive: true });
-  cpSync(path.join(SITE, 'xterm'), path.join(PLAIN, 'xterm'), { recursive: true });
+  mkdirSync(path.join(PLAIN, 'xterm'), { recursive: true });
+  cpSync(path.join(XTERM, 'lib/xterm.js'), path.join(PLAIN, 'xterm/xterm.js'));
+  cpSync(path.join(XTERM, 'css/xterm.css'), path.join(PLAIN, 'xterm/xterm.css'));
   cpSync(path.join(SITE, 'font'), path.join(PLAIN, 'font'), { recursive: true });
-  const encoded = frames.map((frame) => Buffer.from(frame).toString('base64'));
   writeFileSync(
     path.join(PLAIN, 'index.html'),
     `<!DOCTYPE html>
@@ -154,8 +177,8 @@ function writePlainPage({ frames, options }) {
 </head><body><div id="screen"></div>
 <script src="xterm/xterm.js"></script>
 <script>
-const frames = ${JSON.stringify(encoded)}.map((text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
-const term = new Terminal(${JSON.stringify(options)});
+const frames = ${JSON.stringify(frames)};
+const term = new Terminal(${JSON.stringify(VIEW_OPTIONS)});
 let next = 0;
 let pending = 0;
 const show = () => {
@@ -225,8 +248,16 @@ try {
       (pageFigures.firstScreen / plainFigures.firstScreen).toFixed(2) + 'x',
       '<= 1.3x',
     ],
+    ['transferred on a first load (compressed)', kb(pageFigures.transferred), kb(plainFigures.transferred), '', ''],
     [
-      `key press to next screen in the view (median of ${KEYS})`,
+      `first screen on 1.6 Mbit/s, 150 ms (median of ${SLOW_LOADS})`,
+      ms(pageFigures.slowScreen),
+      ms(plainFigures.slowScreen),
+      (pageFigures.slowScreen / plainFigures.slowScreen).toFixed(2) + 'x',
+      '<= 1500 ms',
+    ],
+    [
+      `key press to next screen (median of ${KEYS})`,
       ms(pageFigures.key),
       ms(plainFigures.key),
       (pageFigures.key >= plainFigures.key ? '+' : '') + ms(pageFigures.key - plainFigures.key),

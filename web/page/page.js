@@ -1,62 +1,197 @@
-// The page of the browser edition: the terminal view, the runs of the program
-// behind it, the status line and the controls.
+// The page of the browser edition: the program's screen as text of the page,
+// the runs of the program behind it, the wait under it, the controls, the
+// page's two languages and the address that holds the place.
 //
 // Every run is a fresh instance of the WebAssembly program (createHashdemo,
 // from hashdemo.js). The program is deterministic, so a run is told apart by
-// its program and the keys taken at its waits: going back a page starts a new
-// instance that is handed the keys of the first waits at once, without
-// showing anything, and first shows the screen of the wait it stops at.
+// its program and the keys taken at its waits: going back a page, or opening
+// an address that names a place, starts a new instance that is handed the
+// keys of the first waits at once, without showing anything, and first shows
+// the screen of the wait it stops at.
 (function () {
   'use strict';
 
-  // What the page can run: the arguments given to the program's main, how
-  // many key waits a whole run has (null when that is not known ahead), and
-  // what the status line calls it. Another program of the same binary is one
-  // more entry here and a control that calls start(name, []); Restart and
-  // Previous page keep to the program of the run shown. The lab takes a key
-  // at every wait, so Previous page takes back one key there.
-  const PROGRAMS = {
-    standard: { arguments: [], waits: 65, title: 'The run', running: 'Running', waiting: 'Waiting for a key' },
-    lab: {
-      arguments: ['--lab'],
-      waits: null,
-      title: 'The lab',
-      running: 'The lab is running',
-      waiting: 'The lab is waiting for a key',
+  // The page's texts, by language. Hungarian is the page's own (index.html
+  // holds it, for the first paint); the screen is always the program's.
+  const TEXTS = {
+    hu: {
+      title: 'hashdemo: hasítótábla láncolással',
+      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
+      controls: 'Vezérlők',
+      programs: 'Mi fut',
+      standard: 'A bemutató',
+      lab: 'A labor: saját nevek',
+      restart: 'Újrakezdés',
+      previous: 'Előző lap',
+      next: 'Következő lap',
+      transcript: 'Jegyzőkönyv letöltése',
+      link: 'Hivatkozás erre a képernyőre',
+      screen: 'A program képernyője',
+      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
+      help: 'Súgó',
+      help1:
+        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
+        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
+        'mint bármely oldalon: a futásnak sosem kell Tab.',
+      help2:
+        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
+        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, s a parancsokat ' +
+        'mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
+      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
+      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
+      loading: 'Betöltöm a programot…',
+      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
+      waiting: (program, wait, waits) =>
+        program === 'lab'
+          ? `A labor billentyűre vár: ${wait}. várakozás`
+          : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
+      ended: (program, code) =>
+        `${program === 'lab' ? 'A labor' : 'A bemutató'} véget ért, kilépési kód: ${code}` +
+        (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
+      newPage: 'Új lap',
+      transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
+      linkCopied: 'A hivatkozás a vágólapon:',
+      linkShown: 'Hivatkozás erre a képernyőre:',
     },
+    en: {
+      title: 'hashdemo: a hash table with separate chaining',
+      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
+      controls: 'Controls',
+      programs: 'What runs',
+      standard: 'The standard run',
+      lab: 'The lab: your own names',
+      restart: 'Restart',
+      previous: 'Previous page',
+      next: 'Next page',
+      transcript: 'Download transcript',
+      link: 'Link to this screen',
+      screen: "The program's screen",
+      keys: "The program's screen: type here, any key ends a wait",
+      help: 'Help',
+      help1:
+        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
+        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
+        'the run never needs Tab.',
+      help2:
+        'In the lab, type a command at the prompt and Enter: f NÉV inserts a name, k NÉV finds it, ' +
+        't NÉV deletes it, l lists the table, g N inserts N generated names, u empties the table, ' +
+        's shows the commands, v ends. The transcript is the standard run’s.',
+      turnHint: 'Turn the phone sideways for a larger screen.',
+      focusNotice: 'The screen is not taking keys: click it, or press a key.',
+      loading: 'Loading the program…',
+      running: { standard: 'The run is running…', lab: 'The lab is running…' },
+      waiting: (program, wait, waits) =>
+        program === 'lab' ? `The lab is waiting for a key: wait ${wait}` : `Waiting for a key: wait ${wait} of ${waits}`,
+      ended: (program, code) =>
+        `${program === 'lab' ? 'The lab' : 'The run'} ended with exit code ${code}` +
+        (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
+      newPage: 'New page',
+      transcriptFailed: 'The transcript could not be made',
+      linkCopied: 'The link is on the clipboard:',
+      linkShown: 'Link to this screen:',
+    },
+  };
+  // Said in both languages at once: the page cannot tell which is wanted
+  // before it can run at all.
+  const CANNOT_RUN = {
+    noWebAssembly: {
+      hu: 'Ez a böngésző nem futtat WebAssemblyt, így a program nem indulhat el. Próbálja egy frissebb böngészőben, vagy kapcsolja be a WebAssemblyt.',
+      en: 'This browser does not run WebAssembly, so the program cannot start. Try a newer browser, or turn WebAssembly on.',
+    },
+    failed: {
+      hu: 'A program nem indult el. Töltse be újra az oldalt; ha ez sem segít, próbálja egy másik böngészőben.',
+      en: 'The program could not start. Reload the page; if that does not help, try another browser.',
+    },
+  };
+
+  // What the page can run: the arguments given to the program's main and
+  // how many key waits a whole run has (null when that is not known ahead).
+  // Restart and Previous page keep to the program of the run shown. The lab
+  // takes a key at every wait, so Previous page takes back one key there.
+  const PROGRAMS = {
+    standard: { arguments: [], waits: 65 },
+    lab: { arguments: ['--lab'], waits: null },
   };
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   const TRANSCRIPT_FILE = 'hashdemo-transcript.txt';
   const BREAK_EXIT_CODE = 255;
+  // The key replayed at the standard run's waits when an address names one:
+  // the run takes any key alike.
+  const SPACE = 32;
+  const LANGUAGES = ['hu', 'en'];
+  const LANGUAGE_KEY = 'hashdemo-language';
+  // Code page 852 from 0x80 up, for the lab's keys in an address, which are
+  // written as the characters they type.
+  const CP852_HIGH =
+    'ÇüéâäůćçłëŐőîŹÄĆÉĹĺôöĽľŚśÖÜŤťŁ×čáíóúĄąŽžĘę¬źČş«»░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐' +
+    '└┴┬├─┼Ăă╚╔╩╦╠═╬¤đĐĎËďŇÍÎě┘┌█▄ŢŮ▀ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00ad˝˛ˇ˘§÷¸°¨˙űŘř■\u00a0';
 
-  const statusLine = document.getElementById('status');
+  const element = (id) => document.getElementById(id);
+  const statusLine = element('status');
+  const screenBox = element('screen');
+  const rowsBox = element('rows');
+  const cursorMark = element('cursor');
+  const keysField = element('keys');
+  const focusNotice = element('focus-notice');
+  const announcer = element('announce');
   const buttons = {
-    restart: document.getElementById('restart'),
-    previous: document.getElementById('previous'),
-    next: document.getElementById('next'),
-    transcript: document.getElementById('transcript'),
-    standard: document.getElementById('standard'),
-    lab: document.getElementById('lab'),
+    restart: element('restart'),
+    previous: element('previous'),
+    next: element('next'),
+    transcript: element('transcript'),
+    link: element('link'),
+    standard: element('standard'),
+    lab: element('lab'),
   };
-  const screenReader = document.getElementById('screen-reader');
   const encoder = new TextEncoder();
 
-  const term = new Terminal({
-    cols: 80,
-    rows: 25,
-    scrollback: 0,
-    fontFamily: '"DejaVu Sans Mono", monospace',
-    fontSize: 16,
-    // Room above the capitals for the accents of Ö and É.
-    lineHeight: 1.2,
-    cursorBlink: false,
-    screenReaderMode: false,
-    theme: { background: '#000000', foreground: '#c0c0c0', cursor: '#c0c0c0' },
-  });
+  const rows = [];
+  for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
 
-  // Frames the view has been given and not yet taken in.
-  let pendingWrites = 0;
+  let language = chooseLanguage();
   let current = null;
+  // The languages the program speaks (it has --lang, or only Hungarian),
+  // asked once, of its --help, when the page is first in English.
+  let programLanguages = null;
+  let askedLanguages = null;
+  function askLanguages() {
+    askedLanguages ??= outputOf(['--help']).then(
+      (help) => (programLanguages = /--lang\b/.test(help) ? LANGUAGES : ['hu']),
+      () => (programLanguages = ['hu']),
+    );
+    return askedLanguages;
+  }
+
+  // The address's language, else the one last shown, else Hungarian.
+  function chooseLanguage() {
+    const asked = addressParameters().get('lang');
+    if (LANGUAGES.includes(asked)) {
+      rememberLanguage(asked);
+      return asked;
+    }
+    try {
+      const kept = localStorage.getItem(LANGUAGE_KEY);
+      if (LANGUAGES.includes(kept)) return kept;
+    } catch {}
+    return 'hu';
+  }
+
+  // The address's parameters: from its query and its fragment, the
+  // fragment's taking precedence.
+  function addressParameters() {
+    const parameters = new URLSearchParams(location.search);
+    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
+    return parameters;
+  }
+
+  // The language the program's screen is in: the page's where the program
+  // speaks it, otherwise its own Hungarian; and the arguments that ask for it.
+  function screenLanguage() {
+    return programLanguages && programLanguages.includes(language) ? language : 'hu';
+  }
+  function languageArguments() {
+    return screenLanguage() === 'hu' ? [] : ['--lang', screenLanguage()];
+  }
 
   // A fresh instance of the program, from the module hashdemo-wasm.js
   // compiles (hashdemoWasm); its main runs within the call, to its first wait
@@ -72,6 +207,17 @@
         },
       }),
     );
+  }
+
+  // Runs the program to its end with `args`; its standard output as text.
+  function outputOf(args) {
+    const pieces = [];
+    return makeInstance({
+      arguments: args,
+      hashdemoPage: { output: (bytes) => pieces.push(new TextDecoder().decode(bytes)) },
+      print: (text) => pieces.push(text + '\n'),
+      printErr: () => {},
+    }).then(() => pieces.join(''));
   }
 
   // One run of the program: the page side of the console device in
@@ -92,17 +238,20 @@
       this.live = true;
       this.wake = null;
       this.timer = null;
+      // The page the screen was on when last announced.
+      this.clears = null;
+      this.announcedClears = null;
     }
 
     start() {
       makeInstance({
-        arguments: this.program.arguments,
+        arguments: [...languageArguments(), ...this.program.arguments],
         hashdemoPage: this,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
       }).catch((error) => {
-        console.error(error);
-        if (this.live) statusLine.textContent = 'The program could not be started';
+        console.warn(error);
+        if (this.live) cannotRun(CANNOT_RUN.failed);
       });
     }
 
@@ -113,8 +262,8 @@
       clearTimeout(this.timer);
     }
 
-    // What the view sends for key presses. Ctrl-C is the break, as a
-    // terminal's interrupt character is: noted, never a key.
+    // Bytes for the run, as a terminal would send them. Ctrl-C is the
+    // break, as a terminal's interrupt character is: noted, never a key.
     type(text) {
       if (!this.live || this.exitCode !== null) return;
       let rest = '';
@@ -135,14 +284,10 @@
     }
 
     // Called by the device.
-    write(bytes) {
+    show(text, row, column, clears) {
       if (!this.live) return;
-      pendingWrites++;
-      term.write(bytes, () => {
-        pendingWrites--;
-        changed();
-        markFrame();
-      });
+      showScreen(text.split('\n'), row, column);
+      this.clears = clears;
     }
     waitForInput(timeoutMs) {
       if (!this.live) return new Promise(() => {});
@@ -177,25 +322,68 @@
       this.wait = wait;
       this.atWait = true;
       changed();
+      announcePage(this);
+      keepPlace(this);
     }
     keyTaken(wait, key) {
       this.keys[wait - 1] = key;
+      this.keys.length = wait;
       this.atWait = false;
     }
     ended(code) {
       this.exitCode = code;
       this.atWait = false;
       changed();
+      announce(statusText(this));
+      keepPlace(this);
     }
   }
 
-  // For the benchmark: when the view has taken in a frame, and the animation
-  // frame in which it paints it (once the view is on the page).
-  let viewOpen = false;
+  // The screen: 25 rows of text, trailing blanks left off, and the cursor.
+  // Only rows that changed are touched.
+  function showScreen(lines, row, column) {
+    for (let i = 0; i < rows.length; i++) {
+      const line = (lines[i] || '').trimEnd();
+      if (rows[i].textContent !== line) rows[i].textContent = line;
+    }
+    cursorMark.style.setProperty('--row', row);
+    cursorMark.style.setProperty('--column', column);
+    cursorMark.hidden = false;
+    screenBox.dataset.cursor = `${row + 1},${column + 1}`;
+    markFrame();
+  }
+
+  // A new page is said once, at its first wait: what it is called (its first
+  // line with text) and the wait, not the whole screen, which is there to be
+  // read line by line.
+  function announcePage(run) {
+    if (run.clears === run.announcedClears) return;
+    run.announcedClears = run.clears;
+    const title = rows.map((row) => row.textContent.trim()).find((text) => text) || '';
+    announce(`${TEXTS[language].newPage}: `, title, `. ${statusText(run)}`);
+  }
+
+  // Puts the parts in the live region; the middle one, the screen's, is in
+  // the screen's language.
+  function announce(before, screenText, after = '') {
+    announcer.textContent = '';
+    announcer.append(before);
+    if (screenText) {
+      const span = document.createElement('span');
+      span.lang = rowsBox.lang;
+      span.textContent = screenText;
+      announcer.append(span);
+    }
+    announcer.append(after);
+  }
+
+  // For the benchmark: when the page took in a screen, and the animation
+  // frame in which it paints it, once the font is there to paint it in.
+  let fontReady = false;
   let unpainted = false;
   function markFrame() {
     performance.mark('hashdemo-frame');
-    if (!viewOpen) {
+    if (!fontReady) {
       unpainted = true;
       return;
     }
@@ -204,20 +392,17 @@
 
   function start(programName, replayKeys) {
     if (current) current.drop();
+    rowsBox.lang = screenLanguage();
     current = new Run(programName, replayKeys);
     current.start();
     changed();
-    term.focus();
   }
 
   function statusText(run) {
-    if (run.exitCode !== null) {
-      const reason = run.exitCode === BREAK_EXIT_CODE ? ' (Ctrl-C)' : '';
-      return `${run.program.title} ended with exit code ${run.exitCode}${reason}`;
-    }
-    if (!run.atWait) return run.program.running;
-    const of = run.program.waits ? ` of ${run.program.waits}` : '';
-    return `${run.program.waiting}: wait ${run.wait}${of}`;
+    const texts = TEXTS[language];
+    if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
+    if (!run.atWait) return texts.running[run.programName];
+    return texts.waiting(run.programName, run.wait, run.program.waits);
   }
 
   // The wait a step back goes to: the one before the wait shown, or the last
@@ -230,6 +415,7 @@
     const run = current;
     const text = statusText(run);
     if (statusLine.textContent !== text) statusLine.textContent = text;
+    statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
     buttons.next.disabled = run.exitCode !== null;
     // The transcript is the standard run's; the lab's session has no lines to
@@ -237,10 +423,77 @@
     buttons.transcript.disabled = run.programName !== 'standard';
     for (const name of ['standard', 'lab']) {
       const pressed = String(run.programName === name);
-      if (buttons[name].getAttribute('aria-pressed') !== pressed) {
-        buttons[name].setAttribute('aria-pressed', pressed);
-      }
+      if (buttons[name].getAttribute('aria-pressed') !== pressed) buttons[name].setAttribute('aria-pressed', pressed);
     }
+    // The on-screen keyboard only where the learner types: in the lab.
+    keysField.inputMode = run.programName === 'lab' ? 'text' : 'none';
+  }
+
+  // The place in the address: "#wait=N" for the standard run's wait N
+  // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
+  // written as the characters they type (Enter as %0D). A break is no key:
+  // after one the address keeps the last wait.
+  function placeOf(run) {
+    if (run.programName === 'lab') {
+      const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
+      return 'lab=' + encodeURIComponent(keys.map(keyCharacter).join(''));
+    }
+    if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
+    return 'wait=' + run.wait;
+  }
+  const keyCharacter = (key) => (key < 0x80 ? String.fromCharCode(key) : CP852_HIGH[key - 0x80]);
+  function keyCode(character) {
+    const code = character.charCodeAt(0);
+    if (code < 0x80) return code;
+    const high = CP852_HIGH.indexOf(character);
+    return high < 0 ? null : high + 0x80;
+  }
+
+  function addressOf(run) {
+    const parameters = new URLSearchParams(placeOf(run));
+    if (language !== 'hu') parameters.set('lang', language);
+    return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
+  }
+
+  function keepPlace(run) {
+    const address = addressOf(run);
+    if (address !== location.href) history.replaceState(null, '', address);
+  }
+
+  // The run an address names: [program, keys to replay], or null.
+  function placeIn(parameters) {
+    const lab = parameters.get('lab');
+    if (lab !== null) {
+      const keys = [...lab].map(keyCode);
+      return keys.includes(null) ? null : ['lab', keys];
+    }
+    const wait = parameters.get('wait');
+    if (wait === 'end') return ['standard', Array(PROGRAMS.standard.waits).fill(SPACE)];
+    if (/^\d+$/.test(wait || '')) {
+      const number = Math.min(Math.max(Number(wait), 1), PROGRAMS.standard.waits);
+      return ['standard', Array(number - 1).fill(SPACE)];
+    }
+    return null;
+  }
+
+  function startAtAddress() {
+    const [programName, keys] = placeIn(addressParameters()) || ['standard', []];
+    start(programName, keys);
+  }
+
+  function showLink() {
+    const address = addressOf(current);
+    const shown = element('link-shown');
+    const field = element('link-text');
+    field.value = address;
+    shown.hidden = false;
+    shown.scrollIntoView({ block: 'nearest' });
+    element('link-note').textContent = TEXTS[language].linkShown;
+    const copied = navigator.clipboard ? navigator.clipboard.writeText(address) : Promise.reject();
+    copied.then(
+      () => (element('link-note').textContent = TEXTS[language].linkCopied),
+      () => {},
+    );
   }
 
   // The transcript is what the program writes with --transcript: the whole
@@ -249,7 +502,7 @@
   function downloadTranscript() {
     const pieces = [];
     makeInstance({
-      arguments: TRANSCRIPT_ARGUMENTS,
+      arguments: [...languageArguments(), ...TRANSCRIPT_ARGUMENTS],
       hashdemoPage: { output: (bytes) => pieces.push(bytes) },
       printErr: (text) => console.warn(text),
     }).then(
@@ -264,7 +517,7 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 60000);
       },
       () => {
-        statusLine.textContent = 'The transcript could not be made';
+        statusLine.textContent = TEXTS[language].transcriptFailed;
       },
     );
   }
@@ -278,52 +531,218 @@
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
   }
 
-  function control(button, action) {
-    button.addEventListener('click', () => {
-      action();
-      term.focus();
+  // Kept for the next visit, where the browser keeps anything.
+  function rememberLanguage(chosen) {
+    try {
+      localStorage.setItem(LANGUAGE_KEY, chosen);
+    } catch {}
+  }
+
+  // The page's texts in `chosen`; the run shown again at its place, where the
+  // program speaks it too.
+  function setLanguage(chosen) {
+    language = chosen;
+    rememberLanguage(chosen);
+    showTexts();
+    if (!current) return;
+    changed();
+    keepPlace(current);
+    askLanguages().then(() => {
+      if (programLanguages.includes('en')) startAtAddress();
     });
   }
-  control(buttons.restart, () => start(current.programName, []));
-  control(buttons.previous, previousPage);
-  control(buttons.next, nextPage);
-  control(buttons.transcript, downloadTranscript);
-  control(buttons.standard, () => start('standard', []));
-  control(buttons.lab, () => start('lab', []));
-  screenReader.addEventListener('change', () => {
-    term.options.screenReaderMode = screenReader.checked;
-    term.focus();
+
+  function showTexts() {
+    const texts = TEXTS[language];
+    document.documentElement.lang = language;
+    document.title = texts.title;
+    for (const node of document.querySelectorAll('[data-text]')) node.textContent = texts[node.dataset.text];
+    for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', texts[node.dataset.label]);
+    for (const name of LANGUAGES) element('lang-' + name).setAttribute('aria-pressed', String(name === language));
+    element('link-shown').hidden = true;
+  }
+
+  // The page cannot run the program: the reason in both languages, on the
+  // screen and in the status line, and the controls off.
+  function cannotRun(reason) {
+    rowsBox.textContent = '';
+    rowsBox.className = 'failed';
+    statusLine.textContent = '';
+    for (const name of LANGUAGES) {
+      const said = document.createElement('p');
+      said.lang = name;
+      said.textContent = reason[name];
+      rowsBox.append(said);
+      const status = document.createElement('span');
+      status.lang = name;
+      status.textContent = reason[name] + ' ';
+      statusLine.append(status);
+    }
+    rowsBox.setAttribute('role', 'alert');
+    cursorMark.hidden = true;
+    for (const button of Object.values(buttons)) button.disabled = true;
+    keysField.disabled = true;
+  }
+
+  // Keys. A key typed on the screen goes to the run as the bytes a terminal
+  // sends for it; Tab is left to the page, and so is Ctrl-C while text is
+  // selected (it copies), and pasting. What comes in without a key the page
+  // knows (an on-screen keyboard, a composed letter, a paste) arrives in the
+  // key field as text and goes on from there.
+  const NAMED_KEYS = {
+    Enter: '\r',
+    Backspace: '\x7f',
+    Escape: '\x1b',
+    ArrowUp: '\x1b[A',
+    ArrowDown: '\x1b[B',
+    ArrowRight: '\x1b[C',
+    ArrowLeft: '\x1b[D',
+    Home: '\x1b[H',
+    End: '\x1b[F',
+    Insert: '\x1b[2~',
+    Delete: '\x1b[3~',
+    PageUp: '\x1b[5~',
+    PageDown: '\x1b[6~',
+    F1: '\x1bOP',
+    F2: '\x1bOQ',
+    F3: '\x1bOR',
+    F4: '\x1bOS',
+    F5: '\x1b[15~',
+    F6: '\x1b[17~',
+    F7: '\x1b[18~',
+    F8: '\x1b[19~',
+    F9: '\x1b[20~',
+    F10: '\x1b[21~',
+    F11: '\x1b[23~',
+    F12: '\x1b[24~',
+  };
+  const selectedText = () => String(window.getSelection() || '');
+
+  // The bytes for a key press, or null for one the page keeps.
+  function keyBytes(event) {
+    if (event.isComposing || event.metaKey) return null;
+    const { key } = event;
+    const control = event.ctrlKey && !event.altKey;
+    if (control) {
+      const letter = key.length === 1 ? key.toLowerCase() : '';
+      if (letter === 'c') return selectedText() ? null : '\x03';
+      if (letter === 'v' || letter === 'x') return null;
+      if (letter >= 'a' && letter <= 'z') return String.fromCharCode(letter.charCodeAt(0) - 96);
+      if (letter === '\\') return '\x1c';
+      return null;
+    }
+    if (NAMED_KEYS[key] !== undefined) return event.altKey ? null : NAMED_KEYS[key];
+    // A single character, AltGr's included (Ctrl and Alt together).
+    if ([...key].length === 1 && (!event.altKey || event.ctrlKey)) return key;
+    return null;
+  }
+
+  function typeKey(event) {
+    if (!current || (event.shiftKey && event.key === 'Insert')) return;
+    const bytes = keyBytes(event);
+    if (bytes === null) return;
+    event.preventDefault();
+    current.type(bytes);
+  }
+
+  screenBox.addEventListener('keydown', typeKey);
+  keysField.addEventListener('input', (event) => {
+    let text = keysField.value;
+    keysField.value = '';
+    if (event.inputType === 'deleteContentBackward') text = '\x7f';
+    else if (event.inputType === 'insertLineBreak') text = '\r';
+    if (text && current) current.type(text.replace(/\r?\n/g, '\r'));
   });
 
+  function focusScreen() {
+    keysField.focus({ preventScroll: true });
+  }
+  // A click on the screen gives it the keys, unless it selected text.
+  screenBox.addEventListener('click', () => {
+    if (!selectedText()) focusScreen();
+  });
+  // A key typed where nothing takes it, or one a control has no use for,
+  // brings the keys back to the screen, and goes to the run. A button keeps
+  // Enter and Space, and Tab is the page's everywhere.
+  window.addEventListener('keydown', (event) => {
+    const target = event.target;
+    if (event.defaultPrevented || screenBox.contains(target) || keysField.disabled || event.key === 'Tab') return;
+    if (target.matches && target.matches('input, textarea, select, [contenteditable]')) return;
+    const onControl = target !== document.body && target !== document.documentElement;
+    if (onControl && (event.key === ' ' || event.key === 'Enter')) return;
+    if (keyBytes(event) === null) return;
+    focusScreen();
+    typeKey(event);
+  });
+
+  // Where the focus is, or is going to (a focusout's relatedTarget).
+  function showFocus(going) {
+    const focused = screenBox.contains(going instanceof Node ? going : document.activeElement);
+    screenBox.classList.toggle('focused', focused);
+    focusNotice.classList.toggle('off', focused || keysField.disabled);
+  }
+  document.addEventListener('focusin', () => showFocus());
+  document.addEventListener('focusout', (event) => showFocus(event.relatedTarget || document.body));
+
+  // A control keeps the focus after it is used, as on any page.
+  buttons.restart.addEventListener('click', () => start(current.programName, []));
+  buttons.previous.addEventListener('click', previousPage);
+  buttons.next.addEventListener('click', nextPage);
+  buttons.transcript.addEventListener('click', downloadTranscript);
+  buttons.link.addEventListener('click', showLink);
+  buttons.standard.addEventListener('click', () => start('standard', []));
+  buttons.lab.addEventListener('click', () => start('lab', []));
+  for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
+  // An address typed or followed in the page: its language, and its place.
+  window.addEventListener('hashchange', () => {
+    const asked = addressParameters().get('lang');
+    if (!LANGUAGES.includes(asked) || asked === language) {
+      startAtAddress();
+      return;
+    }
+    language = asked;
+    rememberLanguage(asked);
+    showTexts();
+    askLanguages().then(startAtAddress);
+  });
+
+  // The screen's height fits the window under what stands above it (the
+  // wait bar's room under it is page.css's, as is the width): measured here,
+  // as the controls above wrap to more lines on a narrower window.
+  function fitScreen() {
+    const above = Math.round(screenBox.getBoundingClientRect().top + scrollY);
+    document.documentElement.style.setProperty('--above', `${above}px`);
+  }
+  new ResizeObserver(fitScreen).observe(document.body);
+
   // The access keys: Alt (with or without Shift) and a control's letter, taken
-  // before the view sees the key, so the run never gets them. The page keeps
+  // before the screen sees the key, so the run never gets them. The page keeps
   // them itself rather than through the accesskey attribute, whose modifiers
   // differ from browser to browser.
   const ACCESS_KEYS = {
-    KeyR: () => buttons.restart.click(),
-    KeyP: () => buttons.previous.click(),
-    KeyN: () => buttons.next.click(),
-    KeyT: () => buttons.transcript.click(),
-    KeyS: () => screenReader.click(),
-    KeyU: () => buttons.standard.click(),
-    KeyL: () => buttons.lab.click(),
+    KeyR: buttons.restart,
+    KeyP: buttons.previous,
+    KeyN: buttons.next,
+    KeyT: buttons.transcript,
+    KeyK: buttons.link,
+    KeyU: buttons.standard,
+    KeyL: buttons.lab,
   };
   window.addEventListener(
     'keydown',
     (event) => {
-      const action = event.altKey && !event.ctrlKey && !event.metaKey && ACCESS_KEYS[event.code];
-      if (!action) return;
+      const button = event.altKey && !event.ctrlKey && !event.metaKey && ACCESS_KEYS[event.code];
+      if (!button) return;
       event.preventDefault();
       event.stopPropagation();
-      if (!event.repeat) action();
+      if (!event.repeat) button.click();
     },
     true,
   );
-  term.onData((data) => current && current.type(data));
 
-  // For the browser tests and the benchmark: the run's state, and the view.
+  // For the browser tests and the benchmark: the run's state, and the screen
+  // as the page shows it.
   window.hashdemo = {
-    term,
     start,
     state() {
       const run = current;
@@ -332,21 +751,40 @@
         wait: run.wait,
         atWait: run.atWait,
         exitCode: run.exitCode,
-        // Waiting for a key with every frame taken in by the view.
-        idle: pendingWrites === 0 && ((run.atWait && run.blocked) || run.exitCode !== null),
+        // Waiting for a key, or ended, with its screen on the page.
+        idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
+        language,
+        screenLanguage: rowsBox.lang,
+      };
+    },
+    screen() {
+      return {
+        rows: rows.map((row) => row.textContent),
+        cursor: (screenBox.dataset.cursor || '0,0').split(',').map(Number),
       };
     },
   };
 
-  // The view goes on the page when its font is ready, since it measures its
-  // cells in that font. The font loads meanwhile the run starts and goes to
-  // its first wait; the view then shows what the run has written by then.
+  showTexts();
+  if (typeof WebAssembly !== 'object') {
+    cannotRun(CANNOT_RUN.noWebAssembly);
+    return;
+  }
+  // A script of the program's that did not load.
+  if (typeof hashdemoWasm === 'undefined' || !hashdemoWasm || typeof createHashdemo !== 'function') {
+    cannotRun(CANNOT_RUN.failed);
+    return;
+  }
+  // The font loads meanwhile the run starts and goes to its first wait.
   document.fonts.load('16px "DejaVu Sans Mono"').finally(() => {
-    term.open(document.getElementById('screen'));
-    viewOpen = true;
+    fontReady = true;
     if (unpainted) requestAnimationFrame(() => performance.mark('hashdemo-painted'));
-    term.focus();
   });
-  start('standard', []);
+  // Hungarian needs no asking.
+  (language === 'hu' ? Promise.resolve() : askLanguages()).then(() => {
+    startAtAddress();
+    focusScreen();
+    showFocus();
+  });
 })();

@@ -1,6 +1,9 @@
 // The page in a real browser: the standard run played key by key and every
 // screen and cursor compared with the checked-in record, the keys as on a
-// terminal, the controls, the transcript and the page opened from disk.
+// terminal, the controls, the wait and the focus at the screen, the screen
+// for a screen reader, phones and large windows, the address holding the
+// place, the two languages, a browser without WebAssembly, the transcript and
+// the page opened from disk.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -36,14 +39,22 @@ after(async () => {
   await session?.close();
 });
 
-async function openPage(url = session.url) {
-  const context = await session.browser.newContext({ acceptDownloads: true });
+async function openPage(url = session.url, options = {}) {
+  const { init, route, ...contextOptions } = options;
+  const context = await session.browser.newContext({ acceptDownloads: true, ...contextOptions });
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
+  if (route) await route(page);
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  const uncaught = [];
+  page.on('pageerror', (error) => {
+    errors.push(error.message);
+    uncaught.push(error.message);
+  });
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   await page.goto(url);
   page.errors = errors;
+  page.uncaught = uncaught;
   return page;
 }
 
@@ -73,14 +84,13 @@ async function reachIn(page, program, wait) {
   );
 }
 
-// What the view holds: 25 rows, trailing blanks trimmed, and the 1-based cursor.
+// What the page shows: its 25 rows of text, trailing blanks trimmed, and the
+// 1-based cursor.
 function shown(page) {
-  return page.evaluate(() => {
-    const buffer = window.hashdemo.term.buffer.active;
-    const rows = [];
-    for (let y = 0; y < 25; y++) rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
-    return { rows, cursor: [buffer.cursorY + 1, buffer.cursorX + 1] };
-  });
+  return page.evaluate(() => ({
+    rows: [...document.querySelectorAll('#rows > div')].map((row) => row.textContent.trimEnd()),
+    cursor: window.hashdemo.screen().cursor,
+  }));
 }
 
 async function assertScreen(page, expected, label) {
@@ -96,13 +106,17 @@ async function showsWait(page, wait, label) {
 }
 
 const status = (page) => page.textContent('#status');
+const box = (page, selector) => page.locator(selector).boundingBox();
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+const noticeShown = (page) => page.evaluate(() => !document.getElementById('focus-notice').classList.contains('off'));
+const waitingText = (wait) => `Billentyűre vár: ${wait}. várakozás a ${WAITS}-ből`;
 
 // Keys that give one result each; typed one per wait, in turn.
-const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'Tab', 'Backspace', 'Z', 'é', 'Escape'];
+const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'ő', 'Backspace', 'Z', 'é', 'Escape'];
 
 async function pressOneKey(page, index) {
   const key = ONE_KEY_PRESSES[index % ONE_KEY_PRESSES.length];
-  if (key === 'é') await page.keyboard.type(key);
+  if (key.length === 1) await page.keyboard.type(key);
   else await page.keyboard.press(key);
 }
 
@@ -118,30 +132,69 @@ describe('the page', () => {
     const page = await openPage();
     for (let wait = 1; wait <= WAITS; wait++) {
       await showsWait(page, wait, `wait ${wait}`);
-      assert.equal(await status(page), `Waiting for a key: wait ${wait} of ${WAITS}`);
+      assert.equal(await status(page), waitingText(wait));
       await pressOneKey(page, wait);
     }
     await reach(page, 'end');
     await assertScreen(page, recordedEnd, 'end');
-    assert.equal(await status(page), 'The run ended with exit code 0');
+    assert.equal(await status(page), 'A bemutató véget ért, kilépési kód: 0');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 
-  test('paints the letters of the first screen in the bundled font', async () => {
+  test('the screen is text of the page: 25 lines for a screen reader, in Hungarian, in the bundled font', async () => {
+    const page = await openPage();
+    await typeAheadTo(page, 22);
+    // The accessibility tree's lines, as Chromium gives them to a screen
+    // reader: each row of text its own line, with its blanks.
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const lines = nodes.filter((node) => node.role?.value === 'StaticText').map((node) => node.name?.value ?? '');
+    const expected = recorded(22).rows.filter((row) => row.trim());
+    const first = lines.indexOf(expected[0]);
+    assert.ok(first >= 0, `the title line is not in the tree: ${JSON.stringify(lines.slice(0, 12))}`);
+    assert.deepEqual(lines.slice(first, first + expected.length).map((line) => line.trimEnd()), expected);
+    assert.match(expected.join('\n'), /ami a\(z\) {3,}\d+\. index/, 'the record has the field blanks this checks');
+    const page1 = await page.evaluate(() => ({
+      language: document.getElementById('rows').closest('[lang]').lang,
+      font: document.fonts.check('16px "DejaVu Sans Mono"', 'ÖÉőŰ═'),
+      rows: document.querySelectorAll('#rows > div').length,
+    }));
+    assert.deepEqual(page1, { language: 'hu', font: true, rows: 25 });
+    await page.context().close();
+  });
+
+  test('a page turn is announced once, briefly; a key typed in the lab is not', async () => {
     const page = await openPage();
     await reach(page, 1);
-    const painted = await page.evaluate(async () => {
-      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      return {
-        rows: [...document.querySelectorAll('.xterm-rows > div')].map((row) =>
-          row.textContent.replace(/\u00a0/g, ' ').trimEnd(),
-        ),
-        font: document.fonts.check('16px "DejaVu Sans Mono"', 'ÖÉő'),
-      };
+    const live = () => page.textContent('#announce');
+    assert.equal(await live(), 'Új lap: Táblázat -- táblába fölvétel. ' + waitingText(1));
+    assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+    assert.equal(await page.getAttribute('#announce span', 'lang'), 'hu');
+    // Every wait of the fill phase is a page of its own: one announcement each.
+    await page.evaluate(() => {
+      window.announcements = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('announce').textContent;
+        if (text) window.announcements.push(text);
+      }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
     });
-    assert.deepEqual(painted.rows, recorded(1).rows);
-    assert.equal(painted.font, true);
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    assert.deepEqual(await page.evaluate(() => [...new Set(window.announcements)]), [
+      'Új lap: Táblázat -- táblába fölvétel. ' + waitingText(2),
+    ]);
+    // The status line is no live region, and the lab's keys say nothing.
+    assert.equal(await page.getAttribute('#status', 'aria-live'), null);
+    assert.equal(await page.getAttribute('#status', 'role'), null);
+    await page.click('#lab');
+    await reachIn(page, 'lab', 1);
+    await page.click('#screen');
+    await page.evaluate(() => (window.announcements = []));
+    await page.keyboard.type('f Ab');
+    await reachIn(page, 'lab', 5);
+    assert.deepEqual(await page.evaluate(() => window.announcements), []);
     await page.context().close();
   });
 
@@ -162,7 +215,7 @@ describe('the page', () => {
         cursor: [row + 1, 1],
       };
       await assertScreen(page, expected, `Ctrl-C at wait ${wait}`);
-      assert.equal(await status(page), 'The run ended with exit code 255 (Ctrl-C)');
+      assert.equal(await status(page), 'A bemutató véget ért, kilépési kód: 255 (Ctrl-C)');
       await page.context().close();
     }
   });
@@ -183,7 +236,7 @@ describe('the page', () => {
     const page = await openPage();
     await reach(page, 1);
     // One burst, as a paste or a fast typist gives it: a, é, cursor down, b.
-    await page.evaluate(() => hashdemo.term.input('a\u00e9\x1b[Bb'));
+    await page.keyboard.insertText('a\u00e9\x1b[Bb');
     await showsWait(page, 6, 'after the burst');
     assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [97, 0x82, 0, 80, 98]);
     await page.context().close();
@@ -214,7 +267,7 @@ describe('the page', () => {
     await reach(page, 'end');
     await page.click('#previous');
     await showsWait(page, WAITS, 'previous of the end');
-    assert.equal(await status(page), `Waiting for a key: wait ${WAITS} of ${WAITS}`);
+    assert.equal(await status(page), waitingText(WAITS));
     await page.context().close();
   });
 
@@ -239,27 +292,12 @@ describe('the page', () => {
     await reach(page, 2);
     await page.keyboard.press('Alt+n');
     await reach(page, 3);
-    await page.keyboard.press('Alt+s');
-    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === true);
-    await page.keyboard.press('Alt+s');
-    await page.waitForFunction(() => hashdemo.term.options.screenReaderMode === false);
+    await page.keyboard.press('Alt+k');
+    await page.waitForSelector('#link-text');
+    await page.click('#screen');
     await page.keyboard.press('x');
     await showsWait(page, 4, 'wait 4');
     assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [32, 32, 120]);
-    await page.context().close();
-  });
-
-  test('screen-reader mode gives the rows to assistive technology', async () => {
-    const page = await openPage();
-    await reach(page, 1);
-    await page.check('#screen-reader');
-    // The rows are filled in a moment after the mode is switched on.
-    const rows = await page.waitForFunction(() => {
-      const tree = document.querySelector('.xterm-accessibility-tree');
-      const text = tree ? [...tree.children].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()) : [];
-      return text[0] && text;
-    });
-    assert.deepEqual((await rows.jsonValue()).slice(0, 25), recorded(1).rows);
     await page.context().close();
   });
 
@@ -285,7 +323,7 @@ describe('the page', () => {
     assert.equal(screen.rows[0], '                              Táblázat -- labor');
     assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.deepEqual(screen.cursor, [18, 3]);
-    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    assert.equal(await status(page), 'A labor billentyűre vár: 1. várakozás');
     assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
     assert.equal(await page.isDisabled('#transcript'), true);
     // Typed as at a terminal, a cursor key and Backspace included.
@@ -325,7 +363,7 @@ describe('the page', () => {
     await reachIn(page, 'lab', 1);
     await page.keyboard.type('v\r');
     await reach(page, 'end');
-    assert.equal(await status(page), 'The lab ended with exit code 0');
+    assert.equal(await status(page), 'A labor véget ért, kilépési kód: 0');
     // Ctrl-C ends the lab as it ends the run.
     await page.keyboard.press('Alt+r');
     await reachIn(page, 'lab', 1);
@@ -333,11 +371,246 @@ describe('the page', () => {
     await page.keyboard.press('Control+c');
     await reach(page, 'end');
     assert.equal((await shown(page)).rows[17], '> g 3^C');
-    assert.equal(await status(page), 'The lab ended with exit code 255 (Ctrl-C)');
+    assert.equal(await status(page), 'A labor véget ért, kilépési kód: 255 (Ctrl-C)');
     // And the standard run comes back on its own control.
     await page.keyboard.press('Alt+u');
     await showsWait(page, 1, 'the standard run after the lab');
     assert.equal(await page.isDisabled('#transcript'), false);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('the wait is shown at the screen, and so is a screen that has lost the keys', async () => {
+    // The size at which a status line under the controls was off screen.
+    const page = await openPage(session.url, { viewport: { width: 1024, height: 700 } });
+    await reach(page, 1);
+    const screen = await box(page, '#screen');
+    const bar = await box(page, '.wait-bar');
+    assert.ok(Math.abs(bar.y - (screen.y + screen.height)) < 1, 'the wait bar sits under the screen');
+    assert.ok(bar.y + bar.height <= 700, 'the wait bar is on screen');
+    assert.equal(await page.locator('#status.waiting').textContent(), waitingText(1));
+    assert.equal(await noticeShown(page), false);
+    // Focus elsewhere: the notice says so; a key on a control, or a click on
+    // the screen, brings the keys back.
+    await page.click('h1');
+    assert.equal(await noticeShown(page), true);
+    assert.equal(
+      await page.textContent('#focus-notice'),
+      'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
+    );
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    assert.equal(await focusedId(page), 'keys');
+    assert.equal(await noticeShown(page), false);
+    await page.click('#restart');
+    await reach(page, 1);
+    assert.equal(await noticeShown(page), true);
+    await page.click('#screen');
+    assert.equal(await noticeShown(page), false);
+    await page.keyboard.press('x');
+    await reach(page, 2);
+    await page.context().close();
+  });
+
+  test('Tab and Shift-Tab move the focus as on any page, never the run; a control keeps the focus', async () => {
+    const page = await openPage();
+    await reach(page, 1);
+    assert.equal(await focusedId(page), 'keys');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'next');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'keys');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'link');
+    // Enter and Space are the control's.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await reach(page, 2);
+    await page.keyboard.press(' ');
+    await reach(page, 3);
+    assert.equal(await focusedId(page), 'next');
+    await page.click('#previous');
+    await reach(page, 2);
+    assert.equal(await focusedId(page), 'previous');
+    assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [32]);
+    assert.match(await page.textContent('.help'), /a futásnak sosem kell Tab/);
+    await page.context().close();
+  });
+
+  test('Ctrl-C copies the text selected on the screen, and the run goes on', async () => {
+    const page = await openPage(session.url, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await reach(page, 1);
+    // A drag across row 3, "Fölveszem "Nagy László"-t".
+    const row = await box(page, '#rows > div:nth-child(3)');
+    await page.mouse.move(row.x + 1, row.y + row.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(row.x + row.height * 30, row.y + row.height / 2, { steps: 5 });
+    await page.mouse.up();
+    const selected = await page.evaluate(() => String(getSelection()));
+    assert.ok(selected.startsWith('Fölveszem "Nagy'), selected);
+    await page.keyboard.press('Control+c');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), selected);
+    const state = await page.evaluate(() => hashdemo.state());
+    assert.deepEqual([state.wait, state.exitCode], [1, null]);
+    // With nothing selected it is the break.
+    await page.click('#screen');
+    await page.keyboard.press('Control+c');
+    await reach(page, 'end');
+    assert.equal((await page.evaluate(() => hashdemo.state())).exitCode, 255);
+    await page.context().close();
+  });
+
+  test('fits a phone upright and sideways, and grows with a large window', async () => {
+    const phone = { isMobile: true, hasTouch: true };
+    const sizes = [];
+    for (const [width, height, options] of [
+      [390, 844, phone],
+      [844, 390, phone],
+      [1366, 768, {}],
+      [1920, 1080, {}],
+    ]) {
+      const label = `${width}x${height}`;
+      const page = await openPage(session.url, { viewport: { width, height }, ...options });
+      await reach(page, 1);
+      const fit = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        innerWidth,
+        innerHeight,
+        screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
+        lastRow: document.querySelector('#rows > div:last-child').getBoundingClientRect().toJSON(),
+        next: document.getElementById('next').getBoundingClientRect().toJSON(),
+      }));
+      assert.ok(fit.scrollWidth <= fit.innerWidth, `${label}: no sideways scrolling (${fit.scrollWidth})`);
+      assert.ok(fit.screen.left >= 0 && fit.screen.right <= fit.innerWidth, `${label}: all 80 columns in the width`);
+      assert.ok(fit.lastRow.bottom <= fit.innerHeight, `${label}: all 25 rows in the height`);
+      assert.ok(fit.next.bottom <= fit.innerHeight, `${label}: Next page in the height`);
+      sizes.push(fit.screen.width);
+      if (options.hasTouch) {
+        assert.ok(fit.next.height >= 44 && fit.next.width >= 120, `${label}: a large Next page`);
+        // A tap ends a wait; the on-screen keyboard is for the lab.
+        await page.tap('#next');
+        await reach(page, 2);
+        assert.equal(await page.getAttribute('#keys', 'inputmode'), 'none');
+        await page.tap('#lab');
+        await reachIn(page, 'lab', 1);
+        assert.equal(await page.getAttribute('#keys', 'inputmode'), 'text');
+      }
+      await page.context().close();
+    }
+    assert.ok(sizes[3] > sizes[2] * 1.3, `the screen grows with the window: ${sizes}`);
+  });
+
+  test('the address holds the place: a wait, the end, a lab session; a reload keeps it', async () => {
+    const lab = 'f Kiss Anna\rk Kiss Anna\r';
+    for (const [hash, check] of [
+      ['#wait=40', (page) => showsWait(page, 40, '#wait=40')],
+      [
+        '#wait=end',
+        async (page) => {
+          await reach(page, 'end');
+          await assertScreen(page, recordedEnd, '#wait=end');
+        },
+      ],
+      [
+        '#lab=' + encodeURIComponent(lab),
+        async (page) => {
+          await reachIn(page, 'lab', lab.length + 1);
+          assert.equal((await shown(page)).rows[3], 'Keresem a(z) "Kiss Anna", ami a(z)     2. indexü, ahol 1 elem van.');
+        },
+      ],
+    ]) {
+      const page = await openPage(session.url + hash);
+      await check(page);
+      assert.equal(new URL(page.url()).hash, hash.replace(/'/g, '%27'));
+      await page.reload();
+      await check(page);
+      assert.deepEqual(page.errors, [], hash);
+      await page.context().close();
+    }
+    // The place follows the run, and the link control gives it.
+    const page = await openPage(session.url, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAheadTo(page, 7);
+    assert.equal(new URL(page.url()).hash, '#wait=7');
+    await page.click('#link');
+    const link = await page.inputValue('#link-text');
+    assert.equal(link, page.url());
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+    await page.reload();
+    await showsWait(page, 7, 'wait 7 after a reload');
+    await page.context().close();
+  });
+
+  test('without WebAssembly, or when the program cannot start, says so in both languages', async () => {
+    for (const [label, options] of [
+      ['no WebAssembly', { init: () => delete window.WebAssembly }],
+      ['a program that does not load', { route: (page) => page.route('**/hashdemo.js', (route) => route.abort()) }],
+      [
+        'a broken program',
+        {
+          route: (page) =>
+            page.route('**/hashdemo-wasm.js', (route) =>
+              route.fulfill({
+                contentType: 'text/javascript',
+                body: 'var hashdemoWasm = WebAssembly.compile(new Uint8Array([0, 97, 115, 109])); hashdemoWasm.catch(() => {});',
+              }),
+            ),
+        },
+      ],
+    ]) {
+      const page = await openPage(session.url, options);
+      await page.waitForSelector('#rows[role="alert"]');
+      const said = await page.evaluate(() =>
+        [...document.querySelectorAll('#rows p')].map((line) => [line.lang, line.textContent]),
+      );
+      assert.deepEqual(
+        said.map(([language]) => language),
+        ['hu', 'en'],
+        label,
+      );
+      const expected = label === 'no WebAssembly' ? /WebAssembly/ : /could not start/;
+      assert.match(said[1][1], expected, label);
+      assert.match(await status(page), expected, label);
+      assert.equal(await page.isDisabled('#next'), true, label);
+      // Keys go nowhere, and throw nothing.
+      await page.click('#screen');
+      await page.keyboard.type('x\r');
+      assert.deepEqual(page.uncaught, [], label);
+      await page.context().close();
+    }
+  });
+
+  test('the page in Hungarian or English, chosen by its control or the address, remembered', async () => {
+    const page = await openPage(session.url + '#wait=3');
+    await reach(page, 3);
+    assert.equal(await page.getAttribute('html', 'lang'), 'hu');
+    assert.equal(await page.textContent('#restart span'), 'Újrakezdés');
+    await page.click('#lang-en');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.equal(await page.getAttribute('#lang-en', 'aria-pressed'), 'true');
+    assert.equal(await page.textContent('#restart span'), 'Restart');
+    assert.equal(await page.getAttribute('#keys', 'aria-label'), "The program's screen: type here, any key ends a wait");
+    // The place is kept; the screen is the program's, in English where the
+    // program has --lang, otherwise in its Hungarian.
+    await page.waitForFunction(() => hashdemo.state().language === 'en' && hashdemo.state().program === 'standard');
+    await reach(page, 3);
+    assert.equal(await status(page), `Waiting for a key: wait 3 of ${WAITS}`);
+    assert.equal(new URL(page.url()).hash, '#wait=3&lang=en');
+    const { screenLanguage } = await page.evaluate(() => hashdemo.state());
+    assert.equal(await page.getAttribute('#rows', 'lang'), screenLanguage);
+    if (screenLanguage === 'hu') await assertScreen(page, recorded(3), 'wait 3, the program in Hungarian');
+    else assert.notEqual((await shown(page)).rows[0], recorded(3).rows[0]);
+    // Remembered for the next visit; the address has the last word.
+    const again = await page.context().newPage();
+    await again.goto(session.url);
+    await reach(again, 1);
+    assert.equal(await again.textContent('#restart span'), 'Restart');
+    await again.goto(session.url + '#wait=2&lang=hu');
+    await reach(again, 2);
+    assert.equal(await again.textContent('#restart span'), 'Újrakezdés');
+    await again.reload();
+    await reach(again, 2);
+    assert.equal(await again.textContent('#restart span'), 'Újrakezdés');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

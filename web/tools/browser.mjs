@@ -36,7 +36,9 @@ const FLAGS = [
 ];
 
 export async function startBrowser() {
-  const browser = await chromium.launch({ executablePath: findChromium(), args: FLAGS });
+  // Chromium's sandbox cannot run as root; for anyone else it stays on.
+  const chromiumSandbox = process.getuid?.() !== 0;
+  const browser = await chromium.launch({ executablePath: findChromium(), args: FLAGS, chromiumSandbox });
   const { server, url } = await serve(SITE);
   return {
     browser,

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "platform/posix/write_all.h"
+
 namespace {
 
 int Fd(const PlatformFile& file) {
@@ -48,15 +50,7 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
 
 bool WriteBytes(PlatformFile& file, const void* bytes, std::size_t size) {
   if (file.Handle < 0) return false;
-  const char* next = static_cast<const char*>(bytes);
-  std::size_t written = 0;
-  while (written < size) {
-    ssize_t n = write(Fd(file), next + written, size - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
+  return WriteAll(Fd(file), bytes, size);
 }
 
 std::size_t ReadBytes(PlatformFile& file, void* bytes, std::size_t size) {

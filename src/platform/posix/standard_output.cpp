@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/posix/locale_charset.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -43,27 +45,17 @@ TerminalCharset StandardOutputCharset() {
   return LocaleCharset();
 }
 
-namespace {
-
-bool WriteAll(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = write(descriptor, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EPIPE && descriptor == STDOUT_FILENO && on_reader_gone) {
-      EndAsReaderGone();
-    }
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
 bool WriteStandardOutput(std::string_view text) {
-  return WriteAll(STDOUT_FILENO, text);
+  // errno tells a reader gone (EPIPE) from other failures.
+  errno = 0;
+  if (WriteAll(STDOUT_FILENO, text.data(), text.size())) return true;
+  if (errno == EPIPE && on_reader_gone) EndAsReaderGone();
+  return false;
 }
 
 bool WriteStandardError(std::string_view text) {
-  return WriteAll(STDERR_FILENO, text);
+  return WriteAll(STDERR_FILENO, text.data(), text.size());
 }
+
+// The C library gives the bytes as they came.
+void ReadStandardInputAsBytes() {}

@@ -28,11 +28,13 @@ bool TerminalDevice::Start(std::string& error) {
     error = "another terminal device is open";
     return false;
   }
-  if (!isatty(fd_)) {
+  if (!terminal_calls.Isatty(fd_)) {
     error = "not a terminal";
     return false;
   }
-  if (tcgetattr(fd_, &saved_mode_) != 0) {
+  // Nothing is changed before the modes are known: without them the terminal
+  // could not be given back as found.
+  if (terminal_calls.Tcgetattr(fd_, &saved_mode_) != 0) {
     error = std::string("cannot read the terminal mode: ") + std::strerror(errno);
     return false;
   }
@@ -40,6 +42,14 @@ bool TerminalDevice::Start(std::string& error) {
 
   device_open = true;
   undo_.Push(&TerminalDevice::CloseDevice);
+  // Non-blocking, so that no write waits anywhere but in a wait for room that
+  // an ending signal ends (a crash's handler writes without waiting at all).
+  saved_flags_ = terminal_calls.Fcntl(fd_, F_GETFL, 0);
+  if (saved_flags_ < 0 || terminal_calls.Fcntl(fd_, F_SETFL, saved_flags_ | O_NONBLOCK) != 0) {
+    error = std::string("cannot set the terminal mode: ") + std::strerror(errno);
+    return false;
+  }
+  undo_.Push(&TerminalDevice::PutBackFlags);
   InstallHandlers(saved_handlers_);
   undo_.Push(&TerminalDevice::PutBackHandlers);
   StartPromptThread();
@@ -57,7 +67,11 @@ bool TerminalDevice::Start(std::string& error) {
 }
 
 void TerminalDevice::CloseFd() {
-  close(fd_);
+  terminal_calls.Close(fd_);
+}
+
+void TerminalDevice::PutBackFlags() {
+  terminal_calls.Fcntl(fd_, F_SETFL, saved_flags_);
 }
 
 void TerminalDevice::CloseDevice() {
@@ -108,9 +122,11 @@ void TerminalDevice::ApplyModesAgain() {
   }
 }
 
+// A terminal that cannot tell its size keeps the one known before: 80x25 at
+// the start, so the screen is drawn as if the terminal had that size.
 void TerminalDevice::QuerySize() {
   winsize size{};
-  if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+  if (terminal_calls.Ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     rows_ = size.ws_row;
     columns_ = size.ws_col;
   }
@@ -130,7 +146,7 @@ void TerminalDevice::RestoreAndDieBy(int signal_number) {
 }
 
 std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
-  int fd = open("/dev/tty", O_RDWR | O_CLOEXEC);
+  int fd = terminal_calls.Open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     // ENXIO: the process has no controlling terminal (a service, a cron job).
     error = errno == ENXIO ? std::string("no controlling terminal to open as /dev/tty")

@@ -15,9 +15,13 @@
 //
 // The screen reaches the terminal at Show, ReadKey, Sleep and Close, and
 // within a few milliseconds of any write the console leaves standing while
-// the run works at something else. Signals are acted on at those waits; an
-// ending signal also at the console's next write. The device needs no
-// descriptor beyond the terminal's.
+// the run works at something else (at the waits only where no thread can be
+// had). Signals are acted on at those waits; an ending signal also at the
+// console's next write. A terminal that stops reading holds the run up, but
+// not its end: after an ending signal or Ctrl-C what the device still sends
+// waits for room half a second at most in all, and the modes are put back
+// whatever the terminal takes. The device needs no descriptor beyond the
+// terminal's, which it keeps non-blocking while it is open.
 
 #include <memory>
 #include <string>
@@ -25,5 +29,6 @@
 #include "platform/terminal.h"
 
 // The same as OpenTerminal on a descriptor already open for reading and
-// writing on a terminal; the device does not close it.
+// writing on a terminal; the device does not close it, and gives back its
+// flags as found.
 std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, std::string& error);

@@ -9,7 +9,6 @@
 #include <termios.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <cstddef>
@@ -24,6 +23,7 @@
 #include "console/renderer.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/undo_stack.h"
 
 // Sent whenever the device takes the terminal: autowrap off (frames write the
 // last column), blinking off (the text keeps the colours found, not a blink).
@@ -31,11 +31,12 @@ inline constexpr std::string_view kTakeTerminal = "\x1b[?7l\x1b[25m";
 inline constexpr std::string_view kAutowrapOn = "\x1b[?7h";
 
 // What a write may do when an ending signal comes while the terminal does
-// not take the bytes.
+// not take the bytes. Once the run is ending (an ending signal or a break
+// noted) every mode waits for room only a short while in all (see WaitForRoom).
 enum class SendMode {
-  kRestore,       // nothing: a restore goes out whole or not at all
-  kFrame,         // the console's thread ends the process
-  kPromptFrame,   // the prompt thread stops; the console's thread ends it
+  kRestore,      // nothing: a restore goes on
+  kFrame,        // the console's thread ends the process
+  kPromptFrame,  // the prompt thread stops; the console's thread ends it
 };
 
 class TerminalDevice final : public ConsoleDevice {
@@ -85,6 +86,7 @@ class TerminalDevice final : public ConsoleDevice {
   // The undo steps.
   void CloseFd();
   void CloseDevice();
+  void PutBackFlags();
   void PutBackHandlers();
   void StopPromptThread();
   void RestoreMode();
@@ -98,9 +100,12 @@ class TerminalDevice final : public ConsoleDevice {
   // On the console's thread: ends the process when the terminal is gone.
   void Paint(const Screen& screen);
   bool PaintFrame(const Screen& screen, SendMode mode);
-  // False when not every byte went out; the terminal is then gone, unless an
-  // ending signal stopped a prompt frame.
+  // False when not every byte went out: the terminal is gone, or the run is
+  // ending and the terminal took nothing for too long, or an ending signal or
+  // a break stopped a prompt frame.
   bool Send(std::string_view bytes, SendMode mode);
+  // 1 once there may be room, 0 when `mode` gives up, -1 when the wait failed.
+  int WaitForRoom(SendMode mode);
   void SendQuietly(std::string_view bytes) { Send(bytes, SendMode::kRestore); }
 
   void StartPromptThread();
@@ -134,6 +139,7 @@ class TerminalDevice final : public ConsoleDevice {
 
   int fd_;
   bool owns_fd_;
+  int saved_flags_ = 0;
   TerminalCharset charset_;
   Renderer renderer_;
   KeyDecoder decoder_;
@@ -143,6 +149,7 @@ class TerminalDevice final : public ConsoleDevice {
   int rows_ = kScreenRows;
   int columns_ = kScreenColumns;
   bool painted_ = false;
+  int64_t ending_deadline_ = 0;  // NowMs; 0 until the ending first waits for room
   std::atomic<bool> gone_ = false;
   SavedHandlers saved_handlers_;
 
@@ -155,8 +162,8 @@ class TerminalDevice final : public ConsoleDevice {
   const Screen* screen_ = nullptr;
   std::mutex prompt_mutex_;
   std::condition_variable prompt_wake_;
-  uint64_t changes_ = 0;  // first changes after a frame, under the mutex
-  std::chrono::steady_clock::time_point changed_at_{};
+  uint64_t changes_ = 0;    // first changes after a frame, under the mutex
+  int64_t changed_at_ = 0;  // NowMs of the first change
 
   UndoStack<TerminalDevice, 8> undo_;
   // Undo steps below this depth belong to the process (handlers); the

@@ -12,7 +12,7 @@
 
 int64_t NowMs() {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  terminal_calls.ClockGettime(CLOCK_MONOTONIC, &now);
   return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
 }
 
@@ -77,7 +77,7 @@ void TerminalDevice::ReadInput() {
 // a descriptor of any number.
 int TerminalDevice::WaitFor(short events, int64_t timeout_ms, bool (*noted)()) {
   sigset_t unblocked;
-  sigprocmask(SIG_BLOCK, &NotedSignals(), &unblocked);
+  terminal_calls.Sigmask(SIG_BLOCK, &NotedSignals(), &unblocked);
   int result = 0;
   if (!noted()) {
     pollfd terminal{fd_, events, 0};
@@ -92,7 +92,7 @@ int TerminalDevice::WaitFor(short events, int64_t timeout_ms, bool (*noted)()) {
     if (ready > 0) result = terminal.revents;
     if (ready < 0 && errno != EINTR) result = -1;
   }
-  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+  terminal_calls.Sigmask(SIG_SETMASK, &unblocked, nullptr);
   return result;
 }
 
@@ -135,6 +135,6 @@ bool TerminalDevice::BreakNoted() {
 }
 
 void TerminalDevice::DiscardTypeAhead() {
-  tcflush(fd_, TCIFLUSH);
+  terminal_calls.Tcflush(fd_, TCIFLUSH);
   decoder_.Clear();
 }

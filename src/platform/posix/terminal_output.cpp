@@ -13,8 +13,15 @@
 
 namespace {
 
+// Once an ending signal or a break is noted, the run ends: whatever it still
+// sends waits this long at most, in all, for a terminal that takes nothing.
+constexpr int64_t kEndingGraceMs = 500;
+// How often a prompt frame that finds no room looks whether the run is ending:
+// that thread takes no signal, so none ends its wait.
+constexpr int64_t kPromptRoomMs = 10;
+
 bool EndingNoted() {
-  return end_signal != 0;
+  return end_signal != 0 || break_noted != 0;
 }
 
 bool NothingNoted() {
@@ -60,11 +67,10 @@ bool TerminalDevice::Send(std::string_view bytes, SendMode mode) {
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
-    // A descriptor the caller set non-blocking: a frame waits for room or an
-    // ending signal, anything else for room alone.
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (WaitFor(POLLOUT, -1, mode == SendMode::kRestore ? NothingNoted : EndingNoted) < 0) break;
-      continue;
+      const int room = WaitForRoom(mode);
+      if (room == 0) return false;
+      if (room > 0) continue;
     }
     break;
   }
@@ -73,13 +79,38 @@ bool TerminalDevice::Send(std::string_view bytes, SendMode mode) {
   return false;
 }
 
+// The terminal takes no more bytes for now. Until the run is ending the wait
+// has no limit but an ending signal or a break; from then on it is bounded by
+// kEndingGraceMs, counted from the first wait of the ending. A prompt frame
+// gives up as soon as the run is ending: the console's thread, waiting for
+// that frame, then goes on to the end and paints the last frame itself.
+int TerminalDevice::WaitForRoom(SendMode mode) {
+  int64_t limit = -1;
+  bool (*noted)() = EndingNoted;
+  if (mode == SendMode::kPromptFrame) {
+    if (EndingNoted()) return 0;
+    limit = kPromptRoomMs;
+    noted = NothingNoted;
+  } else if (EndingNoted()) {
+    const int64_t now = NowMs();
+    if (ending_deadline_ == 0) ending_deadline_ = now + kEndingGraceMs;
+    if (now >= ending_deadline_) return 0;
+    limit = ending_deadline_ - now;
+    noted = NothingNoted;
+  }
+  return WaitFor(POLLOUT, limit, noted) < 0 ? -1 : 1;
+}
+
 bool TerminalDevice::PaintFrame(const Screen& screen, SendMode mode) {
   device_attention.fetch_or(kScreenPainted);
   frame_.clear();
   renderer_.Render(screen, rows_, columns_, frame_);
   painted_ = true;
   PrepareEmergencyRestore();
-  return Send(frame_, mode);
+  if (Send(frame_, mode)) return true;
+  // The terminal holds part of the frame at most: the next one is sent whole.
+  renderer_.Invalidate();
+  return false;
 }
 
 void TerminalDevice::MarkGone() {
@@ -87,8 +118,9 @@ void TerminalDevice::MarkGone() {
   device_attention.fetch_or(kTerminalGone);
 }
 
+// A frame the ending gave up on leaves the rest of the ending to the caller.
 void TerminalDevice::Paint(const Screen& screen) {
-  if (!PaintFrame(screen, SendMode::kFrame)) RestoreAndDieBy(SIGHUP);
+  if (!PaintFrame(screen, SendMode::kFrame) && gone_) RestoreAndDieBy(SIGHUP);
 }
 
 void TerminalDevice::Show(const Screen& screen) {

@@ -1,8 +1,8 @@
-// Text reaches the terminal within kPrompt of being written, however long the
+// Text reaches the terminal within kPromptMs of being written, however long the
 // run then works at something else (a names file on a slow disk): a thread of
 // the device paints the screen once the console has left it changed for that
 // long. The console's thread still paints at every wait, and the run writes in
-// bursts far shorter than kPrompt between its waits, so in a run that is not
+// bursts far shorter than kPromptMs between its waits, so in a run that is not
 // slowed the thread wakes once a burst, finds the screen painted and sends
 // nothing.
 //
@@ -14,17 +14,29 @@
 // the console's thread waits for the frame to finish. The console's side is
 // one exchange and one load a write, the rare cases all behind that one load
 // of device_attention: the run's instruction goal allows no more.
+//
+// No test can hold the two threads at the one moment that matters (each has
+// raised its flag and not yet looked at the other's), so the handshake is
+// kept safe by its shape: each side is one store and then one load, both
+// sequentially consistent, with nothing between them, and the screen is read
+// only under the prompt thread's flag. Weakening either order, or moving a
+// look before its flag, is a fault no test here would see.
+//
+// The prompt thread takes no signal, so no signal ends its write: a frame
+// that finds no room gives up once an ending signal or a break is noted (see
+// WaitForRoom), and the console's thread, waiting for it, goes on to the end.
 
-#include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <system_error>
 
+#include "platform/posix/terminal_calls.h"
 #include "platform/posix/terminal_device.h"
 
 namespace {
 
-constexpr auto kPrompt = std::chrono::milliseconds(15);
+constexpr int64_t kPromptMs = 15;
 // How soon the prompt thread tries again while the console is in a write.
 constexpr auto kRetry = std::chrono::milliseconds(1);
 
@@ -36,14 +48,14 @@ void TerminalDevice::StartPromptThread() {
   sigset_t all;
   sigset_t old;
   sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);
+  terminal_calls.Sigmask(SIG_SETMASK, &all, &old);
   try {
     prompt_thread_ = std::thread(&TerminalDevice::RunPromptThread, this);
     undo_.Push(&TerminalDevice::StopPromptThread);
   } catch (const std::system_error&) {
     // No thread to be had: the text then reaches the terminal at the waits.
   }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  terminal_calls.Sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 void TerminalDevice::StopPromptThread() {
@@ -62,9 +74,14 @@ void TerminalDevice::RunPromptThread() {
     prompt_wake_.wait(lock, [&] { return stop_prompt_ || changes_ != seen; });
     if (stop_prompt_) return;
     seen = changes_;
-    if (prompt_wake_.wait_until(lock, changed_at_ + kPrompt, [&] { return stop_prompt_.load(); })) {
-      return;
+    // The time is the device's clock (NowMs), asked again after every wake.
+    for (int64_t left; (left = changed_at_ + kPromptMs - NowMs()) > 0;) {
+      if (prompt_wake_.wait_for(lock, std::chrono::milliseconds(left),
+                                [&] { return stop_prompt_.load(); })) {
+        return;
+      }
     }
+    if (stop_prompt_) return;
     lock.unlock();
     while (!stop_prompt_ && !(device_attention.load() & kScreenPainted) &&
            !PaintFromPromptThread()) {
@@ -117,14 +134,14 @@ void TerminalDevice::ActBeforeWrite() {
 }
 
 // The first change since the last frame: the prompt thread paints it unless
-// the console's thread has done so within kPrompt.
+// the console's thread has done so within kPromptMs.
 void TerminalDevice::NoteFirstChange(const Screen& screen) {
   screen_ = &screen;
   device_attention.fetch_and(~kScreenPainted);
   {
     std::lock_guard lock(prompt_mutex_);
     ++changes_;
-    changed_at_ = std::chrono::steady_clock::now();
+    changed_at_ = NowMs();
   }
   prompt_wake_.notify_one();
 }

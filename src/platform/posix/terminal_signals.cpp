@@ -150,8 +150,9 @@ void InstallHandlers(SavedHandlers& saved) {
     } else {
       action.sa_handler = OnSignal;
       action.sa_mask = noted_signals;
-      // No SA_RESTART: a write to a terminal that stopped reading returns, so
-      // an ending signal is still acted on.
+      // No SA_RESTART: a call the signal interrupts returns (the device's
+      // writes do not wait; its waits for room or keys do), so the signal is
+      // acted on.
     }
     if (terminal_calls.Sigaction(signal_number, &action, &saved.Actions[signal_number]) == 0) {
       sigaddset(&saved.Owned, signal_number);
@@ -196,6 +197,6 @@ void TakeDefaultAction(int signal_number) {
   sigset_t mask;
   sigemptyset(&mask);
   sigaddset(&mask, signal_number);
-  sigprocmask(SIG_UNBLOCK, &mask, nullptr);
+  terminal_calls.Sigmask(SIG_UNBLOCK, &mask, nullptr);
   terminal_calls.Raise(signal_number);
 }

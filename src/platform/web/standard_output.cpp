@@ -30,3 +30,6 @@ bool WriteStandardOutput(std::string_view text) {
 bool WriteStandardError(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stderr) == text.size();
 }
+
+// The page has no standard input.
+void ReadStandardInputAsBytes() {}

@@ -1,31 +1,32 @@
-// The console device of the browser edition: the screen goes to the page's
-// terminal view (xterm.js) as the same VT frames a real terminal gets, and the
-// bytes the view sends for key presses come back through the same key
-// decoder. The run blocks at a key wait through Asyncify: the wait is a
-// promise of the page's, and the run's stack is put aside until it resolves.
+// The console device of the browser edition: the screen goes to the page as
+// its 25 rows of text (UTF-8) and the cursor, which the page shows as text of
+// its own, and the bytes the page sends for key presses come back through the
+// same key decoder a terminal's bytes go through. The run blocks at a key wait through Asyncify:
+// the wait is a promise of the page's, and the run's stack is put aside until it resolves.
 //
 // The page's side is `Module.hashdemoPage` (web/page/page.js): it queues the
-// typed bytes, notes Ctrl-C as a break (the view sends it as byte 3; there is
-// no signal to raise), and can hand the run the keys of an earlier run, wait
-// by wait, so that a run is replayed to any of its waits at once.
+// typed bytes, notes Ctrl-C as a break (there is no signal to raise), and can hand the run the keys
+// of an earlier run, wait by wait, so that a run is replayed to any of its waits at once.
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "console/charset.h"
 #include "console/key_decoder.h"
-#include "console/renderer.h"
 #include "platform/terminal.h"
 
 namespace {
 
-// The renderer expects autowrap off, so the last column can be written.
-constexpr std::string_view kAutowrapOff = "\x1b[?7l";
-
 // clang-format off
-EM_JS(void, SendToPage, (const char* bytes, int size), {
-  Module.hashdemoPage.write(HEAPU8.slice(bytes, bytes + size));
+// The screen: its rows as UTF-8 text, each ended by a line feed; the 0-based
+// cursor; how many times it was cleared, which tells the page a new page from
+// a line added to the one shown.
+EM_JS(void, SendScreenToPage, (const char* text, int size, int row, int column, int clears), {
+  Module.hashdemoPage.show(new TextDecoder().decode(HEAPU8.subarray(text, text + size)),
+                           row, column, clears);
 });
 
 // Resolves when bytes are typed, a break is noted or `timeout_ms` pass
@@ -78,13 +79,10 @@ EM_ASYNC_JS(void, Halt, (), {
 
 class BrowserDevice final : public ConsoleDevice {
  public:
-  BrowserDevice()
-      : charset_(Utf8Charset()),
-        renderer_(charset_),
-        decoder_(charset_),
-        replaying_(ReplayedKey(1) >= 0) {
-    frame_.reserve(renderer_.MaxFrameBytes() + kAutowrapOff.size());
-    frame_ = kAutowrapOff;
+  BrowserDevice() : charset_(Utf8Charset()), decoder_(charset_), replaying_(ReplayedKey(1) >= 0) {
+    std::size_t widest = 1;
+    for (const std::string& glyph : charset_.Output) widest = std::max(widest, glyph.size());
+    text_.reserve(kScreenRows * (kScreenColumns * widest + 1));
   }
 
   void Show(const Screen& screen) override;
@@ -98,9 +96,8 @@ class BrowserDevice final : public ConsoleDevice {
   void TakeInput();
 
   TerminalCharset charset_;
-  Renderer renderer_;
   KeyDecoder decoder_;
-  std::string frame_;
+  std::string text_;
   int waits_ = 0;
   // While the page replays an earlier run nothing is shown, until the wait
   // it replays to.
@@ -109,9 +106,14 @@ class BrowserDevice final : public ConsoleDevice {
 
 void BrowserDevice::Show(const Screen& screen) {
   if (replaying_) return;
-  renderer_.Render(screen, kScreenRows, kScreenColumns, frame_);
-  SendToPage(frame_.data(), static_cast<int>(frame_.size()));
-  frame_.clear();
+  text_.clear();
+  for (int row = 0; row < kScreenRows; ++row) {
+    const uint8_t* cells = screen.RowData(row);
+    for (int column = 0; column < kScreenColumns; ++column) text_ += charset_.Output[cells[column]];
+    text_ += '\n';
+  }
+  SendScreenToPage(text_.data(), static_cast<int>(text_.size()), screen.Row(), screen.Column(),
+                   static_cast<int>(screen.Clears()));
 }
 
 void BrowserDevice::TakeInput() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/windows/write_all.h"
+
 namespace {
 
 HANDLE Native(const PlatformFile& file) {
@@ -41,6 +43,10 @@ std::uint64_t FileId(const BY_HANDLE_FILE_INFORMATION& info) {
   return std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
 }
 
+// FileDispositionInfoEx (Windows 10 1607), which mingw-w64's headers name only
+// for a later _WIN32_WINNT.
+constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+
 // Opens the name itself, never what a reparse point leads to.
 HANDLE OpenName(const std::wstring& name, DWORD access, DWORD share, DWORD disposition) {
   return CreateFileW(name.c_str(), access, share, nullptr, disposition,
@@ -59,8 +65,10 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
   HANDLE handle =
       OpenName(wide, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, OPEN_ALWAYS);
   if (handle == INVALID_HANDLE_VALUE) return;
+  // A file with another link (a hard link) is another name's content too:
+  // emptying it would empty that other name.
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!IsRegularFile(handle, info) || !SetEndOfFile(handle)) {
+  if (!IsRegularFile(handle, info) || info.nNumberOfLinks > 1 || !SetEndOfFile(handle)) {
     CloseHandle(handle);
     return;
   }
@@ -73,18 +81,7 @@ void OpenEmptyFile(const char* name, PlatformFile& file) {
 // run that is killed keeps every record written before.
 bool WriteBytes(PlatformFile& file, const void* bytes, std::size_t size) {
   if (file.Handle == -1) return false;
-  const char* next = static_cast<const char*>(bytes);
-  std::size_t written = 0;
-  while (written < size) {
-    DWORD done = 0;
-    if (!WriteFile(Native(file), next + written, static_cast<DWORD>(size - written), &done,
-                   nullptr) ||
-        done == 0) {
-      return false;
-    }
-    written += done;
-  }
-  return true;
+  return WriteAll(Native(file), bytes, size);
 }
 
 std::size_t ReadBytes(PlatformFile& file, void* bytes, std::size_t size) {
@@ -109,30 +106,32 @@ void SeekTo(PlatformFile& file, std::int32_t offset) {
   SetFilePointerEx(Native(file), to, nullptr, FILE_BEGIN);
 }
 
+// The system's handle stays open for the final delete: the file is deleted
+// through it, so no other program's handle, taken since, can make the delete
+// fail, and nothing that took the name meanwhile can be deleted instead (while
+// it is held, no one may rename or delete the file). A run that ends before
+// the delete leaves the file as written: the system closes the handle.
 void CloseFile(PlatformFile& file) {
   if (file.Handle == -1) return;
-  CloseHandle(Native(file));
+  file.KeptForDelete = file.Handle;
   file.Handle = -1;
 }
 
-// The name is opened again and the file deleted through that very handle once
-// it proves to be the one this run opened, so nothing that took the name in
-// the meantime is deleted instead.
-void DeleteOpenedFile(const char* name, PlatformFile& file) {
-  if (file.Id == 0 && file.Volume == 0) return;
-  const std::wstring wide = Wide(name);
-  HANDLE handle = wide.empty() ? INVALID_HANDLE_VALUE
-                               : OpenName(wide, DELETE | FILE_READ_ATTRIBUTES, 0, OPEN_EXISTING);
-  if (handle != INVALID_HANDLE_VALUE) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (IsRegularFile(handle, info) && info.dwVolumeSerialNumber == file.Volume &&
-        FileId(info) == file.Id) {
-      FILE_DISPOSITION_INFO disposition{};
-      disposition.DeleteFile = TRUE;
-      SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
-    }
-    CloseHandle(handle);
+void DeleteOpenedFile(const char* /*name*/, PlatformFile& file) {
+  if (file.KeptForDelete == -1) return;
+  HANDLE handle = reinterpret_cast<HANDLE>(file.KeptForDelete);
+  // The name goes at once where the system can (Windows 10 1607 and later, on
+  // NTFS), even while another program still has the file open; elsewhere the
+  // file goes when the last handle to it closes.
+  FILE_DISPOSITION_INFO_EX at_once{};
+  at_once.Flags = FILE_DISPOSITION_FLAG_DELETE | FILE_DISPOSITION_FLAG_POSIX_SEMANTICS;
+  if (!SetFileInformationByHandle(handle, kFileDispositionInfoEx, &at_once, sizeof at_once)) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
   }
+  CloseHandle(handle);
+  file.KeptForDelete = -1;
   file.Volume = 0;
   file.Id = 0;
 }

@@ -1,8 +1,13 @@
 #include "platform/standard_output.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
+
+#include "platform/windows/write_all.h"
 
 // A file opened here never becomes a standard handle, and a write to a pipe
 // whose reader has gone just fails.
@@ -17,8 +22,8 @@ namespace {
 
 // A console shows UTF-8 written as bytes only in code page 65001, so text for
 // one goes to it as UTF-16; the text comes in whole characters.
-bool WriteAll(DWORD handle, std::string_view text) {
-  HANDLE output = GetStdHandle(handle);
+bool WriteStandardHandle(DWORD which, std::string_view text) {
+  HANDLE output = GetStdHandle(which);
   if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
   DWORD mode = 0;
   if (GetConsoleMode(output, &mode)) {
@@ -38,23 +43,19 @@ bool WriteAll(DWORD handle, std::string_view text) {
     }
     return true;
   }
-  while (!text.empty()) {
-    DWORD done = 0;
-    if (!WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) ||
-        done == 0) {
-      return false;
-    }
-    text.remove_prefix(done);
-  }
-  return true;
+  return WriteAll(output, text.data(), text.size());
 }
 
 }  // namespace
 
 bool WriteStandardOutput(std::string_view text) {
-  return WriteAll(STD_OUTPUT_HANDLE, text);
+  return WriteStandardHandle(STD_OUTPUT_HANDLE, text);
 }
 
 bool WriteStandardError(std::string_view text) {
-  return WriteAll(STD_ERROR_HANDLE, text);
+  return WriteStandardHandle(STD_ERROR_HANDLE, text);
+}
+
+void ReadStandardInputAsBytes() {
+  _setmode(_fileno(stdin), _O_BINARY);
 }

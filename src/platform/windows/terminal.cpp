@@ -18,8 +18,10 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "console/charset.h"
+#include "platform/undo_stack.h"
 #include "platform/windows/console_control.h"
 #include "platform/windows/key_record.h"
 
@@ -35,6 +37,25 @@ BOOL WINAPI OnControl(DWORD event) {
   return NoteConsoleControl(event) ? TRUE : FALSE;
 }
 
+// Git Bash's terminal (mintty) is no console: it gives a console program
+// pipes named after its pseudo-terminal (\msys-...-pty0-from-master) as
+// standard handles, and at most a hidden console, where a run would show
+// nothing and wait for keys that never come.
+bool IsTerminalPipe(HANDLE handle) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) != FILE_TYPE_PIPE) {
+    return false;
+  }
+  struct {
+    FILE_NAME_INFO Info;
+    WCHAR More[MAX_PATH];
+  } name{};
+  if (!GetFileInformationByHandleEx(handle, FileNameInfo, &name, sizeof name)) return false;
+  const std::wstring_view text(name.Info.FileName, name.Info.FileNameLength / sizeof(WCHAR));
+  return (text.starts_with(L"\\msys-") || text.starts_with(L"\\cygwin-")) &&
+         text.find(L"-pty") != std::wstring_view::npos;
+}
+
 std::string LastError(const char* what) {
   return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
 }
@@ -42,7 +63,7 @@ std::string LastError(const char* what) {
 class ConsoleWindowDevice final : public ConsoleDevice {
  public:
   ConsoleWindowDevice();
-  ~ConsoleWindowDevice() override { Undo(0); }
+  ~ConsoleWindowDevice() override { undo_.UndoTo(*this, 0); }
 
   bool Start(std::string& error);
 
@@ -54,11 +75,7 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   void Close(const Screen& screen, int code) override;
 
  private:
-  using UndoStep = void (ConsoleWindowDevice::*)();
-
-  void Push(UndoStep step) { undo_[undo_count_++] = step; }
-  // Pops the undo steps down to `depth`, the last change first.
-  void Undo(std::size_t depth);
+  // The undo steps.
   void CloseInput() { CloseHandle(input_); }
   void CloseOutput() { CloseHandle(output_); }
   void CloseWakeEvent();
@@ -67,6 +84,8 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   void RestoreCursor() { SetConsoleCursorInfo(output_, &saved_cursor_); }
 
   void Paint(const Screen& screen);
+  // The window over the run's page, brought back there when it was scrolled.
+  SMALL_RECT PageWindow(const CONSOLE_SCREEN_BUFFER_INFO& info);
   void Blank(const SMALL_RECT& window);
   void WriteRun(const Screen& screen, int screen_row, int row, int from, int to);
   void SetCursorVisible(bool visible);
@@ -92,12 +111,13 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   std::array<std::array<uint8_t, kScreenColumns>, kScreenRows> shown_{};
   bool valid_ = false;
   SMALL_RECT window_{};
+  // Where in the screen buffer the window stood at the start: the page's place.
+  COORD page_at_{};
   int top_ = 0;  // the screen row on the window's first row
   bool cursor_hidden_ = false;
   bool painted_ = false;
 
-  std::array<UndoStep, 8> undo_{};
-  std::size_t undo_count_ = 0;
+  UndoStack<ConsoleWindowDevice, 8> undo_;
 };
 
 ConsoleWindowDevice::ConsoleWindowDevice() {
@@ -112,6 +132,13 @@ bool ConsoleWindowDevice::Start(std::string& error) {
     error = "another console device is open";
     return false;
   }
+  if (IsTerminalPipe(GetStdHandle(STD_INPUT_HANDLE)) ||
+      IsTerminalPipe(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    error =
+        "mintty (Git Bash's terminal) is no console: run it in Windows Terminal, cmd or "
+        "PowerShell, or as: winpty ./hashdemo.exe";
+    return false;
+  }
   // The console itself, whatever standard input and output are.
   input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                        nullptr, OPEN_EXISTING, 0, nullptr);
@@ -119,56 +146,52 @@ bool ConsoleWindowDevice::Start(std::string& error) {
     error = LastError("no console (CONIN$ cannot be opened)");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseInput);
+  undo_.Push(&ConsoleWindowDevice::CloseInput);
   output_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (output_ == INVALID_HANDLE_VALUE) {
     error = LastError("no console (CONOUT$ cannot be opened)");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseOutput);
+  undo_.Push(&ConsoleWindowDevice::CloseOutput);
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleMode(input_, &saved_input_mode_) ||
-      !GetConsoleScreenBufferInfo(output_, &info) ||
+  if (!GetConsoleMode(input_, &saved_input_mode_) || !GetConsoleScreenBufferInfo(output_, &info) ||
       !GetConsoleCursorInfo(output_, &saved_cursor_)) {
     error = LastError("not a console");
     return false;
   }
   // Foreground and background only: no blinking, no underline, no grid.
   attributes_ = info.wAttributes & 0xFF;
+  page_at_ = COORD{info.srWindow.Left, info.srWindow.Top};
 
   wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (wake_event == nullptr) {
     error = LastError("cannot create an event");
     return false;
   }
-  Push(&ConsoleWindowDevice::CloseWakeEvent);
+  undo_.Push(&ConsoleWindowDevice::CloseWakeEvent);
   device_open = true;
   break_noted = 0;
   if (!SetConsoleCtrlHandler(OnControl, TRUE)) {
     error = LastError("cannot handle Ctrl-C");
     return false;
   }
-  Push(&ConsoleWindowDevice::RemoveHandler);
+  undo_.Push(&ConsoleWindowDevice::RemoveHandler);
 
   // Keys one by one with no echo; resizes as input records. Processed input
   // stays on, so Ctrl-C comes as a control event and never as a key; the
   // user's quick edit and insert settings stay as they were.
-  DWORD mode = saved_input_mode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                                                        ENABLE_MOUSE_INPUT |
-                                                        ENABLE_VIRTUAL_TERMINAL_INPUT);
+  DWORD mode =
+      saved_input_mode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                                              ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
   mode |= ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
   if (!SetConsoleMode(input_, mode)) {
     error = LastError("cannot set the console's input mode");
     return false;
   }
-  Push(&ConsoleWindowDevice::RestoreInputMode);
-  Push(&ConsoleWindowDevice::RestoreCursor);
+  undo_.Push(&ConsoleWindowDevice::RestoreInputMode);
+  undo_.Push(&ConsoleWindowDevice::RestoreCursor);
   return true;
-}
-
-void ConsoleWindowDevice::Undo(std::size_t depth) {
-  while (undo_count_ > depth) (this->*undo_[--undo_count_])();
 }
 
 void ConsoleWindowDevice::CloseWakeEvent() {
@@ -217,10 +240,31 @@ void ConsoleWindowDevice::WriteRun(const Screen& screen, int screen_row, int row
   }
 }
 
+// A console window over a screen buffer taller than itself scrolls back
+// with the mouse wheel or the scroll bar, while a key is awaited too: the
+// window is moved back over the page before a frame, so that the frame lands
+// in the window and not in the scrollback. After a resize the page stays
+// where it was, as far as the buffer allows.
+SMALL_RECT ConsoleWindowDevice::PageWindow(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  SMALL_RECT window = info.srWindow;
+  const SHORT width = window.Right - window.Left;
+  const SHORT height = window.Bottom - window.Top;
+  const auto left =
+      static_cast<SHORT>(std::min(page_at_.X, static_cast<SHORT>(info.dwSize.X - 1 - width)));
+  const auto top =
+      static_cast<SHORT>(std::min(page_at_.Y, static_cast<SHORT>(info.dwSize.Y - 1 - height)));
+  if (window.Left == left && window.Top == top) return window;
+  const SMALL_RECT page{left, top, static_cast<SHORT>(left + width),
+                        static_cast<SHORT>(top + height)};
+  // Where the console cannot move it, the frame goes where the window is.
+  if (SetConsoleWindowInfo(output_, TRUE, &page)) window = page;
+  return window;
+}
+
 void ConsoleWindowDevice::Paint(const Screen& screen) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output_, &info)) Lost();
-  const SMALL_RECT window = info.srWindow;
+  const SMALL_RECT window = PageWindow(info);
   if (std::memcmp(&window, &window_, sizeof window) != 0) valid_ = false;
   window_ = window;
   const int rows = std::min(window.Bottom - window.Top + 1, kScreenRows);
@@ -323,11 +367,11 @@ void ConsoleWindowDevice::DiscardTypeAhead() {
 
 void ConsoleWindowDevice::Close(const Screen& screen, int /*code*/) {
   Paint(screen);
-  Undo(0);
+  undo_.UndoTo(*this, 0);
 }
 
 void ConsoleWindowDevice::Lost() {
-  Undo(0);
+  undo_.UndoTo(*this, 0);
   ExitProcess(kConsoleClosedExitCode);
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -536,7 +538,7 @@ void PtyTerminal::Feed(const char* bytes, size_t length) {
 size_t PtyTerminal::DrainMaster() {
   size_t total = 0;
   char buffer[4096];
-  while (master_fd_ >= 0) {
+  while (master_fd_ >= 0 && reading_) {
     ssize_t got = read(master_fd_, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
@@ -560,7 +562,7 @@ void PtyTerminal::FlushReplies() {
 }
 
 bool PtyTerminal::Pump(Millis timeout) {
-  if (master_fd_ < 0) {
+  if (master_fd_ < 0 || !reading_) {
     std::this_thread::sleep_for(timeout);
     return false;
   }
@@ -634,6 +636,39 @@ void PtyTerminal::CloseMaster() {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
+}
+
+void PtyTerminal::StopReading() {
+  DrainMaster();
+  reading_ = false;
+  // A descriptor of its own, so that being non-blocking touches no other.
+  int fd = open(ptsname(master_fd_), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) Fail("opening the terminal to fill it");
+  // NUL bytes: a terminal shows nothing for them.
+  const std::string filler(4096, '\0');
+  // The kernel takes a write whole or not at all while a smaller one may
+  // still fit, and moves queued bytes on behind the writer's back without
+  // waking a poll: full is when single bytes keep failing for a while.
+  std::size_t chunk = filler.size();
+  for (int failures = 0; failures < 5;) {
+    ssize_t written = write(fd, filler.data(), chunk);
+    if (written > 0) {
+      failures = 0;
+    } else if (written < 0 && errno == EAGAIN) {
+      if (chunk > 1) {
+        chunk /= 2;
+        continue;
+      }
+      ++failures;
+      std::this_thread::sleep_for(Millis(10));
+    } else if (written == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  int error = errno;
+  close(fd);
+  errno = error;
+  if (error != EAGAIN) Fail("filling the terminal's queue");
 }
 
 void PtyTerminal::Reap(bool block) {
@@ -819,6 +854,21 @@ bool PtyTerminal::WaitForStop(Millis timeout) {
       }
       return true;
     }
+    if (Clock::now() >= deadline) return false;
+    Pump(kSampleInterval);
+  }
+}
+
+bool PtyTerminal::WaitForSyscall(long number, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  const std::string path = "/proc/" + std::to_string(program_pid_) + "/syscall";
+  while (true) {
+    DrainMaster();
+    if (!Running()) return false;
+    auto fields = StatFields(program_pid_);
+    std::stringstream syscall(ReadFile(path));
+    long now = -1;
+    if (!fields.empty() && fields[0] == "S" && syscall >> now && now == number) return true;
     if (Clock::now() >= deadline) return false;
     Pump(kSampleInterval);
   }

@@ -127,6 +127,10 @@ class PtyTerminal {
   // The terminal goes away: the line is hung up (see ForwardHangup). The
   // screen stays readable.
   void CloseMaster();
+  // The terminal stops taking the program's output in, as one that is stuck:
+  // its queue is filled up, so the program's next write finds no room, and
+  // nothing is read from then on. Keys can still be typed.
+  void StopReading();
 
   // Takes in output for up to `timeout`; true when any arrived.
   bool Pump(Millis timeout);
@@ -146,6 +150,9 @@ class PtyTerminal {
   bool WaitForInputTaken(Millis timeout = kDefaultTimeout);
   // True once the program's process is stopped (Ctrl-Z).
   bool WaitForStop(Millis timeout = kDefaultTimeout);
+  // True once the program's first thread sleeps in system call `number`
+  // (SYS_futex: it waits for another of its threads).
+  bool WaitForSyscall(long number, Millis timeout = kDefaultTimeout);
   // The exit status, or nullopt when the program still runs after `timeout`.
   // All output the program sent is on the screen afterwards.
   std::optional<ExitStatus> WaitExit(Millis timeout = kDefaultTimeout);
@@ -206,6 +213,7 @@ class PtyTerminal {
   std::optional<std::chrono::microseconds> final_cpu_;
 
   bool keep_output_ = true;
+  bool reading_ = true;
   uint64_t bytes_received_ = 0;
   std::string output_;
   std::string pending_replies_;

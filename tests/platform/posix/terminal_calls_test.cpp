@@ -1,11 +1,13 @@
 // The terminal device opened on a pseudo-terminal in this process, with a
 // fault put into one of its system calls through the table they go through.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -14,7 +16,9 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/posix/terminal_calls.h"
@@ -52,6 +56,77 @@ int SignalJustBefore(pollfd* fds, nfds_t count, const timespec* timeout, const s
   return ::ppoll(fds, count, timeout, mask);
 }
 
+int mode_calls = 0;
+
+// Every other change of the terminal's mode is interrupted first.
+int ModeInterruptedEveryOtherTime(int fd, int when, const termios* mode) {
+  if (mode_calls++ % 2 == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return ::tcsetattr(fd, when, mode);
+}
+
+int read_calls = 0;
+
+ssize_t ReadInterruptedOnce(int fd, void* bytes, std::size_t size) {
+  if (read_calls++ == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return ::read(fd, bytes, size);
+}
+
+// A terminal that has no room for a moment, as a non-blocking one says.
+ssize_t NoRoomOnce(int fd, const void* bytes, std::size_t size) {
+  if (write_calls++ == 0) {
+    errno = EAGAIN;
+    return -1;
+  }
+  return ::write(fd, bytes, size);
+}
+
+int SizeUnknown(int fd, unsigned long request, void* argument) {
+  if (request == TIOCGWINSZ) {
+    errno = EIO;
+    return -1;
+  }
+  return ::ioctl(fd, request, argument);
+}
+
+// The device's clock, set by the test; how often it was asked.
+std::atomic<int64_t> clock_ms = 0;
+std::atomic<int> clock_asked = 0;
+
+int SetClock(clockid_t, timespec* now) {
+  const int64_t ms = clock_ms.load();
+  now->tv_sec = static_cast<time_t>(ms / 1000);
+  now->tv_nsec = static_cast<long>(ms % 1000 * 1000000);
+  ++clock_asked;
+  return 0;
+}
+
+// Runs `wait` while a key is typed after a long while, in case nothing else
+// ends it; true when `wait` ended without that key.
+template <typename Wait>
+bool EndsWithoutAKey(int master, Wait wait) {
+  std::atomic<bool> done = false;
+  std::atomic<bool> typed = false;
+  std::thread typist([&] {
+    for (int step = 0; step < 200 && !done; ++step) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!done) {
+      typed = true;
+      [[maybe_unused]] ssize_t ignored = write(master, "x", 1);
+    }
+  });
+  wait();
+  done = true;
+  typist.join();
+  return !typed;
+}
+
 class TerminalCallsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -68,6 +143,16 @@ class TerminalCallsTest : public testing::Test {
     terminal_calls = saved_;
     close(slave_);
     close(master_);
+  }
+  // What the terminal sends within `timeout_ms`, at least the first bytes.
+  bool BytesWithin(int timeout_ms) {
+    pollfd master{master_, POLLIN, 0};
+    return poll(&master, 1, timeout_ms) > 0;
+  }
+  std::string Modes() {
+    termios mode{};
+    tcgetattr(slave_, &mode);
+    return std::string(reinterpret_cast<const char*>(&mode), sizeof mode);
   }
   void Open() {
     std::string error;
@@ -86,12 +171,13 @@ class TerminalCallsTest : public testing::Test {
     }
     return bytes;
   }
-  // Opens the device, shows a screen, closes the device: every byte sent.
-  std::string ShowAndClose() {
+  // Opens the device, shows a screen of `text`, closes the device: every byte
+  // sent.
+  std::string ShowAndClose(std::string_view text = "hello\r\nworld") {
     Open();
     if (!device_) return "";
     Screen screen;
-    screen.Write("hello\r\nworld");
+    screen.Write(text);
     try {
       device_->Show(screen);
       device_->Close(screen, 0);
@@ -125,29 +211,16 @@ TEST_F(TerminalCallsTest, AShortWriteIsFollowedByTheRest) {
 TEST_F(TerminalCallsTest, ASignalJustBeforeTheWaitEndsIt) {
   Open();
   terminal_calls.Ppoll = SignalJustBefore;
-  // Should the signal not end the wait, a key does, after a while.
-  std::atomic<bool> done = false;
-  std::atomic<bool> typed = false;
-  std::thread typist([&] {
-    for (int step = 0; step < 200 && !done; ++step) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!done) {
-      typed = true;
-      [[maybe_unused]] ssize_t ignored = write(master_, "x", 1);
-    }
-  });
   Screen screen;
   int key = 0;
   int died_by = 0;
-  try {
-    key = device_->ReadKey(screen);
-  } catch (const Died& died) {
-    died_by = died.Signal;
-  }
-  done = true;
-  typist.join();
-  EXPECT_FALSE(typed) << "the wait went on until a key came";
+  EXPECT_TRUE(EndsWithoutAKey(master_, [&] {
+    try {
+      key = device_->ReadKey(screen);
+    } catch (const Died& died) {
+      died_by = died.Signal;
+    }
+  })) << "the wait went on until a key came";
   EXPECT_EQ(died_by, SIGTERM) << "ended with key " << key;
 }
 
@@ -167,6 +240,148 @@ TEST_F(TerminalCallsTest, BreakNotedOnlyAsks) {
     died_by = died.Signal;
   }
   EXPECT_EQ(died_by, SIGTERM);
+}
+
+// A mode change or a read that a signal interrupts is made again.
+TEST_F(TerminalCallsTest, AnInterruptedModeChangeIsMadeAgain) {
+  const std::string found = Modes();
+  mode_calls = 0;
+  terminal_calls.Tcsetattr = ModeInterruptedEveryOtherTime;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_NE(Modes(), found) << "raw mode not set";
+  Screen screen;
+  device_->Close(screen, 0);
+  EXPECT_EQ(Modes(), found) << "the mode found not put back";
+  EXPECT_EQ(mode_calls, 4);
+}
+
+TEST_F(TerminalCallsTest, AnInterruptedReadIsMadeAgain) {
+  read_calls = 0;
+  terminal_calls.Read = ReadInterruptedOnce;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(write(master_, "q", 1), 1);
+  Screen screen;
+  int key = 0;
+  EXPECT_NO_THROW(key = device_->ReadKey(screen));
+  EXPECT_EQ(key, 'q');
+  EXPECT_EQ(read_calls, 2);
+}
+
+// A non-blocking terminal with no room: the frame waits for room, not for a
+// key.
+TEST_F(TerminalCallsTest, AFrameWithNoRoomGoesOutOnceThereIsRoom) {
+  const std::string plain = ShowAndClose();
+  terminal_calls.Write = NoRoomOnce;
+  std::string sent;
+  EXPECT_TRUE(EndsWithoutAKey(master_, [&] { sent = ShowAndClose(); }));
+  EXPECT_EQ(sent, plain);
+}
+
+// A terminal that cannot tell its size is drawn on as one of 80x25.
+TEST_F(TerminalCallsTest, AnUnknownSizeIsTakenFor80x25) {
+  // Below what 10 rows show.
+  const std::string text = std::string(15, '\n') + "hello";
+  const std::string on80x25 = ShowAndClose(text);
+  winsize small{};
+  small.ws_row = 10;
+  small.ws_col = 40;
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &small), 0);
+  ASSERT_NE(ShowAndClose(text), on80x25) << "10x40 is drawn on as 80x25 anyway";
+  terminal_calls.Ioctl = SizeUnknown;
+  EXPECT_EQ(ShowAndClose(text), on80x25);
+}
+
+struct StartFault {
+  const char* Name;
+  void (*Plant)(TerminalCalls& calls);
+  std::string Error;
+};
+void PrintTo(const StartFault& fault, std::ostream* out) {
+  *out << fault.Name;
+}
+
+class StartFaultTest : public TerminalCallsTest, public testing::WithParamInterface<StartFault> {};
+
+// The device does not open, says why (the program prints it after "needs a
+// terminal: " and exits 1), and leaves the terminal and the signals as found.
+TEST_P(StartFaultTest, GivesTheReasonAndLeavesEverythingAsFound) {
+  const std::string found = Modes();
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  GetParam().Plant(terminal_calls);
+  std::string error;
+  EXPECT_EQ(OpenTerminalOn(slave_, error), nullptr);
+  EXPECT_EQ(error, GetParam().Error);
+  EXPECT_EQ(Modes(), found);
+  EXPECT_FALSE(BytesWithin(0)) << "the terminal was written to";
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  EXPECT_EQ(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+  // Nor is the one device the process may have left taken.
+  terminal_calls = saved_;
+  terminal_calls.Raise = RaiseOrThrow;
+  Open();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, StartFaultTest,
+    testing::Values(StartFault{"Isatty",
+                               [](TerminalCalls& calls) { calls.Isatty = [](int) { return 0; }; },
+                               "not a terminal"},
+                    StartFault{"Tcgetattr",
+                               [](TerminalCalls& calls) {
+                                 calls.Tcgetattr = [](int, termios*) {
+                                   errno = EIO;
+                                   return -1;
+                                 };
+                               },
+                               "cannot read the terminal mode: Input/output error"},
+                    StartFault{"Tcsetattr",
+                               [](TerminalCalls& calls) {
+                                 calls.Tcsetattr = [](int, int, const termios*) {
+                                   errno = EIO;
+                                   return -1;
+                                 };
+                               },
+                               "cannot set the terminal mode: Input/output error"}),
+    [](const testing::TestParamInfo<StartFault>& param) { return std::string(param.param.Name); });
+
+// Text the run leaves standing is painted by the prompt thread once 15 ms
+// have passed on the device's clock since the change, and not before.
+TEST_F(TerminalCallsTest, TextLeftStandingIsPaintedAfter15Milliseconds) {
+  clock_ms = 1000;
+  terminal_calls.ClockGettime = SetClock;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Screen screen;
+  device_->Show(screen);
+  Received();
+  device_->BeginWrite(screen);
+  screen.Write("late");
+  device_->EndWrite();
+
+  clock_ms = 1014;
+  // The thread looks at the clock again and again while it waits.
+  const int asked = clock_asked;
+  for (int step = 0; step < 5000 && clock_asked < asked + 3 && !BytesWithin(0); ++step) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(BytesWithin(0)) << "painted 14 ms after the change";
+  EXPECT_GE(clock_asked, asked + 3);
+
+  clock_ms = 1015;
+  ASSERT_TRUE(BytesWithin(5000)) << "not painted 15 ms after the change";
+  EXPECT_NE(Received().find("late"), std::string::npos);
+}
+
+// The device keeps the descriptor non-blocking while it is open and gives it
+// back as it found it.
+TEST_F(TerminalCallsTest, TheDescriptorIsGivenBackBlocking) {
+  Open();
+  EXPECT_NE(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+  Screen screen;
+  device_->Close(screen, 0);
+  EXPECT_EQ(fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
 }
 
 // A descriptor past what select could take.

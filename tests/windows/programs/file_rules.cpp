@@ -23,9 +23,9 @@ void WriteFileWith(const char* name, const std::string& bytes) {
 }
 
 std::string Contents(const char* name) {
-  HANDLE handle = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+  HANDLE handle =
+      CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return "(unreadable)";
   char bytes[256];
   DWORD done = 0;
@@ -73,6 +73,17 @@ void DevicesAndDirectoriesAreRefused() {
   Check(Exists("folder.tmp"), "a refused directory stays");
 }
 
+void AHardLinkIsRefused() {
+  WriteFileWith("notes.tmp", "a learner's notes");
+  Check(CreateHardLinkA("linked.tmp", "notes.tmp", nullptr) != 0, "a hard link is made");
+  PlatformFile file;
+  OpenEmptyFile("linked.tmp", file);
+  Check(file.Handle == -1, "a file with another link is refused");
+  CloseFile(file);
+  DeleteOpenedFile("linked.tmp", file);
+  Check(Contents("notes.tmp") == "a learner's notes", "the other name's content stays");
+}
+
 void ASecondOpenNeverChangesTheFirstOnesFile() {
   PlatformFile first;
   OpenEmptyFile("shared.tmp", first);
@@ -86,15 +97,45 @@ void ASecondOpenNeverChangesTheFirstOnesFile() {
   DeleteOpenedFile("shared.tmp", first);
 }
 
+// Until the final delete no one may rename or replace the file, so nothing
+// else of its name can be deleted in its place.
 void OnlyTheOpenedFileIsDeleted() {
   PlatformFile file;
   OpenEmptyFile("moved.tmp", file);
+  WriteBytes(file, "run", 3);
   CloseFile(file);
-  // Renamed rather than deleted, so that the new file cannot reuse its number.
-  MoveFileA("moved.tmp", "kept.tmp");
+  Check(!MoveFileA("moved.tmp", "kept.tmp"), "a closed file cannot be renamed before its delete");
   WriteFileWith("moved.tmp", "another file");
+  Check(Contents("moved.tmp") == "run", "a closed file cannot be replaced before its delete");
   DeleteOpenedFile("moved.tmp", file);
-  Check(Contents("moved.tmp") == "another file", "another file of the name is not deleted");
+  Check(!Exists("moved.tmp") && !Exists("kept.tmp"), "the delete removes the file opened");
+}
+
+// An indexer or a virus scanner that opens the file after the run has closed
+// it (sharing reading, writing and deleting, as such programs do) does not
+// keep the delete from happening: the file is gone once they let it go.
+void AnotherProgramsHandleDoesNotStopTheDelete() {
+  PlatformFile file;
+  OpenEmptyFile("watched.tmp", file);
+  WriteBytes(file, "run", 3);
+  CloseFile(file);
+  HANDLE other = CreateFileA("watched.tmp", GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+  Check(other != INVALID_HANDLE_VALUE, "another program may read the file");
+  DeleteOpenedFile("watched.tmp", file);
+  CloseHandle(other);
+  Check(!Exists("watched.tmp"), "the file is deleted though another program had it open");
+}
+
+// A run that ends before its delete leaves the file with what it wrote: the
+// system closes the handle, and nothing marked it for deleting.
+void AnEarlyEndLeavesTheFile() {
+  PlatformFile file;
+  OpenEmptyFile("left.tmp", file);
+  WriteBytes(file, "so far", 6);
+  CloseHandle(reinterpret_cast<HANDLE>(file.Handle));  // as the end of the process does
+  Check(Contents("left.tmp") == "so far", "a run ended early leaves its file");
 }
 
 }  // namespace
@@ -107,7 +148,10 @@ int main(int argc, char** argv) {
   NewFileIsUsedAndDeleted();
   ExistingFileIsEmptied();
   DevicesAndDirectoriesAreRefused();
+  AHardLinkIsRefused();
   ASecondOpenNeverChangesTheFirstOnesFile();
   OnlyTheOpenedFileIsDeleted();
+  AnotherProgramsHandleDoesNotStopTheDelete();
+  AnEarlyEndLeavesTheFile();
   return ReportChecks();
 }
