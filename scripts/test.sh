@@ -107,6 +107,8 @@ cmake --build build-plain >/dev/null
 cmake --install build-plain --prefix "$prefix" >/dev/null
 "$prefix/bin/hashdemo" --version
 test -f "$prefix/share/man/man1/hashdemo.1"
+test -f "$prefix/share/man/hu/man1/hashdemo.1"
+test -f "$prefix/share/doc/hashdemo/explanations.md"
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' build-plain/CMakeCache.txt
 rm -rf "$prefix"
 without_test_libraries=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)

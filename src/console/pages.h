@@ -10,10 +10,11 @@ constexpr int kTracePageRow = 20;
 constexpr int kListPageRow = 19;
 
 // A page title is a CP852 text ending in CR LF (the titles are in
-// texts/texts.h). A wait of -1 waits for a key first; 0 to 327 pause wait x 100 ms. Then the
-// screen is cleared, the title written on row 1, row 2 left empty and the
-// cursor put at row 3. Waits above 327 are outside the contract: they pause
-// as long as 327 would.
+// texts/texts.h); it is right-aligned, CR LF included, in a field of (its
+// length div 2) + 40, which centres the visible part. A wait of -1 waits for
+// a key first; 0 to 327 pause wait x 100 ms. Then the screen is cleared, the
+// title written on row 1, row 2 left empty and the cursor put at row 3. Waits
+// above 327 are outside the contract: they pause as long as 327 would.
 void ShowPage(std::string_view title, int16_t wait);
 // Waits for one key and discards it.
 void WaitKey();

@@ -6,9 +6,10 @@
 namespace {
 
 // The two probes differ only in their texts (`texts`); the walk and the
-// counting are shared. Writes the trace and walks the key's chain. Returns the stop node's link
-// (the bucket's Head or the predecessor's Next) when it holds the key, else
-// null. The last node of a chain is never compared inside the walk.
+// counting are shared. Writes the trace and walks the key's chain. Returns
+// the stop node's link (the bucket's Head or the predecessor's Next) when it
+// holds the key, else null. The last node of a chain is never compared inside
+// the walk.
 NameNode** Probe(Bucket& bucket, int b, const NameString& key, const ProbeTexts& texts,
                  bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(texts.Title, -1);

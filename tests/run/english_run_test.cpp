@@ -102,6 +102,14 @@ TEST(EnglishRun, EveryPageHoldsTheHungarianPagesNumbersAndNamesInOrder) {
   }
 }
 
+// The names after these texts wrap where the text's length puts them, in a
+// trace of the lab as in the run.
+TEST(EnglishRun, TheTextsBeforeARowOfNamesHaveTheHungarianLength) {
+  EXPECT_EQ(kEnglishTexts.InsertChain.size(), kHungarianTexts.InsertChain.size());
+  EXPECT_EQ(kEnglishTexts.Search.ListOpening.size(), kHungarianTexts.Search.ListOpening.size());
+  EXPECT_EQ(kEnglishTexts.Delete.ListOpening.size(), kHungarianTexts.Delete.ListOpening.size());
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

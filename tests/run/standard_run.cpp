@@ -81,9 +81,12 @@ StandardRun Record(Language language) {
 
 }  // namespace
 
+// Each run when first asked for, so that a test of one plays only that one.
 const StandardRun& StandardRun::Get(Language language) {
+  if (language == Language::kEnglish) {
+    static const StandardRun english = Record(Language::kEnglish);
+    return english;
+  }
   static const StandardRun hungarian = Record(Language::kHungarian);
-  if (language == Language::kHungarian) return hungarian;
-  static const StandardRun english = Record(Language::kEnglish);
-  return english;
+  return hungarian;
 }
