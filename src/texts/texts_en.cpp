@@ -152,10 +152,19 @@ const TextTable kEnglishTexts = {
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
         "                 l list; g N insert N generated names; e empty; q quit;\n"
         "                 Ctrl-C ends it at once\n"
+        "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
+        "                 (the bucket of a name, the key comparisons of a search,\n"
+        "                 a chain after a deletion), each answer graded and\n"
+        "                 explained by the program's own trace; the score at the\n"
+        "                 end, then another round if you like (y/n)\n"
+        "  --seed N       the quiz's questions from seed N, 0 to 4294967295: the\n"
+        "                 same seed gives the same questions; without it a seed is\n"
+        "                 drawn and shown\n"
         "  --transcript   write the whole run to standard output as text: no key\n"
         "                 waits, no terminal; a form feed for each new screen.\n"
-        "                 With --lab: the lab's commands are read from standard\n"
-        "                 input, one a line, and the session is written as text\n"
+        "                 With --lab or --quiz: the lab's commands or the quiz's\n"
+        "                 answers are read from standard input, one a line, and\n"
+        "                 the session is written as text\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and exit\n"
         "\n"
@@ -164,10 +173,10 @@ const TextTable kEnglishTexts = {
         "lab script is read) in the charset of the locale (LC_ALL, LC_CTYPE,\n"
         "LANG): UTF-8 in a UTF-8 or C locale.\n"
         "\n"
-        "Exit status: 0 the run went to its end, or the lab ended with q or at the\n"
-        "end of its script; 255 ended with Ctrl-C; 203 no memory left for a chain\n"
-        "node; 1 no terminal, or the transcript could not be written; 2 a wrong\n"
-        "argument.\n",
+        "Exit status: 0 the run went to its end, the lab ended with q or at the\n"
+        "end of its script, or the quiz ended; 255 ended with Ctrl-C; 203 no\n"
+        "memory left for a chain node; 1 no terminal, or the transcript could not\n"
+        "be written; 2 a wrong argument.\n",
     .UnknownArgument = "hashdemo: unknown argument '",
     .UnknownArgumentEnd = "'; see 'hashdemo --help'\n",
     .UnknownLanguage = "hashdemo: --lang takes hu or en, not '",

@@ -162,10 +162,19 @@ const TextTable kHungarianTexts = {
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
                   "                 v vége; a Ctrl-C azonnal befejezi\n"
+                  "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
+                  "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"
+                  "                 egy keresés, mi marad egy listában egy törlés után); minden\n"
+                  "                 válasz értékelve, a program saját nyomával magyarázva; a\n"
+                  "                 végén az eredmény, aztán kérésre újabb kör (i/n)\n"
+                  "  --seed N       a kvíz kérdései az N kezdőértékből, 0 és 4294967295 között:\n"
+                  "                 ugyanaz a kezdőérték ugyanazokat a kérdéseket adja; nélküle\n"
+                  "                 a program választ egyet, és kiírja\n"
                   "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
                   "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
-                  "                 lapdobás. A --lab mellett: a labor parancsai soronként a\n"
-                  "                 szabványos bemenetről jönnek, és a menet szövegként megy ki\n"
+                  "                 lapdobás. A --lab vagy a --quiz mellett: a labor parancsai\n"
+                  "                 vagy a kvíz válaszai soronként a szabványos bemenetről\n"
+                  "                 jönnek, és a menet szövegként megy ki\n"
                   "  -h, --help     ez a súgó, és kilép\n"
                   "  -V, --version  a változat, és kilép\n"
                   "\n"
@@ -174,10 +183,10 @@ const TextTable kHungarianTexts = {
                   "betűit) a locale karakterkészlete szerint írja és olvassa (LC_ALL,\n"
                   "LC_CTYPE, LANG): UTF-8 egy UTF-8-as vagy a C locale-ban.\n"
                   "\n"
-                  "Kilépési kód: 0 a futás végigment, vagy a labor a v-vel vagy a parancsfájl\n"
-                  "végén ért véget; 255 Ctrl-C-vel ért véget; 203 nem maradt memória egy\n"
-                  "láncelemnek; 1 nincs terminál, vagy a szöveget nem lehetett kiírni; 2 hibás\n"
-                  "argumentum.\n">,
+                  "Kilépési kód: 0 a futás végigment, a labor a v-vel vagy a parancsfájl végén\n"
+                  "ért véget, vagy a kvíz véget ért; 255 Ctrl-C-vel ért véget; 203 nem maradt\n"
+                  "memória egy láncelemnek; 1 nincs terminál, vagy a szöveget nem lehetett\n"
+                  "kiírni; 2 hibás argumentum.\n">,
     .UnknownArgument = "hashdemo: ismeretlen argumentum: '",
     .UnknownArgumentEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
     .UnknownLanguage = Cp852Text<"hashdemo: a --lang után hu vagy en álljon, nem '">,
