@@ -27,7 +27,7 @@ constexpr int kDrawsPerQuestion = 20;
 // feedback and the start of its trace stay above the row where a trace would
 // start a page of its own.
 constexpr int kLastQuestionRow = 12;
-constexpr int kRowsForTheEnd = 4;
+constexpr int kRowsForTheEnd = 3;
 
 constexpr QuestionKind kKinds[] = {QuestionKind::kBucket, QuestionKind::kComparisons,
                                    QuestionKind::kChainAfterDeletion};
@@ -509,7 +509,6 @@ int PlayRound(const QuizRound& round, uint32_t seed, const CommandLines& answers
     if (AskQuestion(round.Table, round.Questions[i], i + 1, answers, more)) ++score;
   }
   MakeRoom(kScreenRows - kRowsForTheEnd);
-  NewLine();
   WriteText(text.QuizScore);
   WriteInt(score);
   WriteText(text.QuizOf);
