@@ -7,6 +7,7 @@
 #include "console/cp852.h"
 #include "console/keys.h"
 #include "console/pages.h"
+#include "lab/quiz.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
@@ -20,7 +21,7 @@ static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 10
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
 
-enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kHelp, kEnd };
+enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kQuiz, kHelp, kEnd };
 
 // Each command by its words in the texts: its letter or its word names it.
 struct CommandOf {
@@ -32,7 +33,8 @@ constexpr CommandOf kCommands[] = {
     {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
     {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
     {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
-    {&TextTable::LabHelp, Command::kHelp},         {&TextTable::LabEnd, Command::kEnd},
+    {&TextTable::LabQuiz, Command::kQuiz},         {&TextTable::LabHelp, Command::kHelp},
+    {&TextTable::LabEnd, Command::kEnd},
 };
 
 // The separators of the listing and the traces, which no name may hold.
@@ -48,6 +50,8 @@ struct ProbeTotals {
 HashTable table;
 ProbeTotals searches;
 ProbeTotals deletions;
+// The session's lines, which a quiz's answers come from too.
+const CommandLines* lines = nullptr;
 
 bool SameWord(std::string_view typed, std::string_view word) {
   if (typed.size() != word.size()) return false;
@@ -270,6 +274,19 @@ void EmptyTable() {
   NewLine();
 }
 
+// A quiz inside the lab keeps its own pages, and leaves the lab's table and
+// random source as it found them.
+void LabQuiz(uint32_t seed) {
+  const uint32_t kept = RandomSeed;
+  SetPageWait(nullptr);
+  GuardWrites(nullptr);
+  RunQuiz(*lines, seed);
+  SetPageWait(WaitForPage);
+  GuardWrites(KeepOnPage);
+  RandomSeed = kept;
+  NewLine();
+}
+
 std::string_view TitleOf(Command kind) {
   switch (kind) {
     case Command::kInsert:
@@ -320,6 +337,12 @@ bool Execute(std::string_view line) {
         break;
     }
   }
+  if (uint32_t seed = 0;
+      command->Kind == Command::kQuiz &&
+      (argument.empty() ? (seed = DrawSeed(), true) : ParseSeed(argument, seed))) {
+    LabQuiz(seed);
+    return true;
+  }
   StartAnswer(answer_title, line);
   switch (command->Kind) {
     case Command::kInsert:
@@ -339,6 +362,9 @@ bool Execute(std::string_view line) {
       if (int count = 0; ParseCount(argument, count)) {
         for (int i = 0; i < count; ++i) InsertName(table, MakeRandomName());
       }
+      break;
+    case Command::kQuiz:
+      WriteLine(Text().LabSeedRange);
       break;
     case Command::kEmpty:
       if (argument.empty()) {
@@ -375,6 +401,7 @@ char FoldLetter(char c) {
 
 void RunLab(const CommandLines& next_line) {
   LabPages pages;
+  lines = &next_line;
   ReleaseTable();
   searches = {};
   deletions = {};

@@ -1,6 +1,8 @@
 #include "lab/quiz.h"
 
 #include <algorithm>
+#include <ctime>
+#include <random>
 #include <vector>
 
 #include "console/charset.h"
@@ -554,6 +556,28 @@ std::string RightAnswer(const HashTable& table, const Question& question) {
       break;
   }
   return Joined(Deleted(table, question.Name).ChainAfter);
+}
+
+bool ParseSeed(std::string_view text, uint32_t& seed) {
+  constexpr std::size_t kMostDigits = 10;
+  if (text.empty() || text.size() > kMostDigits) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > UINT32_MAX) return false;
+  seed = static_cast<uint32_t>(value);
+  return true;
+}
+
+uint32_t DrawSeed() {
+  try {
+    std::random_device entropy;
+    return entropy();
+  } catch (...) {
+    return static_cast<uint32_t>(std::time(nullptr));
+  }
 }
 
 void RunQuiz(const CommandLines& answers, uint32_t seed) {

@@ -79,6 +79,12 @@ Grade GradeAnswer(const HashTable& table, const Question& question, std::string_
 // Gábor"), from the table's own operations.
 std::string RightAnswer(const HashTable& table, const Question& question);
 
+// A seed as typed: 0 to 4294967295 in decimal digits alone.
+bool ParseSeed(std::string_view text, uint32_t& seed);
+// A seed for a quiz that is given none, from the system's entropy (or the
+// clock where there is none): shown at the top of its round.
+uint32_t DrawSeed();
+
 // Rounds on an attached console, the first of `seed`, each further one of the
 // seed its predecessor's draws left, while the learner asks for another. The
 // answers come from `answers`; once they run out, every later question is

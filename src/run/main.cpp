@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -56,29 +54,6 @@ const char* OptionValue(std::string_view option, int argc, char** argv, int& i) 
     return argv[i] + option.size() + 1;
   }
   return nullptr;
-}
-
-// A seed is 0 to 4294967295, in decimal digits alone.
-bool ParseSeed(std::string_view text, uint32_t& seed) {
-  if (text.empty() || text.size() > 10) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (value > UINT32_MAX) return false;
-  seed = static_cast<uint32_t>(value);
-  return true;
-}
-
-// A seed for a quiz without --seed, shown at the start of its round.
-uint32_t DrawnSeed() {
-  try {
-    std::random_device entropy;
-    return entropy();
-  } catch (...) {
-    return static_cast<uint32_t>(std::time(nullptr));
-  }
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -279,7 +254,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   Mode mode = line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
-  if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawnSeed();
+  if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();
   if (line.Transcript) return RunTranscript(mode);
   return RunOnTerminal(mode);
 }

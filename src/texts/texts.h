@@ -97,6 +97,7 @@ struct TextTable {
   CommandWord LabList;
   CommandWord LabGenerate;
   CommandWord LabEmpty;
+  CommandWord LabQuiz;
   CommandWord LabHelp;
   CommandWord LabEnd;
   std::span<const std::string_view> LabHelpPage;
@@ -115,6 +116,7 @@ struct TextTable {
   std::string_view LabSuccessful;
   CountedText LabComparisons;
   std::string_view LabCountRange;
+  std::string_view LabSeedRange;
   std::string_view LabRoomLeft;
   CountedText LabRoomLeftEnd;
   std::string_view LabEmptied;

@@ -14,13 +14,13 @@ constexpr std::string_view kLabHelpPage[] = {
     "   l       list          list the table with its statistics",
     "   g N     generate N    insert N random names (1 to 100)",
     "   e       empty         empty the table",
+    "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
     "   h       help          this page",
     "   q       quit          end the lab",
     "",
     " A name has at most 40 letters. A wrong command changes nothing.",
     " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
-    " Up and Down bring back earlier commands.",
-    " After a full page a key turns it; Ctrl-C ends at once.",
+    " Up and Down bring back earlier commands. A key turns a full page; Ctrl-C ends.",
 };
 
 }  // namespace
@@ -63,6 +63,7 @@ const TextTable kEnglishTexts = {
     .LabList = {'l', "list"},
     .LabGenerate = {'g', "generate"},
     .LabEmpty = {'e', "empty"},
+    .LabQuiz = {'z', "quiz"},
     .LabHelp = {'h', "help"},
     .LabEnd = {'q', "quit"},
     .LabHelpPage = kLabHelpPage,
@@ -80,6 +81,7 @@ const TextTable kEnglishTexts = {
     .LabSuccessful = " successful, ",
     .LabComparisons = {" key comparison", " key comparisons"},
     .LabCountRange = " g takes a number from 1 to 100.",
+    .LabSeedRange = " z takes a seed from 0 to 4294967295, or nothing.",
     .LabRoomLeft = " Only ",
     .LabRoomLeftEnd = {" more name fits in the table.", " more names fit in the table."},
     .LabEmptied = " Emptied the table (it held ",

@@ -13,13 +13,13 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
     Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
     Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
     "",
     Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
+    Cp852Text<" Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.">,
 };
 
 }  // namespace
@@ -64,6 +64,7 @@ const TextTable kHungarianTexts = {
     .LabList = {'l', Cp852Text<"listáz">},
     .LabGenerate = {'g', Cp852Text<"generál">},
     .LabEmpty = {'u', Cp852Text<"ürít">},
+    .LabQuiz = {'z', Cp852Text<"kvíz">},
     .LabHelp = {'s', Cp852Text<"súgó">},
     .LabEnd = {'v', Cp852Text<"vége">},
     .LabHelpPage = kLabHelpPage,
@@ -85,6 +86,7 @@ const TextTable kHungarianTexts = {
     .LabSuccessful = " sikeres, ",
     .LabComparisons = {Cp852Text<" kulcshasonlítás">, Cp852Text<" kulcshasonlítás">},
     .LabCountRange = Cp852Text<" A g után egy szám álljon 1 és 100 között.">,
+    .LabSeedRange = Cp852Text<" A z után 0 és 4294967295 közötti kezdőérték álljon, vagy semmi.">,
     .LabRoomLeft = Cp852Text<" Már csak ">,
     .LabRoomLeftEnd = {Cp852Text<" név fér a táblába.">, Cp852Text<" név fér a táblába.">},
     .LabEmptied = Cp852Text<" Kiürítettem a táblát (">,

@@ -42,13 +42,13 @@ const Rows kHelpPage = {
     "   l       listáz        a tábla kiírása a statisztikával",
     "   g N     generál N     N véletlen név fölvétele (1 és 100 között)",
     "   u       ürít          a tábla kiürítése",
+    "   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)",
     "   s       súgó          ez a lap",
     "   v       vége          a labor vége",
     "",
     " A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.",
     " Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.",
-    " A fel és a le nyíl a korábbi parancsokat hozza vissza.",
-    " Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.",
+    " Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.",
     "",
 };
 
