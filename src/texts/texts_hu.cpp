@@ -148,6 +148,7 @@ const TextTable kHungarianTexts = {
 
     .Usage =
         Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
+                  "In English: hashdemo --lang en --help\n"
                   "Hasítótábla láncolással, lépésről lépésre elmondva egy 80x25-ös\n"
                   "terminálképernyőn: 100 név kerül a tábla 16 listájába, a tábla kiírása,\n"
                   "200 keresés, 100 törlés, majd újra a tábla kiírása. Minden futás ugyanaz.\n"
