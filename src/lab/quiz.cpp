@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -292,16 +293,13 @@ Grade GradeChain(const HashTable& table, const Question& question, std::string_v
   Probed probed = Deleted(table, question.Name);
   if (given == FoldedAll(probed.ChainAfter)) return {Verdict::kRight, Why::kNone};
   if (!probed.Found) return {Verdict::kWrong, Why::kNotInChain};
-  // A name held twice: the answer took out another copy than the first.
+  // A name held twice: the answer took out a later copy than the first.
   const std::string key(NameText(question.Name));
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (before[i] != key ||
-        i == static_cast<std::size_t>(std::find(before.begin(), before.end(), key) -
-                                      before.begin())) {
-      continue;
-    }
+  auto first = std::find(before.begin(), before.end(), key);
+  for (auto copy = std::find(std::next(first), before.end(), key); copy != before.end();
+       copy = std::find(std::next(copy), before.end(), key)) {
     Names other = before;
-    other.erase(other.begin() + static_cast<std::ptrdiff_t>(i));
+    other.erase(other.begin() + (copy - before.begin()));
     if (given == FoldedAll(other)) return {Verdict::kWrong, Why::kFirstCopy};
   }
   return {Verdict::kWrong, Why::kDeletionRule};
@@ -414,22 +412,18 @@ void WriteTrace(const HashTable& table, const Question& question) {
   bool found = false;
   int16_t kept = ComparisonCount;
   ComparisonCount = 0;
-  switch (question.Kind) {
-    case QuestionKind::kBucket:
-      InsertName(copy.Table, question.Name);
-      break;
-    case QuestionKind::kComparisons:
+  if (question.Kind == QuestionKind::kBucket) {
+    InsertName(copy.Table, question.Name);
+  } else {
+    bool search = question.Kind == QuestionKind::kComparisons;
+    if (search) {
       SearchName(copy.Table, question.Name, found);
-      WriteText(found ? text.LabSearched.Found : text.LabNotFound);
-      WriteInt(ComparisonCount);
-      NewLine();
-      break;
-    case QuestionKind::kChainAfterDeletion:
+    } else {
       DeleteName(copy.Table, question.Name, found);
-      WriteText(found ? text.LabDeleted.Found : text.LabNotFound);
-      WriteInt(ComparisonCount);
-      NewLine();
-      break;
+    }
+    WriteText(!found ? text.LabNotFound : search ? text.LabSearched.Found : text.LabDeleted.Found);
+    WriteInt(ComparisonCount);
+    NewLine();
   }
   ComparisonCount = kept;
 }
