@@ -30,6 +30,7 @@ constexpr int kDrawsPerQuestion = 20;
 // feedback and the start of its trace stay above the row where a trace would
 // start a page of its own.
 constexpr int kLastQuestionRow = 12;
+// The score, the question of another round and its answer.
 constexpr int kRowsForTheEnd = 3;
 
 constexpr QuestionKind kKinds[] = {QuestionKind::kBucket, QuestionKind::kComparisons,
