@@ -280,7 +280,7 @@ void LabQuiz(uint32_t seed) {
   const uint32_t kept = RandomSeed;
   SetPageWait(nullptr);
   GuardWrites(nullptr);
-  RunQuiz(*lines, seed);
+  RunQuiz(*lines, seed, Text().LabQuizAgain);
   SetPageWait(WaitForPage);
   GuardWrites(KeepOnPage);
   RandomSeed = kept;

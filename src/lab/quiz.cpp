@@ -490,13 +490,14 @@ bool AnotherRound(const CommandLines& answers) {
 }
 
 // One round, on a page of its own; returns its score.
-int PlayRound(const QuizRound& round, uint32_t seed, const CommandLines& answers, bool& more) {
+int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
+              const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
   const std::string seed_text = std::to_string(seed);
   ShowPage(text.QuizTitle, 0);
   WriteText(text.QuizSeed);
   WriteText(seed_text);
-  WriteText(text.QuizSeedAgain);
+  WriteText(again);
   WriteText(seed_text);
   WriteLine(text.QuizSeedAgainEnd);
   WriteLine(text.QuizHowTo);
@@ -575,13 +576,13 @@ uint32_t DrawSeed() {
   }
 }
 
-void RunQuiz(const CommandLines& answers, uint32_t seed) {
+void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again) {
   bool more = true;
   for (;;) {
     QuizRound round;
     MakeRound(seed, round);
     const uint32_t next = RandomSeed;
-    PlayRound(round, seed, answers, more);
+    PlayRound(round, seed, again, answers, more);
     if (!more || !AnotherRound(answers)) return;
     seed = next;
   }

@@ -88,5 +88,7 @@ uint32_t DrawSeed();
 // Rounds on an attached console, the first of `seed`, each further one of the
 // seed its predecessor's draws left, while the learner asks for another. The
 // answers come from `answers`; once they run out, every later question is
-// shown with its answer, unanswered, and no further round follows.
-void RunQuiz(const CommandLines& answers, uint32_t seed);
+// shown with its answer, unanswered, and no further round follows. Each
+// round's first line says how to have it again: `again`, the seed and
+// QuizSeedAgainEnd (the option on the command line, the command in the lab).
+void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again);

@@ -94,7 +94,7 @@ uint32_t quiz_seed = 0;
       RunLab(lines);
       break;
     case Mode::kQuiz:
-      RunQuiz(lines, quiz_seed);
+      RunQuiz(lines, quiz_seed, Text().QuizSeedAgain);
       break;
     case Mode::kRun:
       ResetRunState();

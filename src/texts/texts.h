@@ -135,6 +135,8 @@ struct TextTable {
   // QuizSeed seed QuizSeedAgain seed QuizSeedAgainEnd, on one line.
   std::string_view QuizSeed;
   std::string_view QuizSeedAgain;
+  // The same in the lab, where its command gives the round again.
+  std::string_view LabQuizAgain;
   std::string_view QuizSeedAgainEnd;
   std::string_view QuizHowTo;
   // A question's first line starts with QuizNumber n QuizOf total QuizNumberEnd.

@@ -94,6 +94,7 @@ const TextTable kEnglishTexts = {
     .QuizTitle = "Hash table -- quiz\r\n",
     .QuizSeed = " Seed: ",
     .QuizSeedAgain = " (--seed ",
+    .LabQuizAgain = " (z ",
     .QuizSeedAgainEnd = " gives the same questions)",
     .QuizHowTo = " Type each answer and press Enter. A round has 10 questions.",
     .QuizNumber = "Question ",

@@ -99,6 +99,7 @@ const TextTable kHungarianTexts = {
     .QuizTitle = Cp852Text<"Táblázat -- kvíz\r\n">,
     .QuizSeed = Cp852Text<" Kezdőérték: ">,
     .QuizSeedAgain = " (a --seed ",
+    .LabQuizAgain = " (a z ",
     .QuizSeedAgainEnd = Cp852Text<" ugyanezeket a kérdéseket adja)">,
     .QuizHowTo = Cp852Text<" Írd be a választ, és nyomj Entert. Egy kör 10 kérdés.">,
     .QuizNumber = "",

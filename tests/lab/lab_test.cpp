@@ -329,7 +329,7 @@ TEST_F(LabTest, AQuizInTheLabLeavesItsTableAndRandomSourceAlone) {
        "g 1", "k Kiss Anna"});
   std::string text = Written();
   EXPECT_NE(text.find("\f                               Táblázat -- kvíz\n\n"
-                      " Kezdőérték: 1 (a --seed 1 ugyanezeket a kérdéseket adja)\n"),
+                      " Kezdőérték: 1 (a z 1 ugyanezeket a kérdéseket adja)\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find(" Eredmény: 10/10.\n Még egy kör? (i/n)\n> nem\n\n> kvíz x\n"

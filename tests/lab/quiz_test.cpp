@@ -144,7 +144,7 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
     int kinds[3] = {};
     for (uint32_t seed = 0; seed < 200; ++seed) {
       written.clear();
-      RunQuiz([](std::string_view, std::string&) { return false; }, seed);
+      RunQuiz([](std::string_view, std::string&) { return false; }, seed, Text().QuizSeedAgain);
       QuizRound round;
       MakeRound(seed, round);
       for (const Question& question : round.Questions) ++kinds[static_cast<int>(question.Kind)];
