@@ -268,6 +268,24 @@ TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
   }
 }
 
+// Keys alone at the Windows console: an answer typed, its feedback and trace,
+// a key that turns the page, and the next question.
+TEST_F(WineTest, AQuizIsAnsweredAtTheConsole) {
+  Start(HASHDEMO_EXE, {}, {"--lang", "en", "--quiz", "--seed", "1"});
+  auto shows = [&](int row, const std::string& text) {
+    return terminal_.WaitUntil([&](const PtyTerminal& shown) { return shown.Row(row) == text; },
+                               kScreenTimeout);
+  };
+  EXPECT_TRUE(shows(6, "Question 1/10: which bucket does \"Váradi Béla\" go to?"))
+      << terminal_.ScreenText();
+  terminal_.SendKeys("5\r");
+  EXPECT_TRUE(shows(9, " Right: 5 (XOR: 05).")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(12, "  ->Földi György")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(25, "-- More: any key --")) << terminal_.ScreenText();
+  terminal_.SendKeys(" ");
+  EXPECT_TRUE(shows(3, "Question 2/10: bucket 3 holds Bradics Nóra.")) << terminal_.ScreenText();
+}
+
 // A lab script as PowerShell's `>` writes it: UTF-16 after its byte-order
 // mark, with CR LF line ends. The letter U+011A is the bytes 1A 01, and 1A
 // would end a script read in the C library's text mode.
