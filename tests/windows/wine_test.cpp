@@ -223,15 +223,15 @@ TEST_F(WineTest, TheProgramShipsStrippedWithItsVersionResource) {
 
 // Started from Git Bash's terminal, whose pipes are no console (with a
 // hidden console, or none), it says how to run it instead of showing nothing
-// (on standard error, which there is the terminal, in text mode: CR LF).
+// (on standard error, which there is the terminal: a pipe, so the line ends in LF).
 TEST_F(WineTest, StartedFromMinttyItSaysHowToRunIt) {
   Start(HASHDEMO_MINTTY_START, {}, {"Z:" HASHDEMO_EXE});
   EXPECT_EQ(terminal_.WaitExit(Millis(60000)), ExitStatus::Exited(0));
   std::ifstream in(scratch_ / "mintty_start.txt", std::ios::binary);
   const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::string said =
-      "hashdemo: needs a terminal: mintty (Git Bash's terminal) is no console: run it in "
-      "Windows Terminal, cmd or PowerShell, or as: winpty ./hashdemo.exe\r\n"
+      "hashdemo: termin\xC3\xA1l kell hozz\xC3\xA1: mintty (Git Bash's terminal) is no console: "
+      "run it in Windows Terminal, cmd or PowerShell, or as: winpty ./hashdemo.exe\n"
       "exit code 1\n";
   EXPECT_EQ(report, "with a console:\n" + said + "with none:\n" + said);
 }
