@@ -167,6 +167,7 @@ fi
 stage "the browser edition: the page built with Emscripten, its tests in Chromium"
 scripts/deps.sh web browser
 HASHDEMO_WERROR=ON all_used scripts/web.sh
-(cd web && HASHDEMO_NATIVE="$PWD/../build-release-gcc/hashdemo" node --test tests/)
+(cd web && HASHDEMO_NATIVE="$PWD/../build-release-gcc/hashdemo" \
+  HASHDEMO_TABLE_RECORD="$PWD/../build-gcc/tests/run/table_record" node --test tests/)
 
 stage "all passed"

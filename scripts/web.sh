@@ -39,7 +39,8 @@ site=build-web/site
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/font"
-cp web/page/index.html web/page/page.css web/page/page.js build-web/wasm/hashdemo.js "$site/"
+cp web/page/index.html web/page/page.css web/page/page.js web/page/picture.css web/page/picture.js \
+  build-web/wasm/hashdemo.js "$site/"
 # The WebAssembly as text inside a script, in place of the template's WASM
 # line: a page opened from disk may not fetch a file beside it.
 {

@@ -1,5 +1,6 @@
 #include "lab/lab.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -21,7 +22,19 @@ static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 10
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
 
-enum class Command { kInsert, kSearch, kDelete, kList, kGenerate, kEmpty, kQuiz, kHelp, kEnd };
+enum class Command {
+  kInsert,
+  kSearch,
+  kDelete,
+  kList,
+  kGenerate,
+  kEmpty,
+  kHash,
+  kDraw,
+  kQuiz,
+  kHelp,
+  kEnd
+};
 
 // Each command by its words in the texts: its letter or its word names it.
 struct CommandOf {
@@ -33,9 +46,15 @@ constexpr CommandOf kCommands[] = {
     {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
     {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
     {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
+    {&TextTable::LabHash, Command::kHash},         {&TextTable::LabDraw, Command::kDraw},
     {&TextTable::LabQuiz, Command::kQuiz},         {&TextTable::LabHelp, Command::kHelp},
     {&TextTable::LabEnd, Command::kEnd},
 };
+
+// The drawing's mark, one for each name (or more names, in a long chain);
+// the longest bar, in marks.
+constexpr std::string_view kDrawMark = Cp852Text<"█">;
+constexpr int kLongestBar = 60;
 
 // The separators of the listing and the traces, which no name may hold.
 constexpr std::string_view kSeparators = "/,";
@@ -146,10 +165,13 @@ struct LabPages {
 };
 
 // A command's answer starts a new page, without a key wait, where a trace
-// would: the Enter that ended the line was the key. The line is written
-// again at the top, above its answer.
-void StartAnswer(std::string_view title, std::string_view line) {
-  if (CursorRow() < kTracePageRow) return;
+// would, or where an answer of `rows` rows that a fresh page holds whole
+// would not fit: the Enter that ended the line was the key. The line is
+// written again at the top, above its answer.
+void StartAnswer(std::string_view title, std::string_view line, int rows = 1) {
+  constexpr int kFreshPageRows = kScreenRows - 4;  // below title, blank row and line
+  const bool fits = CursorRow() + rows < kScreenRows || rows > kFreshPageRows;
+  if (CursorRow() < kTracePageRow && fits) return;
   ShowPage(title, 0);
   WriteText(kLabPrompt);
   WriteText(line);
@@ -161,10 +183,11 @@ void WriteLine(std::string_view text) {
   NewLine();
 }
 
+// The prompt follows on row 18, so that a first answer of a few rows still
+// shares the page with the help.
 void ShowHelp() {
   ShowPage(Text().LabTitle, 0);
   for (std::string_view line : Text().LabHelpPage) WriteLine(line);
-  NewLine();
 }
 
 // Checks a name given to f, k or t; false, with a one-line answer, when it
@@ -197,6 +220,103 @@ bool RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
   WriteLine(Text().LabTableFull);
   return false;
+}
+
+void WriteHex(uint8_t byte) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  WriteChar(kDigits[byte >> 4]);
+  WriteChar(kDigits[byte & 0xF]);
+}
+
+void WriteBits(uint8_t byte) {
+  for (int bit = 7; bit >= 0; --bit) {
+    WriteChar((byte >> bit) & 1 ? '1' : '0');
+    if (bit == 4) WriteChar(' ');
+  }
+}
+
+void WriteByte(uint8_t byte) {
+  WriteText("  ");
+  WriteHex(byte);
+  WriteInt(byte, 5);
+  WriteText("  ");
+  WriteBits(byte);
+}
+
+// The hash worked out as HashName works it: a heading and its rule, one row
+// per byte (the letter, its CP852 byte in hex, decimal and bits, then the XOR
+// so far the same three ways) and the bucket.
+void ShowHash(NameString name) {
+  const TextTable& text = Text();
+  std::string_view letters = NameText(name);
+  WriteText(text.LabHashHeading);
+  WriteText(letters);
+  WriteLine(text.LabHashHeadingEnd);
+  WriteLine(text.LabHashRule);
+  WriteLine(text.LabHashColumns);
+  uint8_t accumulator = 0;
+  for (char c : letters) {
+    auto byte = static_cast<uint8_t>(c);
+    accumulator ^= byte;
+    WriteText("  '");
+    WriteChar(c);
+    WriteText("'  ");
+    WriteByte(byte);
+    WriteText("             ");
+    WriteByte(accumulator);
+    NewLine();
+  }
+  WriteText(text.LabHashResult);
+  WriteInt(accumulator);
+  WriteText("; ");
+  WriteInt(accumulator);
+  WriteText(" mod 16 = ");
+  WriteInt(accumulator % kBucketCount);
+  WriteText(text.LabHashBucket);
+  WriteInt(ReportHash(table, name));
+  WriteLine(text.LabHashBucketEnd);
+}
+
+// The table as a row per bucket (its number, its length and a bar of marks),
+// then the names, the empty buckets and the load factor.
+void DrawTable() {
+  const TextTable& text = Text();
+  int longest = 0;
+  int empty = 0;
+  for (const Bucket& bucket : table) {
+    if (bucket.Count > longest) longest = bucket.Count;
+    if (bucket.Count == 0) ++empty;
+  }
+  const int per_mark = std::max(1, (longest + kLongestBar - 1) / kLongestBar);
+  WriteText(text.LabDrawHeading);
+  WriteText(kDrawMark);
+  WriteText(" = ");
+  WriteInt(per_mark);
+  WriteLine(text.LabDrawHeadingEnd.For(per_mark));
+  WriteText(text.LabDrawBucketColumn, 6);
+  WriteText(text.LabDrawCountColumn, 6);
+  NewLine();
+  for (int b = 0; b < kBucketCount; ++b) {
+    WriteInt(b, 6);
+    WriteInt(table[b].Count, 6);
+    if (table[b].Count > 0) WriteChar(' ');
+    for (int marks = (table[b].Count + per_mark - 1) / per_mark; marks > 0; --marks) {
+      WriteText(kDrawMark);
+    }
+    NewLine();
+  }
+  const int names = NamesInTable();
+  WriteChar(' ');
+  WriteInt(names);
+  WriteText(text.LabDrawNames.For(names));
+  WriteInt(empty);
+  WriteText(text.LabDrawEmpty.For(empty));
+  WriteInt(names);
+  WriteChar('/');
+  WriteInt(kBucketCount);
+  WriteText(" = ");
+  WriteReal(names / static_cast<double>(kBucketCount), 0, 2);
+  NewLine();
 }
 
 using Probe = void (*)(HashTable&, NameString, bool&);
@@ -336,6 +456,16 @@ bool Execute(std::string_view line) {
       default:
         break;
     }
+  }
+  if (command->Kind == Command::kDraw && argument.empty()) {
+    StartAnswer(answer_title, line, kBucketCount + 3);
+    DrawTable();
+    return true;
+  }
+  if (command->Kind == Command::kHash) {
+    StartAnswer(answer_title, line, static_cast<int>(argument.size()) + 4);
+    if (NameIsGood(argument)) ShowHash(MakeName(argument));
+    return true;
   }
   if (uint32_t seed = 0;
       command->Kind == Command::kQuiz &&

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/pages.h"
+#include "table/listener.h"
 #include "texts/texts.h"
 
 int16_t ComparisonCount = 0;
@@ -27,6 +28,14 @@ NodeAllocator allocate_node = HeapNode;
 
 }  // namespace
 
+TableListener* table_listener = nullptr;
+
+TableListener* SetTableListener(TableListener* listener) {
+  TableListener* previous = table_listener;
+  table_listener = listener;
+  return previous;
+}
+
 NodeAllocator SetNodeAllocator(NodeAllocator allocator) {
   NodeAllocator previous = allocate_node;
   allocate_node = allocator;
@@ -38,6 +47,7 @@ void ClearTable(HashTable& table) {
     bucket.Head = nullptr;
     bucket.Count = 0;
   }
+  if (table_listener) table_listener->Cleared(table);
 }
 
 int HashName(NameString name) {
@@ -46,10 +56,17 @@ int HashName(NameString name) {
   return accumulator % kBucketCount;
 }
 
+int ReportHash(const HashTable& table, NameString name) {
+  int b = HashName(name);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kHash, name, b);
+  return b;
+}
+
 void InsertName(HashTable& table, NameString name) {
   const TextTable& text = Text();
   if (CursorRow() >= kTracePageRow) ShowPage(text.InsertTitle, -1);
   int b = HashName(name);
+  if (table_listener) table_listener->Hashed(table, TableOperation::kInsert, name, b);
   Bucket& bucket = table[b];
   WriteText(text.InsertOpening);
   WriteText(NameText(name));
@@ -85,5 +102,6 @@ void InsertName(HashTable& table, NameString name) {
     WriteText(NameText(last->Name));
     last->Next = node;
   }
+  if (table_listener) table_listener->Inserted(b, bucket.Count - 1, *node);
   NewLine();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hash table of the demonstration: 16 buckets, each the head of a singly
 // linked chain of names in insertion order and the chain's length, and the
-// traced operations on it. Every operation narrates itself on the console.
+// traced operations on it. Every operation narrates itself on the console
+// and reports what it did to the table's listener, if one is set.
 
 #include <array>
 #include <cstdint>
@@ -52,3 +53,31 @@ void DeleteName(HashTable& table, NameString key, bool& found);
 // run with exit code 203 when it is exhausted; tests put in their own.
 using NodeAllocator = NameNode* (*)();
 NodeAllocator SetNodeAllocator(NodeAllocator allocator);
+
+// A second reader of what the operations do, beside their narration (the
+// browser page draws the table from it). Each operation starts with Hashed
+// (or Cleared), which hands over the table it works on and what it does; the chain positions
+// count from 0 at the head. A node handed over stays valid until Removed
+// reports it or the table is cleared. A trace that starts a new page waits
+// for its key before Hashed, so all of an operation is reported between the
+// same two key waits.
+// kHash: the name was only hashed, to show how (the lab's h).
+enum class TableOperation { kInsert, kSearch, kDelete, kHash };
+class TableListener {
+ public:
+  virtual void Hashed(const HashTable& table, TableOperation operation, NameString name,
+                      int bucket) = 0;
+  // The walk of a search or a deletion compared the key with this node.
+  virtual void Compared(int bucket, int index, const NameNode& node) = 0;
+  virtual void Inserted(int bucket, int index, const NameNode& node) = 0;
+  // Reported before the node is released.
+  virtual void Removed(int bucket, int index, const NameNode& node) = 0;
+  virtual void Cleared(const HashTable& table) = 0;
+
+ protected:
+  ~TableListener() = default;
+};
+// None by default; the previous one is returned.
+TableListener* SetTableListener(TableListener* listener);
+// HashName, reported to the listener as an operation of its own.
+int ReportHash(const HashTable& table, NameString name);

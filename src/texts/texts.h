@@ -97,6 +97,8 @@ struct TextTable {
   CommandWord LabList;
   CommandWord LabGenerate;
   CommandWord LabEmpty;
+  CommandWord LabHash;
+  CommandWord LabDraw;
   CommandWord LabQuiz;
   CommandWord LabHelp;
   CommandWord LabEnd;
@@ -127,6 +129,26 @@ struct TextTable {
   // The command's letter stands between these two.
   std::string_view LabNothingAfter;
   std::string_view LabNothingAfterEnd;
+  // The hash worked out: LabHashHeading name LabHashHeadingEnd, the rule,
+  // the columns, a row per byte, then
+  //   LabHashResult xor "; " xor " mod 16 = " bucket LabHashBucket bucket
+  //   LabHashBucketEnd
+  std::string_view LabHashHeading;
+  std::string_view LabHashHeadingEnd;
+  std::string_view LabHashRule;
+  std::string_view LabHashColumns;
+  std::string_view LabHashResult;
+  std::string_view LabHashBucket;
+  std::string_view LabHashBucketEnd;
+  // The table drawn: LabDrawHeading, the mark, " = ", names a mark stands for
+  // and LabDrawHeadingEnd; the columns, right-aligned in 6 places each; a row
+  // per bucket; then names LabDrawNames empty buckets LabDrawEmpty n/m.
+  std::string_view LabDrawHeading;
+  CountedText LabDrawHeadingEnd;
+  std::string_view LabDrawBucketColumn;
+  std::string_view LabDrawCountColumn;
+  CountedText LabDrawNames;
+  CountedText LabDrawEmpty;
 
   // The quiz: a round's first lines, each question as two lines, the
   // feedback as one or two, and the round's end. A text before a number or a

@@ -14,10 +14,11 @@ constexpr std::string_view kLabHelpPage[] = {
     "   l       list          list the table with its statistics",
     "   g N     generate N    insert N random names (1 to 100)",
     "   e       empty         empty the table",
+    "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
+    "   p       plot          the table drawn: a bar per bucket, the load factor",
     "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
     "   h       help          this page",
     "   q       quit          end the lab",
-    "",
     " A name has at most 40 letters. A wrong command changes nothing.",
     " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
     " Up and Down bring back earlier commands. A key turns a full page; Ctrl-C ends.",
@@ -63,6 +64,8 @@ const TextTable kEnglishTexts = {
     .LabList = {'l', "list"},
     .LabGenerate = {'g', "generate"},
     .LabEmpty = {'e', "empty"},
+    .LabHash = {'b', "bytes"},
+    .LabDraw = {'p', "plot"},
     .LabQuiz = {'z', "quiz"},
     .LabHelp = {'h', "help"},
     .LabEnd = {'q', "quit"},
@@ -90,6 +93,19 @@ const TextTable kEnglishTexts = {
     .LabUnknownCommandEnd = "\". h (help) lists the commands.",
     .LabNothingAfter = " Nothing may follow the command ",
     .LabNothingAfterEnd = ".",
+    .LabHashHeading = " The hash of \"",
+    .LabHashHeadingEnd = "\":",
+    .LabHashRule = "  its code page 852 bytes, one after the other, in an exclusive or (XOR):",
+    .LabHashColumns = "  letter hex dec  bits       XOR so far:  hex dec  bits",
+    .LabHashResult = " The XOR is ",
+    .LabHashBucket = ": the name goes into bucket ",
+    .LabHashBucketEnd = ".",
+    .LabDrawHeading = " The table drawn: the names in each bucket (",
+    .LabDrawHeadingEnd = {" name).", " names)."},
+    .LabDrawBucketColumn = "bucket",
+    .LabDrawCountColumn = "names",
+    .LabDrawNames = {" name, ", " names, "},
+    .LabDrawEmpty = {" empty bucket; load factor n/m = ", " empty buckets; load factor n/m = "},
 
     .QuizTitle = "Hash table -- quiz\r\n",
     .QuizSeed = " Seed: ",
@@ -153,7 +169,8 @@ const TextTable kEnglishTexts = {
         "  --lab          the lab: your own names in the same table, with the same\n"
         "                 narration; commands at its prompt (h shows them):\n"
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
-        "                 l list; g N insert N generated names; e empty; q quit;\n"
+        "                 l list; g N insert N generated names; e empty;\n"
+        "                 b NAME the name's hash worked out; p plot the table; q quit;\n"
         "                 Ctrl-C ends it at once\n"
         "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
         "                 (the bucket of a name, the key comparisons of a search,\n"

@@ -13,10 +13,11 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   l       listáz        a tábla kiírása a statisztikával">,
     Cp852Text<"   g N     generál N     N véletlen név fölvétele (1 és 100 között)">,
     Cp852Text<"   u       ürít          a tábla kiürítése">,
+    Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
+    Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
     Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
-    "",
     Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
     Cp852Text<" Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.">,
@@ -64,6 +65,8 @@ const TextTable kHungarianTexts = {
     .LabList = {'l', Cp852Text<"listáz">},
     .LabGenerate = {'g', Cp852Text<"generál">},
     .LabEmpty = {'u', Cp852Text<"ürít">},
+    .LabHash = {'h', Cp852Text<"hasít">},
+    .LabDraw = {'r', "rajzol"},
     .LabQuiz = {'z', Cp852Text<"kvíz">},
     .LabHelp = {'s', Cp852Text<"súgó">},
     .LabEnd = {'v', Cp852Text<"vége">},
@@ -95,6 +98,21 @@ const TextTable kHungarianTexts = {
     .LabUnknownCommandEnd = Cp852Text<"\". A parancsokat az s (súgó) sorolja föl.">,
     .LabNothingAfter = " A(z) ",
     .LabNothingAfterEnd = Cp852Text<" parancs után nem állhat semmi.">,
+    .LabHashHeading = " A(z) \"",
+    .LabHashHeadingEnd = Cp852Text<"\" hasítása:">,
+    .LabHashRule =
+        Cp852Text<"  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):">,
+    .LabHashColumns = Cp852Text<"  betű   hex dec  bitek      XOR eddig:   hex dec  bitek">,
+    .LabHashResult = Cp852Text<" Az XOR eredménye ">,
+    .LabHashBucket = Cp852Text<": a név a(z) ">,
+    .LabHashBucketEnd = Cp852Text<". listába kerül.">,
+    .LabDrawHeading = Cp852Text<" A tábla rajza: listánként a nevek száma (">,
+    .LabDrawHeadingEnd = {Cp852Text<" név).">, Cp852Text<" név).">},
+    .LabDrawBucketColumn = "lista",
+    .LabDrawCountColumn = "hossz",
+    .LabDrawNames = {Cp852Text<" név, ">, Cp852Text<" név, ">},
+    .LabDrawEmpty = {Cp852Text<" üres lista; kitöltési tényező n/m = ">,
+                     Cp852Text<" üres lista; kitöltési tényező n/m = ">},
 
     .QuizTitle = Cp852Text<"Táblázat -- kvíz\r\n">,
     .QuizSeed = Cp852Text<" Kezdőérték: ">,
@@ -165,6 +183,7 @@ const TextTable kHungarianTexts = {
                   "                 magyarázattal; parancsok a készenléti jelnél (az s sorolja\n"
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
+                  "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
                   "                 v vége; a Ctrl-C azonnal befejezi\n"
                   "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
                   "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"

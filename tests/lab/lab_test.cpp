@@ -13,6 +13,7 @@
 #include "lab/lab.h"
 #include "lab/line_editor.h"
 #include "screen_record_file.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -226,6 +227,102 @@ TEST_F(LabTest, EmptyingTheTableSaysHowManyNamesWentAndListsEmpty) {
   EXPECT_EQ(Shown(3, 4), (Rows{"> u", " Kiürítettem a táblát (7 név volt benne)."}));
 }
 
+// The hash worked out byte by byte: "á" is CP852 byte A0; the XOR of all
+// thirteen bytes is FF, and 255 mod 16 puts the name in bucket 15. The answer
+// does not fit under the help page, so it starts a page of its own.
+TEST_F(LabTest, TheHashOfANameIsWorkedOutByteByByte) {
+  Run({"h Czipot Sándor"});
+  EXPECT_EQ(Shown(1, 21),
+            (Rows{
+                "                              Táblázat -- labor",
+                "",
+                "> h Czipot Sándor",
+                " A(z) \"Czipot Sándor\" hasítása:",
+                "  bájtjai a 852-es kódlap szerint, egymás után kizáró vagyban (XOR):",
+                "  betű   hex dec  bitek      XOR eddig:   hex dec  bitek",
+                "  'C'    43   67  0100 0011               43   67  0100 0011",
+                "  'z'    7A  122  0111 1010               39   57  0011 1001",
+                "  'i'    69  105  0110 1001               50   80  0101 0000",
+                "  'p'    70  112  0111 0000               20   32  0010 0000",
+                "  'o'    6F  111  0110 1111               4F   79  0100 1111",
+                "  't'    74  116  0111 0100               3B   59  0011 1011",
+                "  ' '    20   32  0010 0000               1B   27  0001 1011",
+                "  'S'    53   83  0101 0011               48   72  0100 1000",
+                "  'á'    A0  160  1010 0000               E8  232  1110 1000",
+                "  'n'    6E  110  0110 1110               86  134  1000 0110",
+                "  'd'    64  100  0110 0100               E2  226  1110 0010",
+                "  'o'    6F  111  0110 1111               8D  141  1000 1101",
+                "  'r'    72  114  0111 0010               FF  255  1111 1111",
+                " Az XOR eredménye 255; 255 mod 16 = 15: a név a(z) 15. listába kerül.",
+                "",
+            }));
+  // Hashing inserts nothing.
+  Run({"h Czipot Sándor", "l"});
+  EXPECT_NE(Written().find("   15(0):\n"), std::string::npos) << Written();
+}
+
+// After `g 100` the table is the run's at its first listing: one bar mark per
+// name, 100 names in 16 buckets, none empty.
+TEST_F(LabTest, TheDrawingHasABarPerBucketAndTheLoadFactor) {
+  Run({"g 100", "r"});
+  EXPECT_EQ(Shown(1, 22), (Rows{
+                              "                              Táblázat -- labor",
+                              "",
+                              "> r",
+                              " A tábla rajza: listánként a nevek száma (█ = 1 név).",
+                              " lista hossz",
+                              "     0     7 ███████",
+                              "     1     4 ████",
+                              "     2     7 ███████",
+                              "     3     9 █████████",
+                              "     4     7 ███████",
+                              "     5     4 ████",
+                              "     6     2 ██",
+                              "     7     6 ██████",
+                              "     8     4 ████",
+                              "     9     6 ██████",
+                              "    10    10 ██████████",
+                              "    11     5 █████",
+                              "    12     8 ████████",
+                              "    13     6 ██████",
+                              "    14     5 █████",
+                              "    15    10 ██████████",
+                              " 100 név, 0 üres lista; kitöltési tényező n/m = 100/16 = 6.25",
+                          }));
+}
+
+// A chain longer than 60 names makes each mark stand for more, so that the
+// longest bar stays within the row; a chain of one name still shows.
+TEST_F(LabTest, TheDrawingScalesItsBarsToTheLongestChain) {
+  std::vector<std::string> fuller(10, "g 100");
+  fuller.push_back("r");
+  Run(fuller);
+  Rows drawn = Shown(4, 22);
+  EXPECT_EQ(drawn[0], " A tábla rajza: listánként a nevek száma (█ = 2 név).");
+  EXPECT_EQ(drawn.back(), " 1000 név, 0 üres lista; kitöltési tényező n/m = 1000/16 = 62.50");
+  Run({"f A", "r"});
+  EXPECT_EQ(Shown(6, 8), (Rows{"     0     0", "     1     1 █", "     2     0"}));
+}
+
+// In English the same two views, under b (bytes) and p (plot).
+TEST_F(LabTest, TheHashAndTheDrawingSpeakEnglishToo) {
+  SelectLanguage(Language::kEnglish);
+  Run({"b Czipot Sándor", "g 100", "plot"});
+  std::string text = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(text.find(" The hash of \"Czipot Sándor\":\n"
+                      "  its code page 852 bytes, one after the other, in an exclusive or (XOR):\n"
+                      "  letter hex dec  bits       XOR so far:  hex dec  bits\n"
+                      "  'C'    43   67  0100 0011               43   67  0100 0011\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" The XOR is 255; 255 mod 16 = 15: the name goes into bucket 15.\n"),
+            std::string::npos);
+  EXPECT_EQ(Shown(4, 7), (Rows{" The table drawn: the names in each bucket (█ = 1 name).",
+                               "bucket names", "     0     7 ███████", "     1     4 ████"}));
+  EXPECT_EQ(Shown(22, 22), (Rows{" 100 names, 0 empty buckets; load factor n/m = 100/16 = 6.25"}));
+}
+
 struct BadInput {
   const char* Name;
   std::string Line;
@@ -279,7 +376,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"GenerateANegative", "g -5", " A g után egy szám álljon 1 és 100 között."},
         BadInput{"EmptyWithAName", "u Kiss Anna", " A(z) u parancs után nem állhat semmi."},
         BadInput{"ListWithAName", "l Kiss Anna", " A(z) l parancs után nem állhat semmi."},
-        BadInput{"EndWithAWord", "vége most", " A(z) v parancs után nem állhat semmi."}),
+        BadInput{"EndWithAWord", "vége most", " A(z) v parancs után nem állhat semmi."},
+        BadInput{"HashNoName", "h", " Hiányzik a név (például: f Kiss Anna)."},
+        BadInput{"DrawWithAWord", "rajzol most", " A(z) r parancs után nem állhat semmi."}),
     CaseName());
 
 TEST_F(LabTest, FortyLettersAreAName) {

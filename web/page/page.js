@@ -35,8 +35,9 @@
         'mint bármely oldalon: a futásnak sosem kell Tab.',
       help2:
         'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
-        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, s a parancsokat ' +
-        'mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
+        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
+        'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
+        'A jegyzőkönyv a bemutatóé.',
       turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
@@ -75,7 +76,8 @@
       help2:
         'In the lab, type a command at the prompt and Enter: f NÉV inserts a name, k NÉV finds it, ' +
         't NÉV deletes it, l lists the table, g N inserts N generated names, u empties the table, ' +
-        's shows the commands, v ends. The transcript is the standard run’s.',
+        'h NÉV works out a name’s hash, r draws the table, s shows the commands, v ends. ' +
+        'The transcript is the standard run’s.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
@@ -330,6 +332,10 @@
       this.keys.length = wait;
       this.atWait = false;
     }
+    // The table as the program has it at a wait: drawn beside the screen.
+    picture(json) {
+      if (this.live) hashdemoPicture.show(JSON.parse(json));
+    }
     ended(code) {
       this.exitCode = code;
       this.atWait = false;
@@ -560,6 +566,7 @@
     for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', texts[node.dataset.label]);
     for (const name of LANGUAGES) element('lang-' + name).setAttribute('aria-pressed', String(name === language));
     element('link-shown').hidden = true;
+    hashdemoPicture.setLanguage(language);
   }
 
   // The page cannot run the program: the reason in both languages, on the

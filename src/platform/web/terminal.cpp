@@ -16,6 +16,7 @@
 
 #include "console/charset.h"
 #include "console/key_decoder.h"
+#include "picture/picture.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -57,6 +58,12 @@ EM_JS(int, ReplayedKey, (int wait), {
 });
 
 // The run waits for key `wait`, or has taken `key` at it.
+// The picture of the table as it stands at a wait (JSON, UTF-8): the page
+// draws it beside the screen.
+EM_JS(void, SendPictureToPage, (const char* json, int size), {
+  Module.hashdemoPage.picture(new TextDecoder().decode(HEAPU8.subarray(json, json + size)));
+});
+
 EM_JS(void, NoteWait, (int wait), {
   Module.hashdemoPage.waiting(wait);
 });
@@ -83,7 +90,11 @@ class BrowserDevice final : public ConsoleDevice {
     std::size_t widest = 1;
     for (const std::string& glyph : charset_.Output) widest = std::max(widest, glyph.size());
     text_.reserve(kScreenRows * (kScreenColumns * widest + 1));
+    SetTableListener(&picture_);
   }
+  ~BrowserDevice() override { SetTableListener(nullptr); }
+  BrowserDevice(const BrowserDevice&) = delete;
+  BrowserDevice& operator=(const BrowserDevice&) = delete;
 
   void Show(const Screen& screen) override;
   int ReadKey(const Screen& screen) override;
@@ -94,10 +105,13 @@ class BrowserDevice final : public ConsoleDevice {
 
  private:
   void TakeInput();
+  void ShowPicture();
 
   TerminalCharset charset_;
   KeyDecoder decoder_;
   std::string text_;
+  TablePicture picture_;
+  std::string picture_json_;
   int waits_ = 0;
   // While the page replays an earlier run nothing is shown, until the wait
   // it replays to.
@@ -125,14 +139,24 @@ void BrowserDevice::TakeInput() {
   }
 }
 
+void BrowserDevice::ShowPicture() {
+  picture_json_.clear();
+  picture_.Write(picture_json_);
+  SendPictureToPage(picture_json_.data(), static_cast<int>(picture_json_.size()));
+}
+
 int BrowserDevice::ReadKey(const Screen& screen) {
   const int wait = ++waits_;
   if (replaying_) {
     int key = ReplayedKey(wait);
-    if (key >= 0) return key;
+    if (key >= 0) {
+      picture_.KeyTaken();
+      return key;
+    }
     replaying_ = false;
   }
   Show(screen);
+  ShowPicture();
   NoteWait(wait);
   for (;;) {
     if (BreakNoted()) return -1;
@@ -142,6 +166,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     uint8_t code = 0;
     if (decoder_.Next(code)) {
       NoteKey(wait, code);
+      picture_.KeyTaken();
       return code;
     }
     WaitForPage(static_cast<int>(decoder_.TimeoutMs(now)));
@@ -170,6 +195,7 @@ void BrowserDevice::DiscardTypeAhead() {
 void BrowserDevice::Close(const Screen& screen, int code) {
   replaying_ = false;
   Show(screen);
+  ShowPicture();
   NoteEnd(code);
   for (;;) Halt();
 }

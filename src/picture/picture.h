@@ -1,0 +1,66 @@
+#pragma once
+// The picture of the table for a display beside the console (the browser
+// page draws it): a listener on the table's operations that keeps what they
+// did since the last key, and gives the table as it stands with those marks
+// as one JSON object. It reads the table itself, never the screen.
+
+#include <string>
+#include <vector>
+
+#include "table/hash_table.h"
+
+class TablePicture final : public TableListener {
+ public:
+  void Hashed(const HashTable& table, TableOperation operation, NameString name,
+              int bucket) override;
+  void Compared(int bucket, int index, const NameNode& node) override;
+  void Inserted(int bucket, int index, const NameNode& node) override;
+  void Removed(int bucket, int index, const NameNode& node) override;
+  void Cleared(const HashTable& table) override;
+
+  // A key was taken: the operations after it are marked afresh. The last name
+  // hashed stays.
+  void KeyTaken();
+
+  // The table and its marks, in UTF-8:
+  //   {"buckets":[{"count":2,"mark":"insert","names":[{"name":"Nagy László"},
+  //     {"name":"Sebestyén Ferenc","mark":"inserted"}],"removed":[]}, ...16],
+  //    "operations":[{"kind":"insert","name":"…","bucket":10,"compared":0,
+  //     "found":false}, ...],
+  //    "hash":{"name":"…","letters":["N",…],"bytes":[78,…],"steps":[78,…],
+  //     "bucket":10} or null}
+  // A bucket's mark is the kind of the last operation on it since the key
+  // ("insert", "search", "delete", "hash"); a name's is "inserted", "compared" or
+  // "found"; "removed" holds the names deleted since the key, each with the
+  // place in the chain it left ("index": the names before it).
+  void Write(std::string& json) const;
+
+ private:
+  struct NodeMark {
+    const NameNode* Node;
+    const char* Mark;
+  };
+  struct Gone {
+    int Bucket;
+    const NameNode* After;  // the node it followed, null at the head
+    NameString Name;
+  };
+  struct Operation {
+    const char* Kind;
+    NameString Name;
+    int Bucket;
+    int Compared;
+    bool Found;
+  };
+
+  void Mark(const NameNode& node, const char* mark);
+
+  const HashTable* table_ = nullptr;
+  std::vector<NodeMark> marks_;
+  std::vector<Gone> gone_;
+  std::vector<Operation> operations_;
+  const char* bucket_marks_[kBucketCount] = {};
+  bool hashed_ = false;
+  NameString hashed_name_{};
+  int hashed_bucket_ = 0;
+};

@@ -1,0 +1,124 @@
+// The picture's JSON after the table's own operations on a scripted console.
+
+#include "picture/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "table_fixture.h"
+
+namespace {
+
+class PictureTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    previous_ = SetTableListener(&picture_);
+    ClearTable(table_);
+  }
+  void TearDown() override {
+    SetTableListener(previous_);
+    TableTest::TearDown();
+  }
+  static NameString Name(std::string_view utf8) { return MakeName(Cp852(utf8)); }
+  std::string Json() const {
+    std::string json;
+    picture_.Write(json);
+    return json;
+  }
+  // The JSON object of bucket b.
+  std::string BucketJson(int b) const {
+    std::string json = Json();
+    std::size_t at = json.find("{\"count\"");
+    for (int i = 0; i < b; ++i) at = json.find("{\"count\"", at + 1);
+    return json.substr(at, json.find("]}", json.find("\"removed\"", at)) + 2 - at);
+  }
+  TablePicture picture_;
+  TableListener* previous_ = nullptr;
+};
+
+const std::string kEmptyBucket = "{\"count\":0,\"names\":[],\"removed\":[]}";
+
+TEST_F(PictureTest, AnEmptyTableHasSixteenEmptyBucketsAndNoHash) {
+  std::string buckets;
+  for (int b = 0; b < kBucketCount; ++b) buckets += (b ? "," : "") + kEmptyBucket;
+  EXPECT_EQ(Json(), "{\"buckets\":[" + buckets + "],\"operations\":[],\"hash\":null}");
+}
+
+// Bucket 1 gets A, Q, a (single letters whose low four bits are 1). The
+// insertions since the last key are marked; after the key, a search marks
+// what it compared up to the name it found.
+TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
+  for (const char* name : {"A", "Q"}) InsertName(table_, Name(name));
+  picture_.KeyTaken();
+  InsertName(table_, Name("a"));
+  EXPECT_EQ(BucketJson(1),
+            "{\"count\":3,\"mark\":\"insert\",\"names\":[{\"name\":\"A\"},{\"name\":\"Q\"},"
+            "{\"name\":\"a\",\"mark\":\"inserted\"}],\"removed\":[]}");
+  picture_.KeyTaken();
+  bool found = false;
+  SearchName(table_, Name("Q"), found);
+  SearchName(table_, Name("B"), found);
+  EXPECT_EQ(BucketJson(1),
+            "{\"count\":3,\"mark\":\"search\",\"names\":[{\"name\":\"A\",\"mark\":\"compared\"},"
+            "{\"name\":\"Q\",\"mark\":\"found\"},{\"name\":\"a\"}],\"removed\":[]}");
+  EXPECT_EQ(BucketJson(2), "{\"count\":0,\"mark\":\"search\",\"names\":[],\"removed\":[]}");
+  std::string json = Json();
+  EXPECT_NE(json.find("\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"bucket\":1,"
+                      "\"compared\":2,\"found\":true},{\"kind\":\"search\",\"name\":\"B\","
+                      "\"bucket\":2,\"compared\":0,\"found\":false}]"),
+            std::string::npos)
+      << json;
+}
+
+// Deleted names are shown where they left their chain, in chain order, even
+// when the name before them goes too.
+TEST_F(PictureTest, DeletedNamesKeepTheirPlaceInTheChain) {
+  for (const char* name : {"A", "Q", "a", "q"}) InsertName(table_, Name(name));
+  picture_.KeyTaken();
+  bool found = false;
+  DeleteName(table_, Name("Q"), found);
+  DeleteName(table_, Name("a"), found);
+  DeleteName(table_, Name("A"), found);
+  EXPECT_EQ(BucketJson(1),
+            "{\"count\":1,\"mark\":\"delete\",\"names\":[{\"name\":\"q\"}],\"removed\":["
+            "{\"index\":0,\"name\":\"A\"},{\"index\":0,\"name\":\"Q\"},"
+            "{\"index\":0,\"name\":\"a\"}]}");
+  // Bucket 2: B, R, b, r; the later name goes first.
+  for (const char* name : {"B", "R", "b", "r"}) InsertName(table_, Name(name));
+  DeleteName(table_, Name("r"), found);
+  DeleteName(table_, Name("R"), found);
+  EXPECT_EQ(BucketJson(2),
+            "{\"count\":2,\"mark\":\"delete\",\"names\":[{\"name\":\"B\",\"mark\":"
+            "\"compared\"},{\"name\":\"b\",\"mark\":\"compared\"}],\"removed\":["
+            "{\"index\":1,\"name\":\"R\"},{\"index\":2,\"name\":\"r\"}]}");
+  picture_.KeyTaken();
+  EXPECT_EQ(BucketJson(1), "{\"count\":1,\"names\":[{\"name\":\"q\"}],\"removed\":[]}");
+}
+
+// The hash of the last name hashed stays after the key: its letters in UTF-8,
+// its CP852 bytes and the XOR after each. "á" is byte A0 (160).
+TEST_F(PictureTest, TheLastNameHashedIsWorkedOut) {
+  bool found = false;
+  SearchName(table_, Name("Sá\"b"), found);
+  picture_.KeyTaken();
+  std::string json = Json();
+  EXPECT_EQ(json.substr(json.find("\"hash\"")),
+            "\"hash\":{\"name\":\"Sá\\\"b\",\"letters\":[\"S\",\"á\",\"\\\"\",\"b\"],"
+            "\"bytes\":[83,160,34,98],\"steps\":[83,243,209,179],\"bucket\":3}}");
+}
+
+TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
+  InsertName(table_, Name("A"));
+  for (Bucket& bucket : table_) {
+    while (NameNode* node = bucket.Head) {
+      bucket.Head = node->Next;
+      delete node;
+    }
+  }
+  ClearTable(table_);
+  EXPECT_EQ(BucketJson(1), kEmptyBucket);
+}
+
+}  // namespace

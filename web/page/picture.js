@@ -1,0 +1,232 @@
+// The picture of the table beside the screen: the sixteen buckets with their
+// chains, what the operations since the last key did to them, and the hash of
+// the last name worked out. The program hands it the table at every key wait
+// (src/picture/picture.h writes the JSON, the web device sends it); the
+// picture never reads the screen.
+//
+// The DOM, which the browser tests read: #table holds one child per bucket,
+// in bucket order, with data-bucket; each name of its chain, in chain order,
+// is the text of an element with data-name; the bucket and the names an
+// operation marked carry data-mark. A name deleted since the last key is
+// drawn where it left, with data-removed instead of data-name.
+var hashdemoPicture = (function () {
+  'use strict';
+
+  const BUCKETS = 16;
+  const TEXTS = {
+    hu: {
+      title: 'A tábla most',
+      operationsTitle: 'Az utolsó billentyű óta',
+      buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
+      hashLabel: 'Az utolsó név hasítása lépésenként',
+      names: (n) => `${n} név`,
+      // What a screen reader says before and after a bucket's number.
+      bucket: ['', '. vödör,'],
+      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
+      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
+        `leghosszabb lánc: ${longest}.`,
+      nothing: 'Semmi sem változott az utolsó billentyű óta.',
+      insert: (name, bucket) => `"${name}" a(z) ${bucket}. vödör láncának végére került`,
+      hash: (name, bucket) => `"${name}" hasítása: a(z) ${bucket}. vödörbe esik (a táblába nem került)`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" keresése a(z) ${bucket}. vödörben: ${found ? 'megvan' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" törlése a(z) ${bucket}. vödörből: ${found ? 'törölve' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      hashNone: ['A hasítás', 'Még nem hasított nevet a program.'],
+      hashTitle: (name) => `Az utolsó hasított név: "${name}"`,
+      hashHint: 'A név bájtjai a 852-es kódlap szerint, egymás után kizáró vagyolva (XOR); az eredmény mod 16 a vödör száma.',
+      columns: ['betű', 'bájt hex', 'dec', 'bitek', 'XOR eddig', 'dec', 'bitek'],
+      space: 'szóköz',
+      steps: 'A kizáró vagy lépésenként',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
+    },
+    en: {
+      title: 'The table now',
+      operationsTitle: 'Since the last key',
+      buckets: 'The 16 buckets, each with its chain, head first',
+      hashLabel: 'The hash of the last name, worked out',
+      names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
+      bucket: ['Bucket ', ','],
+      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
+      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
+        `empty buckets: ${empty}; longest chain: ${longest}.`,
+      nothing: 'Nothing changed since the last key.',
+      insert: (name, bucket) => `"${name}" inserted at the end of bucket ${bucket}`,
+      hash: (name, bucket) => `"${name}" hashed: it falls into bucket ${bucket} (not inserted)`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" searched in bucket ${bucket}: ${found ? 'found' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" deleted from bucket ${bucket}: ${found ? 'deleted' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      hashNone: ['The hash', 'No name hashed yet.'],
+      hashTitle: (name) => `The last name hashed: "${name}"`,
+      hashHint: 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.',
+      columns: ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits'],
+      space: 'space',
+      steps: 'The XOR step by step',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${bucket}.`,
+    },
+  };
+
+  const table = document.getElementById('table');
+  const summary = document.getElementById('table-summary');
+  const operations = document.getElementById('table-operations');
+  const hashPanel = document.getElementById('hash');
+
+  let texts = TEXTS.hu;
+  let last = null;
+  // What each part was last drawn from, to redraw only what changed.
+  let drawn = [];
+  let drawnOperations = null;
+  let drawnHash = null;
+
+  function element(tag, attributes, text) {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+  // Words for a screen reader, read in one phrase with the text beside them.
+  const said = (text) => element('span', { class: 'said-only' }, text);
+
+  const bucketItems = [];
+  for (let b = 0; b < BUCKETS; b++) bucketItems.push(table.appendChild(element('li', { 'data-bucket': String(b) })));
+
+  function node(nameElement, mark) {
+    const item = element('li', { class: 'node' });
+    item.appendChild(nameElement);
+    if (mark) item.appendChild(element('span', { class: 'node-mark' }, texts.nameMarks[mark]));
+    return item;
+  }
+
+  function drawBucket(item, b, bucket) {
+    item.replaceChildren();
+    if (bucket.mark) item.setAttribute('data-mark', bucket.mark);
+    else item.removeAttribute('data-mark');
+    item.classList.toggle('bucket-empty', bucket.count === 0 && bucket.removed.length === 0);
+    // "Bucket 2, 1 name, inserted into:", then the chain.
+    const head = element('span', { class: 'bucket-head' });
+    const [before, after] = texts.bucket;
+    const number = element('span', { class: 'bucket-number' });
+    if (before) number.appendChild(said(before));
+    number.append(String(b));
+    number.appendChild(said(after));
+    head.appendChild(number);
+    head.appendChild(element('span', { class: 'bucket-length' }, texts.names(bucket.count)));
+    if (bucket.mark) {
+      head.appendChild(said(', '));
+      head.appendChild(element('span', { class: 'bucket-mark' }, texts.bucketMarks[bucket.mark]));
+    }
+    item.appendChild(head);
+    const chain = element('ol', { class: 'chain' });
+    const gone = bucket.removed;
+    let g = 0;
+    const addGone = (index) => {
+      for (; g < gone.length && gone[g].index <= index; g++) {
+        chain.appendChild(node(element('s', { 'data-removed': '' }, gone[g].name), 'removed'));
+      }
+    };
+    bucket.names.forEach((entry, index) => {
+      addGone(index);
+      const name = element('span', { 'data-name': '' }, entry.name);
+      if (entry.mark) name.setAttribute('data-mark', entry.mark);
+      chain.appendChild(node(name, entry.mark));
+    });
+    addGone(Infinity);
+    if (chain.childElementCount) {
+      head.lastChild.appendChild(said(':'));
+      item.appendChild(chain);
+    }
+  }
+
+  function operationText(operation) {
+    if (operation.kind === 'insert' || operation.kind === 'hash') return texts[operation.kind](operation.name, operation.bucket);
+    return texts[operation.kind](operation.name, operation.bucket, operation.found, operation.compared);
+  }
+
+  function drawOperations(list) {
+    operations.replaceChildren();
+    if (!list.length) operations.appendChild(element('li', {}, texts.nothing));
+    for (const operation of list) operations.appendChild(element('li', {}, operationText(operation)));
+  }
+
+  const hex = (byte) => byte.toString(16).toUpperCase().padStart(2, '0');
+  const bits = (byte) => {
+    const text = byte.toString(2).padStart(8, '0');
+    return `${text.slice(0, 4)} ${text.slice(4)}`;
+  };
+
+  function drawHash(hash) {
+    hashPanel.replaceChildren();
+    if (!hash) {
+      hashPanel.appendChild(element('h3', {}, texts.hashNone[0]));
+      hashPanel.appendChild(element('p', {}, texts.hashNone[1]));
+      return;
+    }
+    hashPanel.appendChild(element('h3', {}, texts.hashTitle(hash.name)));
+    hashPanel.appendChild(element('p', { class: 'hash-hint' }, texts.hashHint));
+    const grid = element('table', { class: 'hash-steps' });
+    const headRow = grid.appendChild(element('thead')).appendChild(element('tr'));
+    for (const heading of texts.columns) headRow.appendChild(element('th', { scope: 'col' }, heading));
+    const body = grid.appendChild(element('tbody'));
+    hash.bytes.forEach((byte, i) => {
+      const row = body.appendChild(element('tr'));
+      const letter = hash.letters[i] === ' ' ? texts.space : hash.letters[i];
+      const step = hash.steps[i];
+      for (const cell of [letter, hex(byte), byte, bits(byte), hex(step), step, bits(step)]) {
+        row.appendChild(element('td', {}, String(cell)));
+      }
+    });
+    hashPanel.appendChild(element('div', { class: 'hash-scroll', tabindex: '0', 'aria-label': texts.steps })).appendChild(grid);
+    const xor = hash.steps.length ? hash.steps.at(-1) : 0;
+    hashPanel.appendChild(element('p', { class: 'hash-result' }, texts.result(xor, hash.bucket)));
+  }
+
+  function drawSummary(buckets) {
+    const names = buckets.reduce((sum, bucket) => sum + bucket.count, 0);
+    const empty = buckets.filter((bucket) => bucket.count === 0).length;
+    const longest = Math.max(...buckets.map((bucket) => bucket.count));
+    const text = texts.summary(names, BUCKETS, (names / BUCKETS).toFixed(2), empty, longest);
+    if (summary.textContent !== text) summary.textContent = text;
+  }
+
+  // The picture of one wait, as the program wrote it.
+  function show(state) {
+    last = state;
+    state.buckets.forEach((bucket, b) => {
+      const key = JSON.stringify(bucket);
+      if (drawn[b] === key) return;
+      drawn[b] = key;
+      drawBucket(bucketItems[b], b, bucket);
+    });
+    drawSummary(state.buckets);
+    const operationsKey = JSON.stringify(state.operations);
+    if (operationsKey !== drawnOperations) {
+      drawnOperations = operationsKey;
+      drawOperations(state.operations);
+    }
+    const hashKey = JSON.stringify(state.hash);
+    if (hashKey !== drawnHash) {
+      drawnHash = hashKey;
+      drawHash(state.hash);
+    }
+  }
+
+  function setLanguage(language) {
+    texts = TEXTS[language] || TEXTS.hu;
+    document.getElementById('picture-title').textContent = texts.title;
+    document.getElementById('operations-title').textContent = texts.operationsTitle;
+    table.setAttribute('aria-label', texts.buckets);
+    hashPanel.setAttribute('aria-label', texts.hashLabel);
+    drawn = [];
+    drawnOperations = drawnHash = null;
+    if (last) show(last);
+  }
+
+  return { show, setLanguage };
+})();
