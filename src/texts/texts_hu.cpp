@@ -184,7 +184,7 @@ const TextTable kHungarianTexts = {
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
                   "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
-                  "                 v vége; a Ctrl-C azonnal befejezi\n"
+                  "                 z [N] egy kvízkör; v vége; a Ctrl-C azonnal befejezi\n"
                   "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
                   "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"
                   "                 egy keresés, mi marad egy listában egy törlés után); minden\n"
