@@ -576,14 +576,20 @@ uint32_t DrawSeed() {
   }
 }
 
+// The table's listener hears nothing of the quiz: its tables and their copies
+// go when their question or round is over, and a picture of them beside the
+// screen would hold nodes released, and show the answers before they are
+// given. The listener is back when the quiz ends (the lab goes on with it).
 void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again) {
+  TableListener* const listener = SetTableListener(nullptr);
   bool more = true;
   for (;;) {
     QuizRound round;
     MakeRound(seed, round);
     const uint32_t next = RandomSeed;
     PlayRound(round, seed, again, answers, more);
-    if (!more || !AnotherRound(answers)) return;
+    if (!more || !AnotherRound(answers)) break;
     seed = next;
   }
+  SetTableListener(listener);
 }

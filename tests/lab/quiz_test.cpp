@@ -167,4 +167,23 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
   TapConsole(nullptr);
 }
 
+// A listener on the table (the page's picture) hears nothing of a round,
+// whose tables are gone when it ends, and is back afterwards.
+TEST_F(TableTest, TheTablesListenerHearsNothingOfTheQuiz) {
+  struct Heard final : TableListener {
+    void Hashed(const HashTable&, TableOperation, NameString, int) override { ++Calls; }
+    void Compared(int, int, const NameNode&) override { ++Calls; }
+    void Inserted(int, int, const NameNode&) override { ++Calls; }
+    void Removed(int, int, const NameNode&) override { ++Calls; }
+    void Cleared(const HashTable&) override { ++Calls; }
+    int Calls = 0;
+  } heard;
+  TapConsole([](std::string_view) {});
+  TableListener* const before = SetTableListener(&heard);
+  RunQuiz([](std::string_view, std::string&) { return false; }, 1, Text().QuizSeedAgain);
+  EXPECT_EQ(heard.Calls, 0);
+  EXPECT_EQ(SetTableListener(before), &heard);
+  TapConsole(nullptr);
+}
+
 }  // namespace
