@@ -49,9 +49,11 @@
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
-      waiting: (program, wait, waits) =>
+      waiting: (program, wait, waits, prompt) =>
         program === 'quiz'
-          ? 'A kvíz billentyűre vár'
+          ? prompt
+            ? 'A kvíz a válaszára vár: írja be, majd Enter'
+            : 'A kvíz billentyűre vár'
           : program === 'lab'
             ? `A labor billentyűre vár: ${wait}. várakozás`
             : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
@@ -97,9 +99,11 @@
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
       running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
-      waiting: (program, wait, waits) =>
+      waiting: (program, wait, waits, prompt) =>
         program === 'quiz'
-          ? 'The quiz is waiting for a key'
+          ? prompt
+            ? 'The quiz is waiting for your answer: type it and Enter'
+            : 'The quiz is waiting for a key'
           : program === 'lab'
             ? `The lab is waiting for a key: wait ${wait}`
             : `Waiting for a key: wait ${wait} of ${waits}`,
@@ -414,24 +418,27 @@
   // question or the score above the new prompt (the lines after the last
   // empty one), or the line the cursor waits on when that is no prompt; the
   // program's trace between them is on the screen, to be read line by line.
-  // A new page says what it holds above the cursor, the round's first page
-  // all of it; a key typed into an answer says nothing.
+  // A new page says all it holds above the cursor (the round's first page:
+  // its seed and how to answer); a key typed into an answer says nothing.
   function announceAnswer(run) {
     const row = run.cursorRow;
     const previous = run.row;
     run.row = row;
     const newPage = run.clears !== run.announcedClears;
     if (!newPage && run.keys[run.wait - 2] !== ENTER) return;
+    // A run replayed to a wait says what the last answer on its page brought.
     const replayed = run.announcedClears === null && run.wait > 1;
     run.announcedClears = run.clears;
-    const lines = rows.slice(newPage ? 1 : previous + 1, row).map((line) => line.textContent.trimEnd());
+    let answer = newPage ? -1 : previous;
+    if (replayed) answer = rows.slice(0, row).findLastIndex((line) => line.textContent.startsWith('>'));
+    const lines = rows.slice(answer < 0 ? 1 : answer + 1, row).map((line) => line.textContent.trimEnd());
     const said = [];
     let from = 0;
-    if (!newPage) {
+    if (answer >= 0) {
       while (from < lines.length && /^ \S/.test(lines[from])) said.push(lines[from++]);
     }
     const lastEmpty = lines.findLastIndex((line) => !line.trim());
-    if (newPage && !replayed) said.push(...lines.filter((line) => line.trim()));
+    if (answer < 0 && !replayed) said.push(...lines.filter((line) => line.trim()));
     else if (lastEmpty >= from) said.push(...lines.slice(lastEmpty + 1));
     const waitingOn = rows[row].textContent.trim();
     if (!waitingOn.startsWith('>')) said.push(waitingOn);
@@ -478,7 +485,7 @@
     const texts = TEXTS[language];
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits);
+    return texts.waiting(run.programName, run.wait, run.program.waits, atPrompt(run));
   }
 
   // The quiz waits at its prompt for an answer (or for yes or no).
