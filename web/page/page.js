@@ -488,6 +488,15 @@
     return texts.waiting(run.programName, run.wait, run.program.waits, atPrompt(run));
   }
 
+  // The seed of the round shown: a further round (the learner's yes) says its
+  // own at its top, as the option that gives it again; the address keeps the
+  // first round's seed and every key since.
+  function roundSeed(run) {
+    const said = /--seed (\d+)\b/.exec(rows[2].textContent);
+    if (said && run.atWait) run.roundSeed = Number(said[1]);
+    return run.roundSeed ?? run.seed;
+  }
+
   // The quiz waits at its prompt for an answer (or for yes or no).
   const atPrompt = (run) => run.atWait && rows[run.cursorRow].textContent.startsWith('>');
 
@@ -517,7 +526,7 @@
     quizRound.hidden = run.programName !== 'quiz';
     // The quiz's table is for the learner to work out: no picture of it.
     picturePanel.hidden = run.programName === 'quiz';
-    if (run.seed !== null) element('seed').textContent = String(run.seed);
+    if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
   // The place in the address: "#wait=N" for the standard run's wait N

@@ -89,6 +89,7 @@ const ROUNDS = [
     answers: 'quiz_right.answers',
     transcript: 'quiz_right.transcript',
     more: '-- Tovább: egy billentyű --',
+    yes: 'igen',
   },
   {
     language: 'en',
@@ -96,6 +97,7 @@ const ROUNDS = [
     answers: 'quiz_wrong_en.answers',
     transcript: 'quiz_wrong_en.transcript',
     more: '-- More: any key --',
+    yes: 'y',
   },
 ];
 
@@ -160,6 +162,15 @@ describe('the quiz in the page', () => {
         await page.textContent('#status'),
         round.language === 'hu' ? /a válaszára vár/ : /waiting for your answer/,
       );
+      // Another round: its seed, as the screen says it, is the page's; the
+      // address keeps the first round's and every key since.
+      await page.keyboard.type(round.yes + '\r');
+      await page.waitForFunction(() => /--seed \d+/.test(hashdemo.screen().rows[2]));
+      await idle(page);
+      const next = /--seed (\d+)/.exec((await rowsOf(page))[2])[1];
+      assert.notEqual(next, '1');
+      assert.equal(await page.textContent('#seed'), next);
+      assert.match(new URL(page.url()).hash, /^#quiz=1&keys=/);
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });
