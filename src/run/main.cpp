@@ -5,10 +5,12 @@
 // charset.
 
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -119,36 +121,99 @@ std::string ForStandardOutput(std::string_view text) {
   return out;
 }
 
-// One line on standard error: a text, what it names (as given), and the rest.
-// It takes no fresh memory once the charset is found: a lost transcript is
-// reported at the end of a run that may have exhausted the heap.
-void Complain(std::string_view text, std::string_view named, std::string_view rest) {
-  char line[256];
-  std::size_t size = 0;
-  auto add = [&](std::string_view bytes) {
+// One line on standard error, put together from the program's texts and what
+// they name (as given). It takes no fresh memory once the charset is found: a
+// lost transcript is reported at the end of a run that may have exhausted the
+// heap.
+class ErrorLine {
+ public:
+  ErrorLine& Cp852(std::string_view text) {
+    for (char c : text) Add(c == '\n' ? "\n" : OutputCharset().Output[static_cast<uint8_t>(c)]);
+    return *this;
+  }
+  ErrorLine& AsGiven(std::string_view bytes) {
+    Add(bytes);
+    return *this;
+  }
+  void Write() {
+    WriteStandardError({line_, size_});
+    size_ = 0;
+  }
+
+ private:
+  void Add(std::string_view bytes) {
     for (char c : bytes) {
-      if (size == sizeof line) {
-        WriteStandardError({line, size});
-        size = 0;
-      }
-      line[size++] = c;
+      if (size_ == sizeof line_) Write();
+      line_[size_++] = c;
     }
-  };
-  auto add_text = [&](std::string_view cp852) {
-    for (char c : cp852) add(c == '\n' ? "\n" : OutputCharset().Output[static_cast<uint8_t>(c)]);
-  };
-  add_text(text);
-  add(named);
-  add_text(rest);
-  WriteStandardError({line, size});
+  }
+
+  char line_[256];
+  std::size_t size_ = 0;
+};
+
+// A text, what it names, and the rest.
+void Complain(std::string_view text, std::string_view named, std::string_view rest) {
+  ErrorLine().Cp852(text).AsGiven(named).Cp852(rest).Write();
+}
+
+std::string_view TerminalReason(TerminalFailure kind) {
+  const TerminalReasonTexts& reasons = Text().TerminalReasons;
+  switch (kind) {
+    case TerminalFailure::kNone:
+      return "";
+    case TerminalFailure::kDeviceOpen:
+      return reasons.DeviceOpen;
+    case TerminalFailure::kNoControllingTerminal:
+      return reasons.NoControllingTerminal;
+    case TerminalFailure::kCannotOpenTty:
+      return reasons.CannotOpenTty;
+    case TerminalFailure::kNotATerminal:
+      return reasons.NotATerminal;
+    case TerminalFailure::kCannotReadTerminalMode:
+      return reasons.CannotReadTerminalMode;
+    case TerminalFailure::kCannotSetTerminalMode:
+      return reasons.CannotSetTerminalMode;
+    case TerminalFailure::kMintty:
+      return reasons.Mintty;
+    case TerminalFailure::kNoConsoleInput:
+      return reasons.NoConsoleInput;
+    case TerminalFailure::kNoConsoleOutput:
+      return reasons.NoConsoleOutput;
+    case TerminalFailure::kNotAConsole:
+      return reasons.NotAConsole;
+    case TerminalFailure::kCannotCreateEvent:
+      return reasons.CannotCreateEvent;
+    case TerminalFailure::kCannotHandleBreak:
+      return reasons.CannotHandleBreak;
+    case TerminalFailure::kCannotSetConsoleInputMode:
+      return reasons.CannotSetConsoleInputMode;
+  }
+  return "";
+}
+
+// "needs a terminal: " and the reason in the language chosen; the system's
+// words and its error code as the system gives them.
+void ComplainOfNoTerminal(const TerminalError& error) {
+  ErrorLine line;
+  line.Cp852(Text().NeedsATerminal).Cp852(TerminalReason(error.Kind));
+  if (!error.Detail.empty()) line.AsGiven(": ").AsGiven(error.Detail);
+  if (error.Code != 0) {
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), error.Code).ptr;
+    line.Cp852(Text().TerminalErrorCode)
+        .AsGiven({digits, static_cast<std::size_t>(end - digits)})
+        .Cp852(Text().TerminalErrorCodeEnd);
+  }
+  line.Cp852("\n").Write();
 }
 
 int RunOnTerminal(Mode mode) {
   OpenStandardStreams(nullptr);
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    Complain(Text().NeedsATerminal, error, "\n");
+    ComplainOfNoTerminal(error);
     return 1;
   }
   AttachConsole(*terminal);

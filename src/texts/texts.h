@@ -48,6 +48,24 @@ struct LabProbeTexts {
   CountedText Kind;
 };
 
+// Why there is no terminal to run on, a text for each kind the platform
+// reports (TerminalFailure, platform/terminal.h).
+struct TerminalReasonTexts {
+  std::string_view DeviceOpen;
+  std::string_view NoControllingTerminal;
+  std::string_view CannotOpenTty;
+  std::string_view NotATerminal;
+  std::string_view CannotReadTerminalMode;
+  std::string_view CannotSetTerminalMode;
+  std::string_view Mintty;
+  std::string_view NoConsoleInput;
+  std::string_view NoConsoleOutput;
+  std::string_view NotAConsole;
+  std::string_view CannotCreateEvent;
+  std::string_view CannotHandleBreak;
+  std::string_view CannotSetConsoleInputMode;
+};
+
 struct TextTable {
   // Page titles: each ends in CR LF, which ShowPage counts when it centres it.
   std::string_view InsertTitle;
@@ -225,8 +243,13 @@ struct TextTable {
   std::string_view BadSeedEnd;
   std::string_view SeedWithoutQuiz;
   std::string_view QuizWithLab;
-  // Followed by the reason.
+  // Followed by the reason, then ": " and the system's own words when it
+  // gave any, or its error code between TerminalErrorCode and
+  // TerminalErrorCodeEnd.
   std::string_view NeedsATerminal;
+  TerminalReasonTexts TerminalReasons;
+  std::string_view TerminalErrorCode;
+  std::string_view TerminalErrorCodeEnd;
   std::string_view TranscriptLost;
 };
 

@@ -206,5 +206,24 @@ const TextTable kEnglishTexts = {
     .SeedWithoutQuiz = "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n",
     .QuizWithLab = "hashdemo: --quiz and --lab do not go together; see 'hashdemo --help'\n",
     .NeedsATerminal = "hashdemo: needs a terminal: ",
+    .TerminalReasons =
+        {
+            .DeviceOpen = "another console device is open",
+            .NoControllingTerminal = "no controlling terminal to open as /dev/tty",
+            .CannotOpenTty = "cannot open /dev/tty",
+            .NotATerminal = "not a terminal",
+            .CannotReadTerminalMode = "cannot read the terminal mode",
+            .CannotSetTerminalMode = "cannot set the terminal mode",
+            .Mintty = "mintty (Git Bash's terminal) is no console: run it in Windows Terminal, "
+                      "cmd or PowerShell, or as: winpty ./hashdemo.exe",
+            .NoConsoleInput = "no console (CONIN$ cannot be opened)",
+            .NoConsoleOutput = "no console (CONOUT$ cannot be opened)",
+            .NotAConsole = "not a console",
+            .CannotCreateEvent = "cannot create an event",
+            .CannotHandleBreak = "cannot handle Ctrl-C",
+            .CannotSetConsoleInputMode = "cannot set the console's input mode",
+        },
+    .TerminalErrorCode = " (error ",
+    .TerminalErrorCodeEnd = ")",
     .TranscriptLost = "hashdemo: could not write the transcript to standard output\n",
 };

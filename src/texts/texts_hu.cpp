@@ -221,5 +221,26 @@ const TextTable kHungarianTexts = {
     .QuizWithLab =
         Cp852Text<"hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n">,
     .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
+    .TerminalReasons =
+        {
+            .DeviceOpen = Cp852Text<"egy másik konzoleszköz már nyitva van">,
+            .NoControllingTerminal =
+                Cp852Text<"nincs vezérlő terminál, amelyet /dev/tty néven meg lehetne nyitni">,
+            .CannotOpenTty = Cp852Text<"a /dev/tty nem nyitható meg">,
+            .NotATerminal = Cp852Text<"a megnyitott eszköz nem terminál">,
+            .CannotReadTerminalMode = Cp852Text<"nem olvasható ki a terminál üzemmódja">,
+            .CannotSetTerminalMode = Cp852Text<"nem állítható be a terminál üzemmódja">,
+            .Mintty = Cp852Text<"a mintty (a Git Bash terminálja) nem konzol: futtasd a "
+                                "Windows Terminalban, a cmd-ben vagy a PowerShellben, vagy így: "
+                                "winpty ./hashdemo.exe">,
+            .NoConsoleInput = Cp852Text<"nincs konzol (a CONIN$ nem nyitható meg)">,
+            .NoConsoleOutput = Cp852Text<"nincs konzol (a CONOUT$ nem nyitható meg)">,
+            .NotAConsole = Cp852Text<"a megnyitott eszköz nem konzol">,
+            .CannotCreateEvent = Cp852Text<"nem hozható létre eseményobjektum">,
+            .CannotHandleBreak = Cp852Text<"a Ctrl-C kezelése nem állítható be">,
+            .CannotSetConsoleInputMode = Cp852Text<"nem állítható be a konzol bemeneti üzemmódja">,
+        },
+    .TerminalErrorCode = Cp852Text<" (hibakód: ">,
+    .TerminalErrorCodeEnd = ")",
     .TranscriptLost = Cp852Text<"hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n">,
 };

@@ -92,10 +92,11 @@ void Run(const Step& step) {
 int main(int argc, char** argv) {
   std::vector<Step> steps = ParseScript(argc, argv);
   std::setlocale(LC_CTYPE, "");
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    std::fprintf(stderr, "console_demo: needs a terminal: %s\n", error.c_str());
+    std::fprintf(stderr, "console_demo: needs a terminal: failure %d %s (code %lu)\n",
+                 static_cast<int>(error.Kind), error.Detail.c_str(), error.Code);
     return 1;
   }
   AttachConsole(*terminal);

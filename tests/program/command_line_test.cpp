@@ -76,13 +76,24 @@ TEST_F(CommandLineTest, TheTranscriptIsTheWholeRunAsTextWithNoTerminal) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
+// The reason in the language chosen, in the locale's charset.
 TEST_F(CommandLineTest, WithoutAnOptionTheRunNeedsATerminal) {
-  for (auto [arguments, reason] :
-       {std::pair<std::vector<std::string>, std::string>{{}, "hashdemo: terminál kell hozzá: "},
-        {{"--lang", "en"}, "hashdemo: needs a terminal: "}}) {
-    Outcome outcome = Run(arguments);
+  for (auto [arguments, environment, said] :
+       {std::tuple<std::vector<std::string>, std::string, std::string>{
+            {},
+            "LC_ALL=C.UTF-8",
+            "hashdemo: terminál kell hozzá: nincs vezérlő terminál, amelyet /dev/tty néven meg "
+            "lehetne nyitni\n"},
+        {{},
+         "LC_ALL=hu_HU.ISO-8859-2",
+         Latin2("hashdemo: terminál kell hozzá: nincs vezérlő terminál, amelyet /dev/tty néven "
+                "meg lehetne nyitni\n")},
+        {{"--lang", "en"},
+         "LC_ALL=C.UTF-8",
+         "hashdemo: needs a terminal: no controlling terminal to open as /dev/tty\n"}}) {
+    Outcome outcome = Run(arguments, {environment});
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(1));
-    EXPECT_EQ(outcome.Err.rfind(reason, 0), 0u) << outcome.Err;
+    EXPECT_EQ(outcome.Err, said);
     EXPECT_EQ(outcome.Out, "");
   }
 }

@@ -125,6 +125,37 @@ TEST_F(ProgramTest, AFileSizeLimitEndsTheFileEarlyAndTheRunGoesOn) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
+// A terminal whose modes cannot be read is left alone: one line on standard
+// error (the terminal here, 132 columns wide so that it takes one row), with
+// the reason in the language chosen and the system's words as it gives them.
+TEST_F(ProgramTest, ATerminalWhoseModesCannotBeReadIsLeftAlone) {
+#ifdef HASHDEMO_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's runtime has to come before a preloaded library";
+#endif
+  for (auto [arguments, said] : {std::pair<std::vector<std::string>, std::string>{
+                                     {},
+                                     "hashdemo: terminál kell hozzá: nem olvasható ki a terminál "
+                                     "üzemmódja: Input/output error"},
+                                 {{"--lang", "en"},
+                                  "hashdemo: needs a terminal: cannot read the terminal mode: "
+                                  "Input/output error"}}) {
+    PtyTerminal terminal;
+    PtyOptions options;
+    options.Columns = 132;
+    options.WorkingDirectory = scratch_;
+    options.Env = {{"LC_ALL", "C.UTF-8"}};
+    options.Preload = HASHDEMO_FAIL_TCGETATTR_LIBRARY;
+    std::vector<std::string> command = {HASHDEMO_PROGRAM};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    terminal.Start(command, options);
+    EXPECT_EQ(terminal.WaitExit(), ExitStatus::Exited(1));
+    EXPECT_EQ(terminal.Row(1), said) << terminal.ScreenText();
+    EXPECT_EQ(terminal.Row(2), "");
+    EXPECT_EQ(terminal.TerminalModes(), terminal.InitialModes());
+    EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
+  }
+}
+
 // Standard input, output and error take three descriptors, the terminal the
 // fourth: no handle is left for the file, and the console needs none.
 TEST_F(ProgramTest, WithOneFreeDescriptorTheRunGoesOnWithoutTheFile) {

@@ -168,20 +168,28 @@ TEST_P(StandardRun, ShowsEveryRecordedScreenAndKeepsTheNamesFile) {
 
 INSTANTIATE_TEST_SUITE_P(Redirected, StandardRun, testing::Bool());
 
-// In Hungarian, and with --lang en in English; standard error is a file, so
-// the text is UTF-8.
+// In Hungarian, and with --lang en in English, the system's error code as
+// a number; standard error is a file, so the text is UTF-8.
 TEST_F(WineTest, WithoutAConsoleItSaysSoAndEndsWith1) {
   PtyOptions options;
   options.WorkingDirectory = scratch_;
   options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
-  for (auto [arguments, reason] : {std::pair<std::vector<std::string>, std::string>{
-                                       {}, "hashdemo: terminál kell hozzá: no console"},
-                                   {{"--lang", "en"}, "hashdemo: needs a terminal: no console"}}) {
+  for (auto [arguments, said] : {std::pair<std::vector<std::string>, std::string>{
+                                     {},
+                                     "hashdemo: terminál kell hozzá: nincs konzol (a CONIN$ nem "
+                                     "nyitható meg) (hibakód: "},
+                                 {{"--lang", "en"},
+                                  "hashdemo: needs a terminal: no console (CONIN$ cannot be "
+                                  "opened) (error "}}) {
     std::vector<std::string> command = {HASHDEMO_WINE, HASHDEMO_EXE};
     command.insert(command.end(), arguments.begin(), arguments.end());
     e2e::DetachedRun run = e2e::RunWithoutTerminal(command, options, kStartTimeout);
     EXPECT_EQ(run.Status, ExitStatus::Exited(1));
-    EXPECT_EQ(run.Stderr.rfind(reason, 0), 0u) << run.Stderr;
+    ASSERT_EQ(run.Stderr.rfind(said, 0), 0u) << run.Stderr;
+    const std::string code = run.Stderr.substr(said.size());
+    EXPECT_TRUE(code.size() > 2 && code.find_first_not_of("0123456789") == code.size() - 2 &&
+                code.ends_with(")\n"))
+        << run.Stderr;
     EXPECT_EQ(run.Stdout, "");
     EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
   }
@@ -223,17 +231,29 @@ TEST_F(WineTest, TheProgramShipsStrippedWithItsVersionResource) {
 
 // Started from Git Bash's terminal, whose pipes are no console (with a
 // hidden console, or none), it says how to run it instead of showing nothing
-// (on standard error, which there is the terminal: a pipe, so the line ends in LF).
+// (on standard error, which there is the terminal: a pipe, so the line ends in
+// LF), in the language chosen, the commands as they are typed.
 TEST_F(WineTest, StartedFromMinttyItSaysHowToRunIt) {
-  Start(HASHDEMO_MINTTY_START, {}, {"Z:" HASHDEMO_EXE});
-  EXPECT_EQ(terminal_.WaitExit(Millis(60000)), ExitStatus::Exited(0));
-  std::ifstream in(scratch_ / "mintty_start.txt", std::ios::binary);
-  const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::string said =
-      "hashdemo: termin\xC3\xA1l kell hozz\xC3\xA1: mintty (Git Bash's terminal) is no console: "
-      "run it in Windows Terminal, cmd or PowerShell, or as: winpty ./hashdemo.exe\n"
-      "exit code 1\n";
-  EXPECT_EQ(report, "with a console:\n" + said + "with none:\n" + said);
+  for (auto [arguments, said] : {std::pair<std::vector<std::string>, std::string>{
+                                     {},
+                                     "hashdemo: terminál kell hozzá: a mintty (a Git Bash "
+                                     "terminálja) nem konzol: futtasd a Windows Terminalban, a "
+                                     "cmd-ben vagy a PowerShellben, vagy így: winpty "
+                                     "./hashdemo.exe\n"},
+                                 {{"--lang", "en"},
+                                  "hashdemo: needs a terminal: mintty (Git Bash's terminal) is "
+                                  "no console: run it in Windows Terminal, cmd or PowerShell, or "
+                                  "as: winpty ./hashdemo.exe\n"}}) {
+    std::vector<std::string> command = {"Z:" HASHDEMO_EXE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    PtyTerminal terminal;
+    StartOn(terminal, HASHDEMO_MINTTY_START, {}, command);
+    EXPECT_EQ(terminal.WaitExit(Millis(60000)), ExitStatus::Exited(0));
+    std::ifstream in(scratch_ / "mintty_start.txt", std::ios::binary);
+    const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string ended = said + "exit code 1\n";
+    EXPECT_EQ(report, "with a console:\n" + ended + "with none:\n" + ended);
+  }
 }
 
 TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {

@@ -22,20 +22,20 @@ bool device_open = false;
 TerminalDevice::TerminalDevice(int fd, bool owns_fd)
     : fd_(fd), owns_fd_(owns_fd), charset_(LocaleCharset()), renderer_(charset_), decoder_(charset_) {}
 
-bool TerminalDevice::Start(std::string& error) {
+bool TerminalDevice::Start(TerminalError& error) {
   if (owns_fd_) undo_.Push(&TerminalDevice::CloseFd);
   if (device_open) {
-    error = "another terminal device is open";
+    error = {TerminalFailure::kDeviceOpen};
     return false;
   }
   if (!terminal_calls.Isatty(fd_)) {
-    error = "not a terminal";
+    error = {TerminalFailure::kNotATerminal};
     return false;
   }
   // Nothing is changed before the modes are known: without them the terminal
   // could not be given back as found.
   if (terminal_calls.Tcgetattr(fd_, &saved_mode_) != 0) {
-    error = std::string("cannot read the terminal mode: ") + std::strerror(errno);
+    error = {TerminalFailure::kCannotReadTerminalMode, std::strerror(errno)};
     return false;
   }
   raw_mode_ = RawMode(saved_mode_);
@@ -46,7 +46,7 @@ bool TerminalDevice::Start(std::string& error) {
   // an ending signal ends (a crash's handler writes without waiting at all).
   saved_flags_ = terminal_calls.Fcntl(fd_, F_GETFL, 0);
   if (saved_flags_ < 0 || terminal_calls.Fcntl(fd_, F_SETFL, saved_flags_ | O_NONBLOCK) != 0) {
-    error = std::string("cannot set the terminal mode: ") + std::strerror(errno);
+    error = {TerminalFailure::kCannotSetTerminalMode, std::strerror(errno)};
     return false;
   }
   undo_.Push(&TerminalDevice::PutBackFlags);
@@ -60,7 +60,7 @@ bool TerminalDevice::Start(std::string& error) {
   frame_.reserve(renderer_.MaxFrameBytes());
   modes_depth_ = undo_.Depth();
   if (!EnterModes()) {
-    error = std::string("cannot set the terminal mode: ") + std::strerror(errno);
+    error = {TerminalFailure::kCannotSetTerminalMode, std::strerror(errno)};
     return false;
   }
   return true;
@@ -145,12 +145,12 @@ void TerminalDevice::RestoreAndDieBy(int signal_number) {
   _exit(128 + signal_number);
 }
 
-std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
+std::unique_ptr<ConsoleDevice> OpenTerminal(TerminalError& error) {
   int fd = terminal_calls.Open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     // ENXIO: the process has no controlling terminal (a service, a cron job).
-    error = errno == ENXIO ? std::string("no controlling terminal to open as /dev/tty")
-                           : std::string("cannot open /dev/tty: ") + std::strerror(errno);
+    error = errno == ENXIO ? TerminalError{TerminalFailure::kNoControllingTerminal}
+                           : TerminalError{TerminalFailure::kCannotOpenTty, std::strerror(errno)};
     return nullptr;
   }
   auto device = std::make_unique<TerminalDevice>(fd, true);
@@ -158,7 +158,7 @@ std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
   return device;
 }
 
-std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, std::string& error) {
+std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, TerminalError& error) {
   auto device = std::make_unique<TerminalDevice>(fd, false);
   if (!device->Start(error)) return nullptr;
   return device;

@@ -24,11 +24,10 @@
 // terminal's, which it keeps non-blocking while it is open.
 
 #include <memory>
-#include <string>
 
 #include "platform/terminal.h"
 
 // The same as OpenTerminal on a descriptor already open for reading and
 // writing on a terminal; the device does not close it, and gives back its
 // flags as found.
-std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, std::string& error);
+std::unique_ptr<ConsoleDevice> OpenTerminalOn(int fd, TerminalError& error);

@@ -23,6 +23,7 @@
 #include "console/renderer.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/terminal.h"
 #include "platform/undo_stack.h"
 
 // Sent whenever the device takes the terminal: autowrap off (frames write the
@@ -47,7 +48,7 @@ class TerminalDevice final : public ConsoleDevice {
     Restore();
   }
 
-  bool Start(std::string& error);
+  bool Start(TerminalError& error);
 
   void Show(const Screen& screen) override;
   int ReadKey(const Screen& screen) override;

@@ -203,6 +203,6 @@ void BrowserDevice::Close(const Screen& screen, int code) {
 }  // namespace
 
 // The page is the terminal: there is always one.
-std::unique_ptr<ConsoleDevice> OpenTerminal(std::string&) {
+std::unique_ptr<ConsoleDevice> OpenTerminal(TerminalError&) {
   return std::make_unique<BrowserDevice>();
 }

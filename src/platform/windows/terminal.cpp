@@ -56,8 +56,8 @@ bool IsTerminalPipe(HANDLE handle) {
          text.find(L"-pty") != std::wstring_view::npos;
 }
 
-std::string LastError(const char* what) {
-  return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
+TerminalError LastError(TerminalFailure kind) {
+  return {kind, {}, GetLastError()};
 }
 
 class ConsoleWindowDevice final : public ConsoleDevice {
@@ -65,7 +65,7 @@ class ConsoleWindowDevice final : public ConsoleDevice {
   ConsoleWindowDevice();
   ~ConsoleWindowDevice() override { undo_.UndoTo(*this, 0); }
 
-  bool Start(std::string& error);
+  bool Start(TerminalError& error);
 
   void Show(const Screen& screen) override;
   int ReadKey(const Screen& screen) override;
@@ -127,37 +127,35 @@ ConsoleWindowDevice::ConsoleWindowDevice() {
   }
 }
 
-bool ConsoleWindowDevice::Start(std::string& error) {
+bool ConsoleWindowDevice::Start(TerminalError& error) {
   if (device_open) {
-    error = "another console device is open";
+    error = {TerminalFailure::kDeviceOpen};
     return false;
   }
   if (IsTerminalPipe(GetStdHandle(STD_INPUT_HANDLE)) ||
       IsTerminalPipe(GetStdHandle(STD_OUTPUT_HANDLE))) {
-    error =
-        "mintty (Git Bash's terminal) is no console: run it in Windows Terminal, cmd or "
-        "PowerShell, or as: winpty ./hashdemo.exe";
+    error = {TerminalFailure::kMintty};
     return false;
   }
   // The console itself, whatever standard input and output are.
   input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                        nullptr, OPEN_EXISTING, 0, nullptr);
   if (input_ == INVALID_HANDLE_VALUE) {
-    error = LastError("no console (CONIN$ cannot be opened)");
+    error = LastError(TerminalFailure::kNoConsoleInput);
     return false;
   }
   undo_.Push(&ConsoleWindowDevice::CloseInput);
   output_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (output_ == INVALID_HANDLE_VALUE) {
-    error = LastError("no console (CONOUT$ cannot be opened)");
+    error = LastError(TerminalFailure::kNoConsoleOutput);
     return false;
   }
   undo_.Push(&ConsoleWindowDevice::CloseOutput);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleMode(input_, &saved_input_mode_) || !GetConsoleScreenBufferInfo(output_, &info) ||
       !GetConsoleCursorInfo(output_, &saved_cursor_)) {
-    error = LastError("not a console");
+    error = LastError(TerminalFailure::kNotAConsole);
     return false;
   }
   // Foreground and background only: no blinking, no underline, no grid.
@@ -166,14 +164,14 @@ bool ConsoleWindowDevice::Start(std::string& error) {
 
   wake_event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (wake_event == nullptr) {
-    error = LastError("cannot create an event");
+    error = LastError(TerminalFailure::kCannotCreateEvent);
     return false;
   }
   undo_.Push(&ConsoleWindowDevice::CloseWakeEvent);
   device_open = true;
   break_noted = 0;
   if (!SetConsoleCtrlHandler(OnControl, TRUE)) {
-    error = LastError("cannot handle Ctrl-C");
+    error = LastError(TerminalFailure::kCannotHandleBreak);
     return false;
   }
   undo_.Push(&ConsoleWindowDevice::RemoveHandler);
@@ -186,7 +184,7 @@ bool ConsoleWindowDevice::Start(std::string& error) {
                                               ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
   mode |= ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
   if (!SetConsoleMode(input_, mode)) {
-    error = LastError("cannot set the console's input mode");
+    error = LastError(TerminalFailure::kCannotSetConsoleInputMode);
     return false;
   }
   undo_.Push(&ConsoleWindowDevice::RestoreInputMode);
@@ -397,7 +395,7 @@ bool NoteConsoleControl(unsigned long event) {
   }
 }
 
-std::unique_ptr<ConsoleDevice> OpenTerminal(std::string& error) {
+std::unique_ptr<ConsoleDevice> OpenTerminal(TerminalError& error) {
   auto device = std::make_unique<ConsoleWindowDevice>();
   if (!device->Start(error)) return nullptr;
   return device;

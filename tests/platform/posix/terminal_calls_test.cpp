@@ -155,9 +155,9 @@ class TerminalCallsTest : public testing::Test {
     return std::string(reinterpret_cast<const char*>(&mode), sizeof mode);
   }
   void Open() {
-    std::string error;
+    TerminalError error;
     device_ = OpenTerminalOn(slave_, error);
-    ASSERT_TRUE(device_) << error;
+    ASSERT_TRUE(device_) << static_cast<int>(error.Kind) << " " << error.Detail;
   }
   // What the terminal received until it stays silent for a while.
   std::string Received() {
@@ -294,7 +294,8 @@ TEST_F(TerminalCallsTest, AnUnknownSizeIsTakenFor80x25) {
 struct StartFault {
   const char* Name;
   void (*Plant)(TerminalCalls& calls);
-  std::string Error;
+  TerminalFailure Kind;
+  std::string Detail;
 };
 void PrintTo(const StartFault& fault, std::ostream* out) {
   *out << fault.Name;
@@ -302,16 +303,18 @@ void PrintTo(const StartFault& fault, std::ostream* out) {
 
 class StartFaultTest : public TerminalCallsTest, public testing::WithParamInterface<StartFault> {};
 
-// The device does not open, says why (the program prints it after "needs a
+// The device does not open, says why (the program words it after "needs a
 // terminal: " and exits 1), and leaves the terminal and the signals as found.
 TEST_P(StartFaultTest, GivesTheReasonAndLeavesEverythingAsFound) {
   const std::string found = Modes();
   struct sigaction before {};
   sigaction(SIGTERM, nullptr, &before);
   GetParam().Plant(terminal_calls);
-  std::string error;
+  TerminalError error;
   EXPECT_EQ(OpenTerminalOn(slave_, error), nullptr);
-  EXPECT_EQ(error, GetParam().Error);
+  EXPECT_EQ(error.Kind, GetParam().Kind);
+  EXPECT_EQ(error.Detail, GetParam().Detail);
+  EXPECT_EQ(error.Code, 0u);
   EXPECT_EQ(Modes(), found);
   EXPECT_FALSE(BytesWithin(0)) << "the terminal was written to";
   struct sigaction after {};
@@ -328,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, StartFaultTest,
     testing::Values(StartFault{"Isatty",
                                [](TerminalCalls& calls) { calls.Isatty = [](int) { return 0; }; },
-                               "not a terminal"},
+                               TerminalFailure::kNotATerminal, ""},
                     StartFault{"Tcgetattr",
                                [](TerminalCalls& calls) {
                                  calls.Tcgetattr = [](int, termios*) {
@@ -336,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return -1;
                                  };
                                },
-                               "cannot read the terminal mode: Input/output error"},
+                               TerminalFailure::kCannotReadTerminalMode, "Input/output error"},
                     StartFault{"Tcsetattr",
                                [](TerminalCalls& calls) {
                                  calls.Tcsetattr = [](int, int, const termios*) {
@@ -344,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return -1;
                                  };
                                },
-                               "cannot set the terminal mode: Input/output error"}),
+                               TerminalFailure::kCannotSetTerminalMode, "Input/output error"}),
     [](const testing::TestParamInfo<StartFault>& param) { return std::string(param.param.Name); });
 
 // Text the run leaves standing is painted by the prompt thread once 15 ms
@@ -396,9 +399,9 @@ TEST_F(TerminalCallsTest, ATerminalOnAHighDescriptorReadsItsKeys) {
   limit.rlim_cur = static_cast<rlim_t>(high) + 1;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
   ASSERT_EQ(dup2(slave_, high), high);
-  std::string error;
+  TerminalError error;
   auto device = OpenTerminalOn(high, error);
-  ASSERT_TRUE(device) << error;
+  ASSERT_TRUE(device) << error.Detail;
   ASSERT_EQ(write(master_, "q", 1), 1);
   Screen screen;
   EXPECT_EQ(device->ReadKey(screen), 'q');

@@ -13,10 +13,11 @@
 #include "platform/windows/console_control.h"
 
 int main() {
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    std::fprintf(stderr, "break_demo: %s\n", error.c_str());
+    std::fprintf(stderr, "break_demo: failure %d %s (code %lu)\n", static_cast<int>(error.Kind),
+                 error.Detail.c_str(), error.Code);
     return 1;
   }
   AttachConsole(*terminal);

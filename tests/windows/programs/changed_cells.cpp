@@ -11,10 +11,11 @@
 #include "platform/terminal.h"
 
 int main() {
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) {
-    std::fprintf(stderr, "changed_cells: %s\n", error.c_str());
+    std::fprintf(stderr, "changed_cells: failure %d %s (code %lu)\n", static_cast<int>(error.Kind),
+                 error.Detail.c_str(), error.Code);
     return 1;
   }
   AttachConsole(*terminal);

@@ -53,7 +53,7 @@ int main() {
   records.push_back(Key(TRUE, 'B', L'b', 0, 0));
   Press(records, 'X', L'#', 0);
 
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   if (!terminal) return 1;
   AttachConsole(*terminal);

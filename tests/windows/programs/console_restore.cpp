@@ -25,7 +25,7 @@ int main() {
   DWORD before = 0;
   GetConsoleMode(input, &before);
 
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   Check(terminal != nullptr, "the device opens");
   if (!terminal) return 1;

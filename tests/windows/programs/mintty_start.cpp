@@ -1,6 +1,6 @@
-// Starts the program named by the argument as Git Bash's terminal (mintty)
-// does: its standard handles are pipes named after the terminal's
-// pseudo-terminal. Once with this program's console, once with none. Writes
+// Starts the program named by the first argument, with the arguments after it,
+// as Git Bash's terminal (mintty) does: its standard handles are pipes named
+// after the terminal's pseudo-terminal. Once with this program's console, once with none. Writes
 // what each start wrote and its exit code to mintty_start.txt.
 
 #include <windows.h>
@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string StartLikeMintty(const wchar_t* program, DWORD flags, int round) {
+std::string StartLikeMintty(const wchar_t* program, const std::wstring& arguments, DWORD flags,
+                            int round) {
   const std::wstring prefix = L"\\\\.\\pipe\\msys-" + std::to_wstring(GetCurrentProcessId()) +
                               std::to_wstring(round) + L"-pty0-";
   const std::wstring input_name = prefix + L"from-master", output_name = prefix + L"to-master";
@@ -30,7 +31,7 @@ std::string StartLikeMintty(const wchar_t* program, DWORD flags, int round) {
   startup.hStdOutput = output;
   startup.hStdError = output;
   PROCESS_INFORMATION process{};
-  std::wstring command = L"\"" + std::wstring(program) + L"\"";
+  std::wstring command = L"\"" + std::wstring(program) + L"\"" + arguments;
   if (!CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr,
                       &startup, &process)) {
     return "cannot start (error " + std::to_string(GetLastError()) + ")\n";
@@ -59,9 +60,12 @@ std::string StartLikeMintty(const wchar_t* program, DWORD flags, int round) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) return 2;
-  const std::string report = "with a console:\n" + StartLikeMintty(argv[1], 0, 0) + "with none:\n" +
-                             StartLikeMintty(argv[1], DETACHED_PROCESS, 1);
+  if (argc < 2) return 2;
+  std::wstring arguments;
+  for (int i = 2; i < argc; ++i) arguments += L" " + std::wstring(argv[i]);
+  const std::string report = "with a console:\n" + StartLikeMintty(argv[1], arguments, 0, 0) +
+                             "with none:\n" +
+                             StartLikeMintty(argv[1], arguments, DETACHED_PROCESS, 1);
   FILE* out = std::fopen("mintty_start.txt", "wb");
   if (out == nullptr) return 1;
   std::fputs(report.c_str(), out);

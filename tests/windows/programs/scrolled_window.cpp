@@ -36,7 +36,7 @@ int main() {
                     static_cast<SHORT>(50 + height - 1)};
   Check(SetConsoleWindowInfo(output, TRUE, &window) != 0, "the window stands at row 50");
 
-  std::string error;
+  TerminalError error;
   auto terminal = OpenTerminal(error);
   Check(terminal != nullptr, "the device opens");
   if (!terminal) return ReportChecks();
