@@ -577,6 +577,13 @@ uint32_t DrawSeed() {
 }
 
 void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again) {
+  // The quiz's tables are its own, and its copies go as soon as their trace
+  // is written, unreported: a listener to the table's operations (the page's
+  // picture) keeps the nodes it is handed, so it hears nothing of the quiz.
+  struct Unheard {
+    TableListener* Kept = SetTableListener(nullptr);
+    ~Unheard() { SetTableListener(Kept); }
+  } unheard;
   bool more = true;
   for (;;) {
     QuizRound round;
