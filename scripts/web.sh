@@ -40,7 +40,10 @@ font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/font"
 cp web/page/index.html web/page/page.css web/page/page.js web/page/picture.css web/page/picture.js \
-  build-web/wasm/hashdemo.js "$site/"
+  web/page/explanations.js build-web/wasm/hashdemo.js "$site/"
+# The explanations for learners, each language's section as HTML in a script
+# of its own, which the page loads when its panel is opened.
+node web/tools/explanations.mjs doc/explanations.md "$site"
 # The WebAssembly as text inside a script, in place of the template's WASM
 # line: a page opened from disk may not fetch a file beside it.
 {

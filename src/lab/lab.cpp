@@ -395,7 +395,15 @@ void EmptyTable() {
 }
 
 // A quiz inside the lab keeps its own pages, and leaves the lab's table and
-// random source as it found them.
+// random source as it found them (after the draw of its seed, if it drew).
+// A quiz without a seed takes one draw of the lab's random source for it, so
+// that a session stays as reproducible as the run (a script, the page's
+// replay of its keys).
+uint32_t LabSeed() {
+  RandomInt(1);
+  return RandomSeed;
+}
+
 void LabQuiz(uint32_t seed) {
   const uint32_t kept = RandomSeed;
   SetPageWait(nullptr);
@@ -469,7 +477,7 @@ bool Execute(std::string_view line) {
   }
   if (uint32_t seed = 0;
       command->Kind == Command::kQuiz &&
-      (argument.empty() ? (seed = DrawSeed(), true) : ParseSeed(argument, seed))) {
+      (argument.empty() ? (seed = LabSeed(), true) : ParseSeed(argument, seed))) {
     LabQuiz(seed);
     return true;
   }

@@ -576,20 +576,21 @@ uint32_t DrawSeed() {
   }
 }
 
-// The table's listener hears nothing of the quiz: its tables and their copies
-// go when their question or round is over, and a picture of them beside the
-// screen would hold nodes released, and show the answers before they are
-// given. The listener is back when the quiz ends (the lab goes on with it).
 void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again) {
-  TableListener* const listener = SetTableListener(nullptr);
+  // The quiz's tables are its own, and its copies go as soon as their trace
+  // is written, unreported: a listener to the table's operations (the page's
+  // picture) keeps the nodes it is handed, so it hears nothing of the quiz.
+  struct Unheard {
+    TableListener* Kept = SetTableListener(nullptr);
+    ~Unheard() { SetTableListener(Kept); }
+  } unheard;
   bool more = true;
   for (;;) {
     QuizRound round;
     MakeRound(seed, round);
     const uint32_t next = RandomSeed;
     PlayRound(round, seed, again, answers, more);
-    if (!more || !AnotherRound(answers)) break;
+    if (!more || !AnotherRound(answers)) return;
     seed = next;
   }
-  SetTableListener(listener);
 }

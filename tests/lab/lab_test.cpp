@@ -441,6 +441,16 @@ TEST_F(LabTest, AQuizInTheLabLeavesItsTableAndRandomSourceAlone) {
       << text;
 }
 
+// `z` alone takes its seed from the lab's random source: a session is as
+// reproducible with it as without.
+TEST_F(LabTest, AQuizWithoutASeedInTheLabIsTheSameInEverySession) {
+  Run({"z", "n"});
+  const std::string first = Written();
+  ASSERT_NE(first.find(" Kezdőérték: "), std::string::npos) << first;
+  Run({"z", "n"});
+  EXPECT_EQ(Written(), first);
+}
+
 TEST_F(LabTest, AnEmptyLineGivesTheNextPrompt) {
   Run({"", "   ", "f Kiss Anna"});
   EXPECT_NE(Written().find("\n> \n>    \n> f Kiss Anna\n\f"), std::string::npos) << Written();

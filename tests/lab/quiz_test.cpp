@@ -107,6 +107,28 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"PlaceZero", kChain, "Kiss Anna", "0", kMalformed, Why::kNone, kAfter}),
     CaseName());
 
+// Counts what the table's operations report.
+class CountingListener final : public TableListener {
+ public:
+  void Hashed(const HashTable&, TableOperation, NameString, int) override { ++Events; }
+  void Compared(int, int, const NameNode&) override { ++Events; }
+  void Inserted(int, int, const NameNode&) override { ++Events; }
+  void Removed(int, int, const NameNode&) override { ++Events; }
+  void Cleared(const HashTable&) override { ++Events; }
+  int Events = 0;
+};
+
+// The quiz's copies of its table go once their trace is written: a listener
+// that kept their nodes would keep released ones, so it hears nothing of the
+// quiz, and is listening again after it.
+TEST_F(TableTest, AListenerToTheTableHearsNothingOfTheQuiz) {
+  CountingListener listener;
+  TableListener* previous = SetTableListener(&listener);
+  RunQuiz([](std::string_view, std::string&) { return false; }, 1, Text().QuizSeedAgain);
+  EXPECT_EQ(listener.Events, 0);
+  EXPECT_EQ(SetTableListener(previous), &listener);
+}
+
 std::vector<std::string> QuestionsOf(uint32_t seed) {
   QuizRound round;
   MakeRound(seed, round);
@@ -164,25 +186,6 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
     for (int kind : kinds) EXPECT_GT(kind, 200) << static_cast<int>(language);
   }
   SelectLanguage(Language::kHungarian);
-  TapConsole(nullptr);
-}
-
-// A listener on the table (the page's picture) hears nothing of a round,
-// whose tables are gone when it ends, and is back afterwards.
-TEST_F(TableTest, TheTablesListenerHearsNothingOfTheQuiz) {
-  struct Heard final : TableListener {
-    void Hashed(const HashTable&, TableOperation, NameString, int) override { ++Calls; }
-    void Compared(int, int, const NameNode&) override { ++Calls; }
-    void Inserted(int, int, const NameNode&) override { ++Calls; }
-    void Removed(int, int, const NameNode&) override { ++Calls; }
-    void Cleared(const HashTable&) override { ++Calls; }
-    int Calls = 0;
-  } heard;
-  TapConsole([](std::string_view) {});
-  TableListener* const before = SetTableListener(&heard);
-  RunQuiz([](std::string_view, std::string&) { return false; }, 1, Text().QuizSeedAgain);
-  EXPECT_EQ(heard.Calls, 0);
-  EXPECT_EQ(SetTableListener(before), &heard);
   TapConsole(nullptr);
 }
 

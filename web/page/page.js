@@ -88,9 +88,9 @@
         'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
         'the run never needs Tab.',
       help2:
-        'In the lab, type a command at the prompt and Enter: f NÉV inserts a name, k NÉV finds it, ' +
-        't NÉV deletes it, l lists the table, g N inserts N generated names, u empties the table, ' +
-        'h NÉV works out a name’s hash, r draws the table, s shows the commands, v ends. ' +
+        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, ' +
+        'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
+        'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
         'The transcript is the standard run’s.',
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
@@ -142,7 +142,8 @@
   const ENTER = 13;
   const SEED_LIMIT = 2 ** 32;
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
-  const TRANSCRIPT_FILE = 'hashdemo-transcript.txt';
+  // The English one apart, for a teacher who lays the two side by side.
+  const TRANSCRIPT_FILES = { hu: 'hashdemo-transcript.txt', en: 'hashdemo-transcript-en.txt' };
   const BREAK_EXIT_CODE = 255;
   // The key replayed at the standard run's waits when an address names one:
   // the run takes any key alike.
@@ -186,17 +187,6 @@
   // The seed of the quiz's round: the address's, else one drawn.
   let quizSeed = null;
   const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-  // The languages the program speaks (it has --lang, or only Hungarian),
-  // asked once, of its --help, when the page is first in English.
-  let programLanguages = null;
-  let askedLanguages = null;
-  function askLanguages() {
-    askedLanguages ??= outputOf(['--help']).then(
-      (help) => (programLanguages = /--lang\b/.test(help) ? LANGUAGES : ['hu']),
-      () => (programLanguages = ['hu']),
-    );
-    return askedLanguages;
-  }
 
   // The address's language, else the one last shown, else Hungarian.
   function chooseLanguage() {
@@ -220,13 +210,9 @@
     return parameters;
   }
 
-  // The language the program's screen is in: the page's where the program
-  // speaks it, otherwise its own Hungarian; and the arguments that ask for it.
-  function screenLanguage() {
-    return programLanguages && programLanguages.includes(language) ? language : 'hu';
-  }
+  // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
-    return screenLanguage() === 'hu' ? [] : ['--lang', screenLanguage()];
+    return language === 'hu' ? [] : ['--lang', language];
   }
 
   // A fresh instance of the program, from the module hashdemo-wasm.js
@@ -243,17 +229,6 @@
         },
       }),
     );
-  }
-
-  // Runs the program to its end with `args`; its standard output as text.
-  function outputOf(args) {
-    const pieces = [];
-    return makeInstance({
-      arguments: args,
-      hashdemoPage: { output: (bytes) => pieces.push(new TextDecoder().decode(bytes)) },
-      print: (text) => pieces.push(text + '\n'),
-      printErr: () => {},
-    }).then(() => pieces.join(''));
   }
 
   // One run of the program: the page side of the console device in
@@ -360,8 +335,12 @@
     discard() {
       this.queue = [];
     }
+    // A wait replayed is a wait passed: a run that ends in its replay (an
+    // address at the end) has its last wait to step back to.
     replayedKey(wait) {
-      return wait <= this.replayKeys.length ? this.replayKeys[wait - 1] : -1;
+      if (wait > this.replayKeys.length) return -1;
+      this.wait = wait;
+      return this.replayKeys[wait - 1];
     }
     waiting(wait) {
       this.wait = wait;
@@ -475,7 +454,7 @@
 
   function start(programName, replayKeys) {
     if (current) current.drop();
-    rowsBox.lang = screenLanguage();
+    rowsBox.lang = language;
     current = new Run(programName, replayKeys);
     current.start();
     changed();
@@ -554,7 +533,11 @@
 
   function addressOf(run) {
     const parameters = new URLSearchParams(placeOf(run));
-    if (language !== 'hu') parameters.set('lang', language);
+    // A lab's keys are commands in a language, so its address always names
+    // it, as a quiz's does once it holds answers (yes and no are words); the
+    // standard run's place, and a quiz's seed, are the same in both.
+    const worded = run.programName === 'lab' || parameters.has('keys');
+    if (language !== 'hu' || worded) parameters.set('lang', language);
     return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
   }
 
@@ -612,6 +595,7 @@
   // main has returned once the instance is made.
   function downloadTranscript() {
     const pieces = [];
+    const file = TRANSCRIPT_FILES[language];
     makeInstance({
       arguments: [...languageArguments(), ...TRANSCRIPT_ARGUMENTS],
       hashdemoPage: { output: (bytes) => pieces.push(bytes) },
@@ -621,7 +605,7 @@
         const blob = new Blob(pieces, { type: 'text/plain;charset=utf-8' });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
-        link.download = TRANSCRIPT_FILE;
+        link.download = file;
         document.body.appendChild(link);
         link.click();
         link.remove();
@@ -649,18 +633,21 @@
     } catch {}
   }
 
-  // The page's texts in `chosen`; the run shown again at its place, where the
-  // program speaks it too.
+  // The page's texts and the program's screen in `chosen`. The standard run
+  // is shown again at its place; the lab starts anew, as its commands are
+  // words of the language they were typed in.
   function setLanguage(chosen) {
+    if (chosen === language) return;
     language = chosen;
     rememberLanguage(chosen);
     showTexts();
     if (!current) return;
-    changed();
+    if (current.programName === 'lab') {
+      start('lab', []);
+      return;
+    }
     keepPlace(current);
-    askLanguages().then(() => {
-      if (programLanguages.includes('en')) startAtAddress();
-    });
+    startAtAddress();
   }
 
   function showTexts() {
@@ -728,6 +715,7 @@
     F11: '\x1b[23~',
     F12: '\x1b[24~',
   };
+  const SCROLL_KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End', ' '];
   const selectedText = () => String(window.getSelection() || '');
 
   // The bytes for a key press, or null for one the page keeps.
@@ -780,6 +768,8 @@
     const target = event.target;
     if (event.defaultPrevented || screenBox.contains(target) || keysField.disabled || event.key === 'Tab') return;
     if (target.matches && target.matches('input, textarea, select, [contenteditable]')) return;
+    // In a panel of text the keys that scroll are the page's.
+    if (target.closest && target.closest('[data-scrolls]') && SCROLL_KEYS.includes(event.key)) return;
     const onControl = target !== document.body && target !== document.documentElement;
     if (onControl && (event.key === ' ' || event.key === 'Enter')) return;
     if (keyBytes(event) === null) return;
@@ -824,7 +814,7 @@
     language = asked;
     rememberLanguage(asked);
     showTexts();
-    askLanguages().then(startAtAddress);
+    startAtAddress();
   });
 
   // The screen's height fits the window under what stands above it (the
@@ -879,7 +869,6 @@
         keys: run.keys.slice(),
         seed: run.seed,
         language,
-        screenLanguage: rowsBox.lang,
       };
     },
     screen() {
@@ -905,10 +894,7 @@
     fontReady = true;
     if (unpainted) requestAnimationFrame(() => performance.mark('hashdemo-painted'));
   });
-  // Hungarian needs no asking.
-  (language === 'hu' ? Promise.resolve() : askLanguages()).then(() => {
-    startAtAddress();
-    focusScreen();
-    showFocus();
-  });
+  startAtAddress();
+  focusScreen();
+  showFocus();
 })();

@@ -11,25 +11,45 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { ROOT, startBrowser } from '../tools/browser.mjs';
 
-const RECORD = path.join(ROOT, 'tests/data/standard_run.screens');
 // The native program's transcript; without a native build, its checked-in copy.
 const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
-const TRANSCRIPT = path.join(ROOT, 'tests/data/standard_run.transcript');
 const WAITS = 65;
 
 // The record: "=== wait N cursor R,C" (or "=== end cursor R,C") and 25 rows.
-function readRecord() {
+function readRecord(file) {
   const screens = [];
-  for (const line of readFileSync(RECORD, 'utf8').split('\n')) {
+  for (const line of readFileSync(path.join(ROOT, 'tests/data', file), 'utf8').split('\n')) {
     const header = /^=== (.*) cursor (\d+),(\d+)$/.exec(line);
     if (header) screens.push({ title: header[1], cursor: [+header[2], +header[3]], rows: [] });
     else if (screens.length && screens.at(-1).rows.length < 25) screens.at(-1).rows.push(line);
   }
   return screens;
 }
-const record = readRecord();
-const recorded = (wait) => record[wait - 1];
+
+// The standard run in each of the page's languages: the address that asks
+// for it, its record and transcript, and what the status line says.
+const RUNS = {
+  hu: {
+    address: '',
+    record: readRecord('standard_run.screens'),
+    transcript: path.join(ROOT, 'tests/data/standard_run.transcript'),
+    transcriptFile: 'hashdemo-transcript.txt',
+    waiting: (wait) => `Billentyűre vár: ${wait}. várakozás a ${WAITS}-ből`,
+    ended: 'A bemutató véget ért, kilépési kód: 0',
+  },
+  en: {
+    address: '#lang=en',
+    record: readRecord('standard_run_en.screens'),
+    transcript: path.join(ROOT, 'tests/data/standard_run_en.transcript'),
+    transcriptFile: 'hashdemo-transcript-en.txt',
+    waiting: (wait) => `Waiting for a key: wait ${wait} of ${WAITS}`,
+    ended: 'The run ended with exit code 0',
+  },
+};
+const record = RUNS.hu.record;
+const recorded = (wait, language = 'hu') => RUNS[language].record[wait - 1];
 const recordedEnd = record[WAITS];
+const TRANSCRIPT = RUNS.hu.transcript;
 
 let session;
 before(async () => {
@@ -99,17 +119,18 @@ async function assertScreen(page, expected, label) {
   assert.deepEqual(screen.cursor, expected.cursor, `${label}: cursor`);
 }
 
-// Waits for the run to wait at `wait`, and checks its screen against the record.
-async function showsWait(page, wait, label) {
+// Waits for the run to wait at `wait`, and checks its screen against the
+// record of the run in `language`.
+async function showsWait(page, wait, label, language = 'hu') {
   await reach(page, wait);
-  await assertScreen(page, recorded(wait), label);
+  await assertScreen(page, recorded(wait, language), label);
 }
 
 const status = (page) => page.textContent('#status');
 const box = (page, selector) => page.locator(selector).boundingBox();
 const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 const noticeShown = (page) => page.evaluate(() => !document.getElementById('focus-notice').classList.contains('off'));
-const waitingText = (wait) => `Billentyűre vár: ${wait}. várakozás a ${WAITS}-ből`;
+const waitingText = RUNS.hu.waiting;
 
 // Keys that give one result each; typed one per wait, in turn.
 const ONE_KEY_PRESSES = ['a', 'Enter', ' ', '7', 'ő', 'Backspace', 'Z', 'é', 'Escape'];
@@ -128,19 +149,25 @@ async function typeAheadTo(page, wait) {
 }
 
 describe('the page', () => {
-  test('plays the standard run key by key, every screen and cursor as recorded', async () => {
-    const page = await openPage();
-    for (let wait = 1; wait <= WAITS; wait++) {
-      await showsWait(page, wait, `wait ${wait}`);
-      assert.equal(await status(page), waitingText(wait));
-      await pressOneKey(page, wait);
-    }
-    await reach(page, 'end');
-    await assertScreen(page, recordedEnd, 'end');
-    assert.equal(await status(page), 'A bemutató véget ért, kilépési kód: 0');
-    assert.deepEqual(page.errors, []);
-    await page.context().close();
-  });
+  for (const [language, run] of Object.entries(RUNS)) {
+    test(`plays the standard run key by key, every screen and cursor as recorded (${language})`, async () => {
+      const page = await openPage(session.url + run.address);
+      for (let wait = 1; wait <= WAITS; wait++) {
+        await showsWait(page, wait, `wait ${wait}`, language);
+        assert.equal(await status(page), run.waiting(wait));
+        await pressOneKey(page, wait);
+      }
+      await reach(page, 'end');
+      await assertScreen(page, run.record[WAITS], 'end');
+      assert.equal(await status(page), run.ended);
+      assert.deepEqual(
+        await page.evaluate(() => [document.documentElement.lang, document.getElementById('rows').lang]),
+        [language, language],
+      );
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
 
   test('the screen is text of the page: 25 lines for a screen reader, in Hungarian, in the bundled font', async () => {
     const page = await openPage();
@@ -268,6 +295,11 @@ describe('the page', () => {
     await page.click('#previous');
     await showsWait(page, WAITS, 'previous of the end');
     assert.equal(await status(page), waitingText(WAITS));
+    // The same from an address at the end, which replays the whole run.
+    await page.goto(session.url + '#wait=end');
+    await reach(page, 'end');
+    await page.click('#previous');
+    await showsWait(page, WAITS, 'previous of the end, opened at the end');
     await page.context().close();
   });
 
@@ -301,17 +333,20 @@ describe('the page', () => {
     await page.context().close();
   });
 
-  test('Download transcript gives the text of hashdemo --transcript', async () => {
-    const native = existsSync(NATIVE)
-      ? execFileSync(NATIVE, ['--transcript'], { env: { ...process.env, LC_ALL: 'C.UTF-8' }, stdio: ['ignore', 'pipe', 'pipe'] })
-      : readFileSync(TRANSCRIPT);
-    const page = await openPage();
-    await reach(page, 1);
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
-    assert.equal(download.suggestedFilename(), 'hashdemo-transcript.txt');
-    const text = readFileSync(await download.path());
-    assert.ok(text.equals(native), 'the downloaded transcript differs from hashdemo --transcript');
-    await page.context().close();
+  test('Download transcript gives the text of hashdemo --transcript, in the page\'s language', async () => {
+    for (const [language, run] of Object.entries(RUNS)) {
+      const args = language === 'hu' ? ['--transcript'] : ['--lang', language, '--transcript'];
+      const native = existsSync(NATIVE)
+        ? execFileSync(NATIVE, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, stdio: ['ignore', 'pipe', 'pipe'] })
+        : readFileSync(run.transcript);
+      const page = await openPage(session.url + run.address);
+      await reach(page, 1);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
+      assert.equal(download.suggestedFilename(), run.transcriptFile);
+      const text = readFileSync(await download.path());
+      assert.ok(text.equals(native), `${language}: the downloaded transcript differs from hashdemo ${args.join(' ')}`);
+      await page.context().close();
+    }
   });
 
   test('offers the lab beside the standard run: a session typed in the page', async () => {
@@ -501,9 +536,10 @@ describe('the page', () => {
     assert.ok(sizes[3] > sizes[2] * 1.3, `the screen grows with the window: ${sizes}`);
   });
 
-  test('the address holds the place: a wait, the end, a lab session; a reload keeps it', async () => {
+  test('the address holds the place: a wait, the end, a lab session, in either language; a reload keeps it', async () => {
     const lab = 'f Kiss Anna\rk Kiss Anna\r';
-    for (const [hash, check] of [
+    for (const [address, check, kept = address] of [
+      ['?lang=en#wait=40', (page) => showsWait(page, 40, 'English wait 40', 'en'), '#wait=40&lang=en'],
       ['#wait=40', (page) => showsWait(page, 40, '#wait=40')],
       [
         '#wait=end',
@@ -513,19 +549,19 @@ describe('the page', () => {
         },
       ],
       [
-        '#lab=' + encodeURIComponent(lab),
+        '#lab=' + encodeURIComponent(lab) + '&lang=hu',
         async (page) => {
           await reachIn(page, 'lab', lab.length + 1);
           assert.equal((await shown(page)).rows[3], 'Keresem a(z) "Kiss Anna", ami a(z)     2. indexü, ahol 1 elem van.');
         },
       ],
     ]) {
-      const page = await openPage(session.url + hash);
+      const page = await openPage(session.url + address);
       await check(page);
-      assert.equal(new URL(page.url()).hash, hash.replace(/'/g, '%27'));
+      assert.equal(new URL(page.url()).hash, kept.replace(/'/g, '%27'));
       await page.reload();
       await check(page);
-      assert.deepEqual(page.errors, [], hash);
+      assert.deepEqual(page.errors, [], address);
       await page.context().close();
     }
     // The place follows the run, and the link control gives it.
@@ -590,16 +626,11 @@ describe('the page', () => {
     assert.equal(await page.getAttribute('#lang-en', 'aria-pressed'), 'true');
     assert.equal(await page.textContent('#restart span'), 'Restart');
     assert.equal(await page.getAttribute('#keys', 'aria-label'), "The program's screen: type here, any key ends a wait");
-    // The place is kept; the screen is the program's, in English where the
-    // program has --lang, otherwise in its Hungarian.
-    await page.waitForFunction(() => hashdemo.state().language === 'en' && hashdemo.state().program === 'standard');
-    await reach(page, 3);
-    assert.equal(await status(page), `Waiting for a key: wait 3 of ${WAITS}`);
+    // The place is kept, and the program's screen is in English too.
+    await showsWait(page, 3, 'wait 3 in English', 'en');
+    assert.equal(await status(page), RUNS.en.waiting(3));
     assert.equal(new URL(page.url()).hash, '#wait=3&lang=en');
-    const { screenLanguage } = await page.evaluate(() => hashdemo.state());
-    assert.equal(await page.getAttribute('#rows', 'lang'), screenLanguage);
-    if (screenLanguage === 'hu') await assertScreen(page, recorded(3), 'wait 3, the program in Hungarian');
-    else assert.notEqual((await shown(page)).rows[0], recorded(3).rows[0]);
+    assert.equal(await page.getAttribute('#rows', 'lang'), 'en');
     // Remembered for the next visit; the address has the last word.
     const again = await page.context().newPage();
     await again.goto(session.url);
@@ -611,6 +642,55 @@ describe('the page', () => {
     await again.reload();
     await reach(again, 2);
     assert.equal(await again.textContent('#restart span'), 'Újrakezdés');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('in English: Previous page, the link to the screen, and the lab with its English commands', async () => {
+    const page = await openPage(session.url + '#lang=en', { permissions: ['clipboard-read', 'clipboard-write'] });
+    await typeAheadTo(page, 6);
+    await page.click('#previous');
+    await showsWait(page, 5, 'previous of English wait 5', 'en');
+    await page.click('#link');
+    const link = await page.inputValue('#link-text');
+    assert.equal(new URL(link).hash, '#wait=5&lang=en');
+    const other = await openPage(link);
+    await showsWait(other, 5, 'the English link in a fresh browser', 'en');
+    await other.context().close();
+    await page.click('#lab');
+    await reachIn(page, 'lab', 1);
+    assert.equal((await shown(page)).rows[3], '   i NAME  insert NAME   insert the name into the table');
+    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    await page.click('#screen');
+    await page.keyboard.type('i Kiss Anna\rf Kiss Anna\r');
+    await reachIn(page, 'lab', 25);
+    assert.deepEqual((await shown(page)).rows.slice(0, 8), [
+      '                             Hash table -- search',
+      '',
+      '> f Kiss Anna',
+      'Searching for "Kiss Anna" in bucket 2, which holds 1 name.',
+      '  Compared from the head on: Kiss Anna',
+      ' Found; key comparisons: 2',
+      ' So far: 1 search, 1 successful, 2 key comparisons',
+      '>',
+    ]);
+    assert.equal(new URL(page.url()).hash, '#lab=' + encodeURIComponent('i Kiss Anna\rf Kiss Anna\r') + '&lang=en');
+    // Its commands are English words: in Hungarian the lab starts anew, and
+    // its address names its language, which the page then takes.
+    await page.click('#lang-hu');
+    await reachIn(page, 'lab', 1);
+    assert.equal((await shown(page)).rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
+    assert.equal(await page.getAttribute('#rows', 'lang'), 'hu');
+    await page.keyboard.type('f Ab\r');
+    await reachIn(page, 'lab', 6);
+    const hungarianLab = page.url();
+    assert.equal(new URL(hungarianLab).hash, '#lab=f%20Ab%0D&lang=hu');
+    await page.click('#lang-en');
+    await reachIn(page, 'lab', 1);
+    await page.goto(hungarianLab.replace('#', '?reload#'));
+    await reachIn(page, 'lab', 6);
+    assert.equal((await shown(page)).rows[18], 'Fölveszem "Ab"-t');
+    assert.equal(await page.getAttribute('html', 'lang'), 'hu');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

@@ -187,12 +187,12 @@ describe('the quiz in the page', () => {
       '2/10. kérdés: a(z) 3. lista: Bradics Nóra Hány kulcshasonlítást jelent a(z) "Daku Endre" keresése?',
     );
     await page.keyboard.type('2');
-    await page.waitForFunction(() => location.hash.endsWith('%202'));
+    await page.waitForFunction(() => location.hash.includes('%202'));
     await page.reload();
     await idle(page);
     rows = await rowsOf(page);
     assert.equal(rows[4], '> 2');
-    assert.equal(new URL(page.url()).hash, '#quiz=1&keys=5%0D%202');
+    assert.equal(new URL(page.url()).hash, '#quiz=1&keys=5%0D%202&lang=hu');
     // English: the same question, the answer typed kept.
     await page.click('#lang-en');
     await page.waitForFunction(() => hashdemo.state().language === 'en' && document.getElementById('rows').lang === 'en');

@@ -1,0 +1,74 @@
+// The panel of explanations for learners, in the page's language: the
+// section of doc/explanations.md in that language, made HTML at build time
+// (explanations-hu.js, explanations-en.js). The panel is closed at first;
+// its text is loaded when it is first opened in a language, so that it
+// costs the first screen nothing.
+(function () {
+  'use strict';
+
+  const TEXTS = {
+    hu: {
+      title: 'Magyarázatok tanulóknak',
+      loading: 'Betöltöm a magyarázatokat…',
+      failed: 'A magyarázatokat nem sikerült betölteni.',
+    },
+    en: {
+      title: 'Explanations for learners',
+      loading: 'Loading the explanations…',
+      failed: 'The explanations could not be loaded.',
+    },
+  };
+  const panel = document.getElementById('explanations');
+  const title = document.getElementById('explanations-title');
+  const text = document.getElementById('explanations-text');
+  const loading = {};
+  // The language whose text the panel holds, or is loading.
+  let shown = null;
+
+  // The script that holds a language's text, loaded once (a script, not a
+  // fetch, so that the page works opened from disk too).
+  function load(language) {
+    loading[language] ??= new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `explanations-${language}.js`;
+      script.onload = () => (window.hashdemoExplanations?.[language] ? resolve() : reject());
+      script.onerror = reject;
+      document.head.append(script);
+    });
+    return loading[language];
+  }
+
+  function pageLanguage() {
+    return document.documentElement.lang === 'en' ? 'en' : 'hu';
+  }
+
+  function show() {
+    const language = pageLanguage();
+    title.textContent = TEXTS[language].title;
+    if (!panel.open || shown === language) return;
+    shown = language;
+    text.lang = language;
+    text.setAttribute('aria-busy', 'true');
+    text.textContent = TEXTS[language].loading;
+    load(language).then(
+      () => {
+        if (shown !== language) return;
+        text.innerHTML = window.hashdemoExplanations[language];
+        text.removeAttribute('aria-busy');
+      },
+      () => {
+        // Tried again at the next opening.
+        delete loading[language];
+        if (shown !== language) return;
+        shown = null;
+        text.textContent = TEXTS[language].failed;
+        text.removeAttribute('aria-busy');
+      },
+    );
+  }
+
+  panel.addEventListener('toggle', show);
+  // The page's language is its html element's (page.js sets it).
+  new MutationObserver(show).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
+  show();
+})();
