@@ -207,6 +207,33 @@ describe('the quiz in the page', () => {
     await page.context().close();
   });
 
+  test('fits a phone upright and sideways with its seed and New round, the keyboard up for answers', async () => {
+    for (const [width, height] of [
+      [390, 844],
+      [844, 390],
+    ]) {
+      const page = await openPage('#quiz=4294967295', { viewport: { width, height }, isMobile: true, hasTouch: true });
+      const fit = await page.evaluate(() => {
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          lastRow: box('#rows > div:last-child'),
+          newRound: box('#new-round'),
+          next: box('#next'),
+          inputMode: document.getElementById('keys').inputMode,
+        };
+      });
+      const label = `${width}x${height}`;
+      assert.ok(fit.scrollWidth <= width, `${label}: no sideways scrolling`);
+      for (const name of ['lastRow', 'newRound', 'next']) assert.ok(fit[name].bottom <= height, `${label}: ${name} in the height`);
+      assert.equal(fit.inputMode, 'text');
+      assert.equal(await page.textContent('#seed'), '4294967295');
+      await page.tap('#new-round');
+      await page.waitForFunction(() => hashdemo.state().seed !== 4294967295);
+      await page.context().close();
+    }
+  });
+
   test('the quiz by its access key; New round draws a seed that gives its round again, Restart keeps it', async () => {
     const context = await session.browser.newContext();
     const page = await context.newPage();
