@@ -794,7 +794,8 @@
   buttons.link.addEventListener('click', showLink);
   buttons.standard.addEventListener('click', () => start('standard', []));
   buttons.lab.addEventListener('click', () => start('lab', []));
-  // The quiz goes on with the round shown; New round draws a seed.
+  // The quiz starts the round of the seed it last had (one drawn the first
+  // time); New round draws another.
   buttons.quiz.addEventListener('click', () => {
     quizSeed ??= drawSeed();
     start('quiz', []);
