@@ -8,6 +8,9 @@
 #include "console/cp852.h"
 #include "console/keys.h"
 #include "console/pages.h"
+#include "lab/command_words.h"
+#include "lab/design_lab.h"
+#include "lab/design_texts.h"
 #include "lab/quiz.h"
 #include "names/name_generator.h"
 #include "names/random.h"
@@ -72,14 +75,6 @@ ProbeTotals deletions;
 // The session's lines, which a quiz's answers come from too.
 const CommandLines* lines = nullptr;
 
-bool SameWord(std::string_view typed, std::string_view word) {
-  if (typed.size() != word.size()) return false;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (FoldLetter(typed[i]) != FoldLetter(word[i])) return false;
-  }
-  return true;
-}
-
 const CommandWord& WordsOf(const CommandOf& command) {
   return Text().*command.Words;
 }
@@ -87,7 +82,8 @@ const CommandWord& WordsOf(const CommandOf& command) {
 const CommandOf* FindCommand(std::string_view typed) {
   for (const CommandOf& command : kCommands) {
     const CommandWord& words = WordsOf(command);
-    if (SameWord(typed, std::string_view(&words.Letter, 1)) || SameWord(typed, words.Word)) {
+    if (SameCommandWord(typed, std::string_view(&words.Letter, 1)) ||
+        SameCommandWord(typed, words.Word)) {
       return &command;
     }
   }
@@ -101,6 +97,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 int NamesInTable() {
+  if (DesignChosen()) return DesignNames();
   int names = 0;
   for (const Bucket& bucket : table) names += bucket.Count;
   return names;
@@ -325,6 +322,19 @@ void SearchProbe(HashTable& probed, NameString key, bool& found) {
   SearchName(probed, key, found);
 }
 
+// The program's table's operations, the design workbench kept in step, or
+// the chosen design's.
+void Insert(NameString name) {
+  if (DesignChosen()) return DesignInsert(name);
+  InsertName(table, name);
+  NoteInserted(name);
+}
+
+void DeleteProbe(HashTable& probed, NameString key, bool& found) {
+  DeleteName(probed, key, found);
+  if (found) NoteDeleted(key);
+}
+
 // The probe's trace, then its outcome and the totals of its kind so far.
 void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabProbeTexts& texts) {
   const TextTable& text = Text();
@@ -383,6 +393,7 @@ void ReleaseTable() {
     }
   }
   ClearTable(table);
+  NoteEmptied();
 }
 
 void EmptyTable() {
@@ -394,8 +405,6 @@ void EmptyTable() {
   NewLine();
 }
 
-// A quiz inside the lab keeps its own pages, and leaves the lab's table and
-// random source as it found them (after the draw of its seed, if it drew).
 // A quiz without a seed takes one draw of the lab's random source for it, so
 // that a session stays as reproducible as the run (a script, the page's
 // replay of its keys).
@@ -404,6 +413,8 @@ uint32_t LabSeed() {
   return RandomSeed;
 }
 
+// A quiz inside the lab keeps its own pages, and leaves the lab's table and
+// random source as it found them (after the draw of its seed, if it drew).
 void LabQuiz(uint32_t seed) {
   const uint32_t kept = RandomSeed;
   SetPageWait(nullptr);
@@ -438,6 +449,25 @@ bool Execute(std::string_view line) {
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
   const CommandOf* command = FindCommand(word);
+  if (!command && IsDesignCommand(word)) {
+    answer_title = Text().LabTitle;
+    switch (DesignAnswerOf(word, argument)) {
+      case DesignAnswer::kHelpPage:
+        ShowPage(answer_title, 0);
+        break;
+      case DesignAnswer::kPage:
+        ShowPage(answer_title, 0);
+        WriteText(kLabPrompt);
+        WriteText(line);
+        NewLine();
+        break;
+      case DesignAnswer::kLines:
+        StartAnswer(answer_title, line);
+        break;
+    }
+    RunDesignCommand(word, argument);
+    return true;
+  }
   if (!command) {
     constexpr std::size_t kShown = 20;
     answer_title = Text().LabTitle;
@@ -458,12 +488,23 @@ bool Execute(std::string_view line) {
         return true;
       case Command::kList:
         answer_title = Text().ListTitle;
-        PrintTable(table, ListingWaits{0, false});
+        if (DesignChosen()) {
+          DesignList();
+        } else {
+          PrintTable(table, ListingWaits{0, false});
+        }
         NewLine();
         return true;
       default:
         break;
     }
+  }
+  // The drawing and the worked hash are the program's table's; once the
+  // names are in a design of the workbench they would show an empty table.
+  if (DesignChosen() && (command->Kind == Command::kDraw || command->Kind == Command::kHash)) {
+    StartAnswer(answer_title, line);
+    WriteLine(DesignText().ProgramDesignOnly);
+    return true;
   }
   if (command->Kind == Command::kDraw && argument.empty()) {
     StartAnswer(answer_title, line, kBucketCount + 3);
@@ -484,21 +525,23 @@ bool Execute(std::string_view line) {
   StartAnswer(answer_title, line);
   switch (command->Kind) {
     case Command::kInsert:
-      if (NameIsGood(argument) && RoomFor(1)) InsertName(table, MakeName(argument));
+      if (NameIsGood(argument) && RoomFor(1)) Insert(MakeName(argument));
       break;
     case Command::kSearch:
       if (NameIsGood(argument)) {
-        ProbeAndCount(SearchProbe, MakeName(argument), searches, Text().LabSearched);
+        ProbeAndCount(DesignChosen() ? DesignSearch : SearchProbe, MakeName(argument), searches,
+                      Text().LabSearched);
       }
       break;
     case Command::kDelete:
       if (NameIsGood(argument)) {
-        ProbeAndCount(DeleteName, MakeName(argument), deletions, Text().LabDeleted);
+        ProbeAndCount(DesignChosen() ? DesignDelete : DeleteProbe, MakeName(argument), deletions,
+                      Text().LabDeleted);
       }
       break;
     case Command::kGenerate:
       if (int count = 0; ParseCount(argument, count)) {
-        for (int i = 0; i < count; ++i) InsertName(table, MakeRandomName());
+        for (int i = 0; i < count; ++i) Insert(MakeRandomName());
       }
       break;
     case Command::kQuiz:
@@ -521,24 +564,9 @@ bool Execute(std::string_view line) {
 
 }  // namespace
 
-char FoldLetter(char c) {
-  constexpr struct {
-    std::string_view Accented;
-    char Plain;
-  } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
-                {Cp852Text<"éÉ">, 'e'},
-                {Cp852Text<"íÍ">, 'i'},
-                {Cp852Text<"óÓöÖôÔőŐ">, 'o'},
-                {Cp852Text<"úÚüÜűŰ">, 'u'}};
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  for (const auto& fold : kFolds) {
-    if (fold.Accented.find(c) != std::string_view::npos) return fold.Plain;
-  }
-  return c;
-}
-
 void RunLab(const CommandLines& next_line) {
   LabPages pages;
+  StartDesignSession();
   lines = &next_line;
   ReleaseTable();
   searches = {};

@@ -25,10 +25,6 @@ constexpr int kLabLineLength = 77;
 constexpr int kLabCapacity = 1000;
 constexpr int kMostGenerated = 100;
 
-// A CP852 letter as a typed word is matched: lower case, accents off, so
-// "FÖLVESZ", "folvesz" and "f" all name fölvesz (and "INSERT" insert).
-char FoldLetter(char c);
-
 // Gets the next command line: writes `prompt` and the line's text at the
 // cursor (at column 1), leaves the cursor after them and gives the text in
 // CP852. `line` comes holding the letters typed at the page waits of the last

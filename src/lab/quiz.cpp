@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/pages.h"
+#include "lab/command_words.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "texts/texts.h"

@@ -44,6 +44,9 @@ struct ListingWaits {
   bool AtEnd = true;
 };
 void PrintTable(const HashTable& table, ListingWaits waits = {});
+// The listing's statistics rows, after an empty row, for chains of
+// `buckets` buckets (the lab's designs list other sizes alike).
+void PrintChainStatistics(int total, int colliding, int minimum, int maximum, int buckets);
 // Walk the key's chain with a two-line trace and set `found`. DeleteName also
 // unlinks and releases the first node that holds the key.
 void SearchName(const HashTable& table, NameString key, bool& found);

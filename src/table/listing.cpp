@@ -40,6 +40,12 @@ void PrintTable(const HashTable& table, ListingWaits waits) {
     NewLine();
     if (CursorRow() >= kListPageRow) ShowPage(text.ListTitle, -1);
   }
+  PrintChainStatistics(total, colliding, minimum, maximum, kBucketCount);
+  if (waits.AtEnd) WaitKey();
+}
+
+void PrintChainStatistics(int total, int colliding, int minimum, int maximum, int buckets) {
+  const TextTable& text = Text();
   // The cursor stands at column 1, so this leaves one empty row.
   WriteText("\r\n");
   WriteText(text.ListTotal);
@@ -53,7 +59,6 @@ void PrintTable(const HashTable& table, ListingWaits waits) {
   WriteText(text.ListLongest);
   WriteInt(maximum, text.ListLengthWidth);
   WriteText(text.ListAverage);
-  WriteReal(total / 16.0, text.ListAverageWidth, 2);
+  WriteReal(static_cast<double>(total) / buckets, text.ListAverageWidth, 2);
   NewLine();
-  if (waits.AtEnd) WaitKey();
 }

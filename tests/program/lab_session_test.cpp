@@ -263,4 +263,31 @@ TEST_F(LabSession, TheKeyThatTurnsAPageStartsTheNextCommand) {
   EXPECT_EQ(terminal_.Row(5), "    2(1):Chák József");
 }
 
+// A design of open addressing typed at the keyboard: each probe slot by
+// slot, the tombstone a deletion leaves passed by the next search.
+TEST_F(LabSession, OpenAddressingNarratesEveryProbe) {
+  StartLab();
+  Type("e lin\r");
+  Type("m 8\r");
+  Type("f Kiss Anna\r");
+  Type("f Kiss Nana\r");
+  Type("t Kiss Anna\r");
+  EXPECT_EQ(terminal_.Row(13), "  a(z) 2. helytől, próbálom: 2 Kiss Anna, 3 üres");
+  EXPECT_EQ(terminal_.Row(17), "  Próbálom: 2 Kiss Anna");
+  EXPECT_EQ(terminal_.Row(18), "  -> a(z) 2. helyre törölt jelet tettem.");
+  Type("k Kiss Nana\r");
+  EXPECT_TRUE(e2e::ScreenIs(terminal_,
+                            {
+                                "                         Táblázat -- keresés táblában",
+                                "",
+                                "> k Kiss Nana",
+                                "Keresem a(z) \"Kiss Nana\", ami a(z)     2. helyen kezdődik.",
+                                "  Próbálom: 2 törölt, 3 Kiss Nana",
+                                " Megvan; kulcshasonlítások száma:2",
+                                " Eddig: 1 keresés, 1 sikeres, 2 kulcshasonlítás",
+                                ">",
+                            },
+                            CursorPos{8, 3}));
+}
+
 }  // namespace

@@ -1,0 +1,106 @@
+// The walk every open-addressing strategy shares. An insertion takes the
+// first slot of its sequence that holds no name (an empty slot or a
+// tombstone); a search passes tombstones and names that differ and stops at
+// the key or at an empty slot; a deletion leaves a tombstone, so that the
+// names beyond it on other sequences are still found.
+
+#include "design/strategies.h"
+
+namespace design {
+
+OpenAddressingTable::OpenAddressingTable(HashFunction hash, int size)
+    : size_(size), states_(size, SlotState::kEmpty), slots_(size), hash_(hash) {}
+
+Trace OpenAddressingTable::Start(const NameString& name) const {
+  Trace trace;
+  uint32_t h = HashValue(hash_, name);
+  trace.Home = static_cast<int>(h % static_cast<uint32_t>(size_));
+  trace.Step = StepOf(h);
+  return trace;
+}
+
+int OpenAddressingTable::Seek(int home, int step, const NameString* key, int copies, Trace* trace,
+                              int& met) const {
+  met = 0;
+  long long period = Period(step);
+  for (long long i = 0; i < period; ++i) {
+    int slot = SlotOf(home, step, i);
+    SlotState state = states_[slot];
+    if (trace) trace->Visited.push_back({slot, state, slots_[slot]});
+    if (state == SlotState::kEmpty) return -1;
+    if (state == SlotState::kTombstone) continue;
+    ++met;
+    if (key && slots_[slot] == *key && copies-- == 0) return slot;
+  }
+  return -1;
+}
+
+Trace OpenAddressingTable::Insert(const NameString& name) {
+  Trace trace = Start(name);
+  long long period = Period(trace.Step);
+  for (long long i = 0; i < period; ++i) {
+    int slot = SlotOf(trace.Home, trace.Step, i);
+    trace.Visited.push_back({slot, states_[slot], slots_[slot]});
+    if (states_[slot] == SlotState::kName) continue;
+    if (states_[slot] == SlotState::kTombstone) --tombstones_;
+    states_[slot] = SlotState::kName;
+    slots_[slot] = name;
+    ++names_;
+    trace.Result = Outcome::kInserted;
+    trace.Slot = slot;
+    return trace;
+  }
+  trace.Result = names_ == size_ ? Outcome::kFull : Outcome::kNoReachableSlot;
+  return trace;
+}
+
+Trace OpenAddressingTable::Reach(const NameString& key, int copies) const {
+  Trace trace = Start(key);
+  int met = 0;
+  trace.Slot = Seek(trace.Home, trace.Step, &key, copies, &trace, met);
+  trace.Result = trace.Slot >= 0 ? Outcome::kFound : Outcome::kMissed;
+  trace.Comparisons = CostOf(met);
+  return trace;
+}
+
+Trace OpenAddressingTable::Delete(const NameString& key) {
+  Trace trace = Search(key);
+  if (trace.Result == Outcome::kFound) {
+    states_[trace.Slot] = SlotState::kTombstone;
+    ++tombstones_;
+    --names_;
+    trace.Result = Outcome::kDeleted;
+  }
+  return trace;
+}
+
+std::vector<NameString> OpenAddressingTable::At(int i) const {
+  if (states_[i] != SlotState::kName) return {};
+  return {slots_[i]};
+}
+
+int OpenAddressingTable::MissCost(int home, int step) const {
+  int met = 0;
+  Seek(home, step, nullptr, 0, nullptr, met);
+  return CostOf(met);
+}
+
+Prediction OpenAddressingPrediction(int names, int size, double (*hit_probes)(double a),
+                                    double (*miss_probes)(double a)) {
+  Prediction p;
+  double a = static_cast<double>(names) / size;
+  if (a >= 1) return p;
+  p.HitDefined = names > 0;
+  if (p.HitDefined) p.Hit = hit_probes(a) + 1;
+  p.MissDefined = true;
+  p.Miss = miss_probes(a) - 1 + a;
+  return p;
+}
+
+double OpenAddressingTable::MeasuredMissCost() const {
+  long long total = 0;
+  for (int home = 0; home < size_; ++home) total += MissCost(home, 0);
+  return static_cast<double>(total) / size_;
+}
+
+}  // namespace design

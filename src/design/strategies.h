@@ -1,0 +1,82 @@
+#pragma once
+// Inside the workbench: the strategies' files and what they share.
+
+#include <memory>
+
+#include "design/design.h"
+
+namespace design {
+
+std::unique_ptr<CollisionTable> MakeChaining(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeLinearProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeQuadraticProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeTriangularProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeDoubleHashing(HashFunction hash, int size);
+
+Prediction PredictChaining(int names, int size);
+Prediction PredictLinearProbing(int names, int size);
+// Quadratic and triangular probing: the textbook's figures for probing
+// whose sequence depends on the home slot alone (secondary clustering).
+Prediction PredictSecondaryClustering(int names, int size);
+Prediction PredictDoubleHashing(int names, int size);
+
+// The slots of a table without chains, and the walk every open-addressing
+// strategy shares; a strategy gives its probe sequence.
+class OpenAddressingTable : public CollisionTable {
+ public:
+  OpenAddressingTable(HashFunction hash, int size);
+  Trace Insert(const NameString& name) override;
+  Trace Reach(const NameString& key, int copies) const override;
+  Trace Delete(const NameString& key) override;
+  int Size() const override { return size_; }
+  int Names() const override { return names_; }
+  int Tombstones() const override { return tombstones_; }
+  std::vector<NameString> At(int i) const override;
+  SlotState StateAt(int i) const override { return states_[i]; }
+  double MeasuredMissCost() const override;
+
+ protected:
+  // The step of a name whose hash value is `hash`; 0 when the sequence has
+  // none.
+  virtual int StepOf(uint32_t /*hash*/) const { return 0; }
+  // The offset of the i-th slot of the sequence from the home slot, i from 0.
+  virtual long long Offset(long long i, int step) const = 0;
+  // How many slots a probe may visit: enough for its sequence to reach every
+  // slot it ever reaches.
+  virtual long long Period(int /*step*/) const { return size_; }
+  int SlotOf(int home, int step, long long i) const {
+    return static_cast<int>((home + Offset(i, step) % size_) % size_);
+  }
+  // The cost of a search for a name the table does not hold, from `home`.
+  int MissCost(int home, int step) const;
+
+  int size_;
+  std::vector<SlotState> states_;
+  std::vector<NameString> slots_;
+
+ private:
+  // Walks the key's sequence until the key's copy after `copies` others, an
+  // empty slot or the period's end; that copy's slot or -1. Null `key`: a
+  // name the table lacks.
+  int Seek(int home, int step, const NameString* key, int copies, Trace* trace, int& met) const;
+  Trace Start(const NameString& name) const;
+
+  HashFunction hash_;
+  int names_ = 0;
+  int tombstones_ = 0;
+};
+
+// The textbook's expected probes of open addressing for a hit and a miss at
+// load factor a (0 <= a < 1), converted to the counting rule: a hit costs its
+// probes + 1; a miss, whose last probe is the empty slot, costs its probes
+// - 1 (the names it met) and 1 more unless its home slot is empty, which it
+// is with probability 1 - a. A full table has no figure.
+Prediction OpenAddressingPrediction(int names, int size, double (*hit_probes)(double a),
+                                    double (*miss_probes)(double a));
+
+// The comparisons a probe that met `met` names costs.
+inline int CostOf(int met) {
+  return met > 0 ? met + 1 : 0;
+}
+
+}  // namespace design

@@ -1,0 +1,147 @@
+#pragma once
+// The texts of the lab's design commands, by one name each; each language's
+// texts in a file of their own (design_texts_hu.cpp, design_texts_en.cpp).
+// CP852 bytes, written in UTF-8 in the source.
+
+#include <span>
+#include <string_view>
+
+#include "design/design.h"
+#include "texts/texts.h"
+
+struct DesignTexts {
+  // The commands.
+  CommandWord Show;      // the design and the design commands
+  CommandWord Size;      // N
+  CommandWord Hash;      // a hash function's word
+  CommandWord Strategy;  // a strategy's word
+  CommandWord Growth;    // a growth's word and a limit
+  CommandWord Measure;   // the statistics
+  CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
+  std::span<const std::string_view> HelpPage;
+
+  // The choices, in the order of design::kHashFunctions, kStrategies and
+  // Resize; each is named by its word or any beginning of it that no other
+  // word of its kind shares.
+  std::string_view HashWords[5];
+  std::string_view HashNames[5];  // as the design shows them
+  std::string_view StrategyWords[5];
+  std::string_view StrategyNames[5];
+  std::string_view GrowthWords[3];
+  std::string_view GrowthNames[3];
+
+  // The design, in two rows: DesignHeading m unit HashLabel hash
+  // StrategyLabel strategy, then GrowthLabel growth [LimitLabel limit]
+  // NamesLabel n ".".
+  std::string_view DesignHeading;
+  std::string_view BucketsUnit;
+  std::string_view SlotsUnit;
+  std::string_view HashLabel;
+  std::string_view StrategyLabel;
+  std::string_view GrowthLabel;
+  std::string_view LimitLabel;
+  std::string_view NamesLabel;
+  // Answers to a change: Rebuilt n RebuiltEnd, or Refused name RefusedEnd.
+  std::string_view Rebuilt;
+  CountedText RebuiltEnd;
+  std::string_view Refused;
+  std::string_view RefusedEnd;
+  // The answer to the drawing and the worked hash in a design of its own.
+  std::string_view ProgramDesignOnly;
+  std::string_view SizeRange;
+  std::string_view UnknownChoice;
+  std::string_view LimitRange;
+
+  // The traces of open addressing: an insertion's line 2 is InsertFrom home
+  // FromEnd [StepLabel step] InsertTrying and the slots visited, each its
+  // number and what it held; a search's line 1 ends ProbeFromEnd [StepLabel
+  // step] ".", its line 2 is Trying and the slots.
+  std::string_view InsertFrom;
+  std::string_view FromEnd;
+  std::string_view StepLabel;
+  std::string_view InsertTrying;
+  std::string_view Trying;
+  std::string_view Empty;
+  std::string_view Tombstone;
+  std::string_view Placed;  // the slot follows, then PlacedEnd
+  std::string_view PlacedEnd;
+  std::string_view NoReachable;
+  std::string_view Full;
+  // Line 1 of a search or deletion: the key, then SearchFrom or DeleteFrom,
+  // the home slot in the program's field and ProbeFromEnd.
+  std::string_view SearchFrom;
+  std::string_view DeleteFrom;
+  std::string_view ProbeFromEnd;
+  std::string_view Buried;  // after a deletion: the slot follows, then BuriedEnd
+  std::string_view BuriedEnd;
+  // A growth: GrowLoad limit GrowAbove, then GrowSizes m GrowArrow m'
+  // GrowNames n RebuiltEnd, or GrowFailed.
+  std::string_view GrowLoad;
+  std::string_view GrowAbove;
+  std::string_view GrowSizes;
+  std::string_view GrowArrow;
+  std::string_view GrowNames;
+  std::string_view GrowFailed;
+
+  // The listing of open addressing: a row a slot (a run of empty slots in
+  // one row), a name with ListHome and its home slot ")"; then the counts.
+  std::string_view ListTombstone;
+  std::string_view ListHome;
+  std::string_view ListNames;
+  std::string_view ListTombstones;
+  std::string_view ListEmpties;
+  std::string_view ListLoad;
+
+  // The statistics.
+  std::string_view MeasureHeading;  // the load factor follows
+  std::span<const std::string_view> Rule;
+  std::string_view Columns;
+  std::string_view Hit;
+  std::string_view Miss;
+  std::string_view NoFigure;
+  std::string_view EmptyBuckets;
+  std::string_view EmptySlots;
+  std::string_view Tombstones;
+  std::string_view CollidingChains;
+  std::string_view CollidingSlots;
+  std::string_view LongestChain;
+  std::string_view LongestCluster;
+  std::string_view LongestProbe;
+  std::string_view ChainTable;
+  // SpreadLabel df SpreadFreedom, then SpreadStatistic X SpreadCritical x
+  // and the verdict.
+  std::string_view SpreadLabel;
+  std::string_view SpreadFreedom;
+  std::string_view SpreadStatistic;
+  std::string_view SpreadCritical;
+  std::string_view SpreadEven;
+  std::string_view SpreadUneven;
+  std::string_view SpreadRough;
+  std::string_view OneBucket;
+  std::string_view SpreadUntested;
+
+  // The comparison: CompareHeading n CompareHeadingEnd, the columns, a row
+  // a strategy (a design that cannot hold the names: CompareUnplaced name
+  // RefusedEnd).
+  std::string_view CompareHeading;
+  std::string_view CompareHeadingEnd;
+  std::span<const std::string_view> CompareColumns;
+  std::string_view CompareUnplaced;
+  std::string_view CompareUnplacedEnd;
+};
+
+// The predictions' formulas, in the order of design::kStrategies: the
+// textbook's, then what the counting rule changes (a = n/m), in every
+// language alike.
+constexpr std::string_view kHitFormulas[] = {"1 + a/2 - a/(2n), +1", "(1 + 1/(1-a))/2, +1",
+                                             "1 - ln(1-a) - a/2, +1", "1 - ln(1-a) - a/2, +1",
+                                             "ln(1/(1-a))/a, +1"};
+constexpr std::string_view kMissFormulas[] = {"a, +1 - (1 - 1/m)^n", "(1 + 1/(1-a)^2)/2, -1 + a",
+                                              "1/(1-a) - a - ln(1-a), -1 + a",
+                                              "1/(1-a) - a - ln(1-a), -1 + a", "1/(1-a), -1 + a"};
+
+extern const DesignTexts kHungarianDesignTexts;
+extern const DesignTexts kEnglishDesignTexts;
+
+// The texts of the language the program writes in (texts/texts.h).
+const DesignTexts& DesignText();

@@ -1,0 +1,248 @@
+#include "design/design.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "case_names.h"
+#include "design_support.h"
+#include "table/hash_table.h"
+
+namespace design {
+namespace {
+
+struct HashCase {
+  std::string Name;
+  HashFunction Function;
+  std::string Text;
+  uint32_t Value;
+};
+
+class HashValueTest : public testing::TestWithParam<HashCase> {};
+
+TEST_P(HashValueTest, GivesTheStatedFormulasValue) {
+  EXPECT_EQ(HashValue(GetParam().Function, MakeName(GetParam().Text)), GetParam().Value);
+}
+
+// "ab" is the bytes 97 and 98; the empty name gives each function's start.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, HashValueTest,
+    testing::Values(HashCase{"XorAb", HashFunction::kXor, "ab", 97 ^ 98},
+                    HashCase{"XorHighBytes", HashFunction::kXor, "\xA0\x82", 0xA0 ^ 0x82},
+                    HashCase{"SumAb", HashFunction::kSum, "ab", 195},
+                    HashCase{"SumHighBytes", HashFunction::kSum, "\xA0\x82", 0xA0 + 0x82},
+                    HashCase{"PolynomialAb", HashFunction::kPolynomial, "ab", 97 * 31 + 98},
+                    HashCase{"PolynomialEmpty", HashFunction::kPolynomial, "", 0},
+                    HashCase{"Djb2Ab", HashFunction::kDjb2, "ab", (5381 * 33 + 97) * 33 + 98},
+                    HashCase{"Djb2Empty", HashFunction::kDjb2, "", 5381},
+                    HashCase{"Fnv1aAb", HashFunction::kFnv1a, "ab", 1294271946u},
+                    HashCase{"Fnv1aEmpty", HashFunction::kFnv1a, "", 2166136261u},
+                    // 32 bytes of 0xFF: the polynomial wraps at 32 bits.
+                    HashCase{"PolynomialWraps", HashFunction::kPolynomial, std::string(32, '\xFF'),
+                             [] {
+                               uint32_t h = 0;
+                               for (int i = 0; i < 32; ++i) h = h * 31u + 0xFF;
+                               return h;
+                             }()}),
+    CaseName());
+
+TEST(ProgramDesign, PlacesTheStandardNamesAsTheProgramsTableDoes) {
+  Workbench bench;
+  ASSERT_TRUE(IsProgramDesign(bench.Current()));
+  for (const NameString& name : StandardNames()) {
+    Trace trace = bench.Insert(name);
+    EXPECT_EQ(trace.Home, HashName(name));
+  }
+  const int kCounts[16] = {7, 4, 7, 9, 7, 4, 2, 6, 4, 6, 10, 5, 8, 6, 5, 10};
+  for (int b = 0; b < 16; ++b) EXPECT_EQ(bench.Table().At(b).size(), kCounts[b]) << b;
+}
+
+// The first search and the 30th deletion of the standard run, as the
+// program counts them: 10 and 4 comparisons.
+TEST(Chaining, CountsComparisonsAsTheProgramDoes) {
+  std::vector<NameString> names = StandardNames();
+  Workbench bench;
+  for (const NameString& name : names) bench.Insert(name);
+  Trace hit = bench.Search(MakeName("Ivacs J\xA3lia"));
+  EXPECT_EQ(hit.Result, Outcome::kFound);
+  EXPECT_EQ(hit.Home, 3);
+  EXPECT_EQ(hit.Visited.size(), 9u);
+  EXPECT_EQ(hit.Comparisons, 10);
+
+  // "Kiss Anan" has the bytes of "Kiss Anna", so their bucket; "Kiss Annb"
+  // hashes to an empty one.
+  Workbench one;
+  one.Insert(MakeName("Kiss Anna"));
+  EXPECT_EQ(one.Search(MakeName("Kiss Anan")).Comparisons, 2);
+  Trace empty = one.Search(MakeName("Kiss Annb"));
+  EXPECT_TRUE(empty.Visited.empty());
+  EXPECT_EQ(empty.Comparisons, 0);
+}
+
+Design OpenDesign(Strategy strategy, int size, HashFunction hash = HashFunction::kSum) {
+  Design design;
+  design.Size = size;
+  design.Hash = hash;
+  design.Collision = strategy;
+  return design;
+}
+
+// On 16 slots i*i modulo 16 is 0, 1, 4 or 9: four names of one home fill
+// what they can reach, and the fifth finds no slot while twelve are free,
+// after the offsets of i = 0 to 8.
+TEST(QuadraticProbing, SaysWhenNoFreeSlotCanBeReachedAndChangesNothing) {
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kQuadratic, 16)));
+  std::vector<NameString> names = SameSumNames(5);
+  std::set<int> slots;
+  for (int i = 0; i < 4; ++i) {
+    Trace trace = bench.Insert(names[i]);
+    ASSERT_EQ(trace.Result, Outcome::kInserted);
+    slots.insert((trace.Slot - trace.Home + 16) % 16);
+  }
+  EXPECT_EQ(slots, (std::set<int>{0, 1, 4, 9}));
+  Trace fifth = bench.Insert(names[4]);
+  EXPECT_EQ(fifth.Result, Outcome::kNoReachableSlot);
+  EXPECT_EQ(fifth.Visited.size(), 9u);  // i = 0 to 8
+  EXPECT_EQ(bench.Table().Names(), 4);
+  EXPECT_EQ(bench.Held().size(), 4u);
+  EXPECT_EQ(bench.Search(names[4]).Result, Outcome::kMissed);
+}
+
+// On 2^k slots names of one home fill every slot, and one more finds the
+// table full.
+TEST(TriangularProbing, ReachesEverySlotOfATableOfTwoToTheK) {
+  for (int size : {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}) {
+    Workbench bench;
+    ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kTriangular, size)));
+    std::vector<NameString> names = SameSumNames(size + 1);
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(size + 1));
+    for (int i = 0; i < size; ++i) {
+      ASSERT_EQ(bench.Insert(names[i]).Result, Outcome::kInserted) << size << " " << i;
+    }
+    Trace extra = bench.Insert(names[size]);
+    EXPECT_EQ(extra.Result, Outcome::kFull) << size;
+    EXPECT_EQ(extra.Visited.size(), static_cast<std::size_t>(size)) << size;
+  }
+}
+
+// Double hashing's step 1 + (H mod (m - 1)), and 1 on one or two slots.
+TEST(DoubleHashing, StepsByTheSecondHash) {
+  for (int size : {1, 2, 3, 13, 16}) {
+    Workbench bench;
+    ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kDouble, size)));
+    NameString name = MakeName("ab");
+    Trace trace = bench.Insert(name);
+    int expected = size > 2 ? 1 + 195 % (size - 1) : 1;
+    EXPECT_EQ(trace.Step, expected) << size;
+    EXPECT_EQ(trace.Home, 195 % size) << size;
+  }
+  // The names of SameSumNames have H = 291: on 15 slots the step is
+  // 1 + 291 mod 14 = 12, which reaches 5 slots; a sixth name finds none.
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kDouble, 15)));
+  std::vector<NameString> names = SameSumNames(6);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(bench.Insert(names[i]).Result, Outcome::kInserted) << i;
+  }
+  Trace sixth = bench.Insert(names[5]);
+  EXPECT_EQ(sixth.Result, Outcome::kNoReachableSlot);
+  EXPECT_EQ(sixth.Visited.size(), 5u);
+}
+
+// A deletion leaves a tombstone: a name past it is still found, the
+// tombstone is counted, and the next insertion on its sequence takes it.
+TEST(OpenAddressing, DeletesByTombstone) {
+  for (Strategy strategy :
+       {Strategy::kLinear, Strategy::kQuadratic, Strategy::kTriangular, Strategy::kDouble}) {
+    Workbench bench;
+    ASSERT_TRUE(bench.Redesign(OpenDesign(strategy, 17)));
+    std::vector<NameString> names = SameSumNames(3);
+    for (const NameString& name : names) bench.Insert(name);
+    Trace deleted = bench.Delete(names[0]);
+    ASSERT_EQ(deleted.Result, Outcome::kDeleted);
+    EXPECT_EQ(bench.Table().StateAt(deleted.Slot), SlotState::kTombstone);
+    EXPECT_EQ(bench.Table().Tombstones(), 1);
+    Trace found = bench.Search(names[2]);
+    EXPECT_EQ(found.Result, Outcome::kFound);
+    EXPECT_EQ(found.Visited.front().State, SlotState::kTombstone);
+    // The tombstone is passed, not compared: one name met, then the key.
+    EXPECT_EQ(found.Comparisons, 3);
+    Trace again = bench.Insert(names[0]);
+    EXPECT_EQ(again.Slot, deleted.Slot);
+    EXPECT_EQ(bench.Table().Tombstones(), 0);
+  }
+}
+
+struct GrowthCase {
+  std::string Name;
+  Resize Growth;
+  int From;
+  int To;
+};
+
+class GrownSizeTest : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(GrownSizeTest, GivesTheNextSize) {
+  EXPECT_EQ(GrownSize(GetParam().Growth, GetParam().From), GetParam().To);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GrownSizeTest,
+    testing::Values(GrowthCase{"NoneStays", Resize::kNone, 16, 16},
+                    GrowthCase{"Doubles", Resize::kDoubling, 16, 32},
+                    GrowthCase{"DoublesToTheLargest", Resize::kDoubling, 600, 1000},
+                    GrowthCase{"LargestStays", Resize::kDoubling, 1000, 1000},
+                    GrowthCase{"PrimeFromOne", Resize::kNextPrime, 1, 2},
+                    GrowthCase{"PrimeAboveDouble", Resize::kNextPrime, 16, 37},
+                    GrowthCase{"PrimeToTheLargest", Resize::kNextPrime, 500, 997},
+                    GrowthCase{"LargestPrimeStays", Resize::kNextPrime, 997, 997}),
+    CaseName());
+
+// Passing the limit rebuilds the names in the larger table, tombstones left
+// behind, every name still found.
+TEST(Workbench, GrowsPastTheLoadLimit) {
+  Design design = OpenDesign(Strategy::kLinear, 4, HashFunction::kFnv1a);
+  design.Growth = Resize::kDoubling;
+  design.LoadLimit = 0.5;
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(design));
+  std::vector<NameString> names = StandardNames(5);
+  Growth growth;
+  bench.Insert(names[0], &growth);
+  bench.Insert(names[1], &growth);
+  EXPECT_EQ(growth.From, growth.To);
+  bench.Delete(names[0]);
+  bench.Insert(names[2], &growth);
+  EXPECT_EQ(growth.From, 4);
+  EXPECT_EQ(growth.To, 8);
+  EXPECT_EQ(bench.Current().Size, 8);
+  EXPECT_EQ(bench.Table().Tombstones(), 0);
+  EXPECT_EQ(bench.Table().Names(), 2);
+  EXPECT_EQ(bench.Search(names[1]).Result, Outcome::kFound);
+  EXPECT_EQ(bench.Search(names[2]).Result, Outcome::kFound);
+}
+
+// A design that cannot hold the names is refused and changes nothing;
+// with growth it takes them.
+TEST(Workbench, RedesignKeepsEveryNameOrChangesNothing) {
+  Workbench bench;
+  for (const NameString& name : StandardNames(20)) bench.Insert(name);
+  NameString unplaced{};
+  EXPECT_FALSE(bench.Redesign(OpenDesign(Strategy::kLinear, 16), &unplaced));
+  EXPECT_EQ(unplaced, bench.Held()[16]);
+  EXPECT_TRUE(IsProgramDesign(bench.Current()));
+  EXPECT_EQ(bench.Table().Names(), 20);
+
+  Design growing = OpenDesign(Strategy::kLinear, 16);
+  growing.Growth = Resize::kNextPrime;
+  ASSERT_TRUE(bench.Redesign(growing));
+  EXPECT_EQ(bench.Current().Size, 37);
+  for (const NameString& name : bench.Held()) {
+    EXPECT_EQ(bench.Search(name).Result, Outcome::kFound);
+  }
+}
+
+}  // namespace
+}  // namespace design
