@@ -18,6 +18,9 @@ var hashdemoTexts = (function () {
       programs: 'Mi fut',
       standard: 'A bemutató',
       lab: 'A labor: saját nevek',
+      quiz: 'A kvíz',
+      newRound: 'Új kör',
+      seed: 'Kezdőérték:',
       restart: 'Újrakezdés',
       previous: 'Előző lap',
       next: 'Következő lap',
@@ -35,6 +38,10 @@ var hashdemoTexts = (function () {
         't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
         'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
         'A jegyzőkönyv a bemutatóé.',
+      help3:
+        'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
+        'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
+        'kezdőértéket sorsol.',
       turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
@@ -51,6 +58,9 @@ var hashdemoTexts = (function () {
       programs: 'What runs',
       standard: 'The standard run',
       lab: 'The lab: your own names',
+      quiz: 'The quiz',
+      newRound: 'New round',
+      seed: 'Seed:',
       restart: 'Restart',
       previous: 'Previous page',
       next: 'Next page',
@@ -68,6 +78,9 @@ var hashdemoTexts = (function () {
         'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
         'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
         'The transcript is the standard run’s.',
+      help3:
+        'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
+        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
