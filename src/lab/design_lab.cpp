@@ -10,6 +10,7 @@
 #include "design/statistics.h"
 #include "lab/command_words.h"
 #include "lab/design_texts.h"
+#include "picture/design_picture.h"
 #include "texts/texts.h"
 
 namespace {
@@ -41,6 +42,12 @@ int IndexOf(Strategy strategy) {
 
 bool Open() {
   return design::IsOpenAddressing(bench.Current().Collision);
+}
+
+// What the display beside the console, when there is one, draws.
+void Picture(DesignPicture::Kind kind, NameString name, const Trace& trace,
+             const design::Growth& growth = {}) {
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Traced(kind, name, trace, growth);
 }
 
 // --- The traces -----------------------------------------------------------
@@ -104,6 +111,7 @@ void InsertIntoChain(NameString name) {
   const TextTable& c = Text();
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
+  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
   WriteInsertHead(name);
   WriteText(c.InsertBucket);
   WriteInt(trace.Home);
@@ -124,6 +132,7 @@ void InsertIntoChain(NameString name) {
 void InsertIntoSlots(NameString name) {
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
+  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
   WriteInsertHead(name);
   WriteText(T().InsertFrom);
   WriteInt(trace.Home);
@@ -229,6 +238,7 @@ void WriteDesign() {
 
 void Apply(const Design& design) {
   NameString unplaced{};
+  int from = bench.Table().Size();
   if (!bench.Redesign(design, &unplaced)) {
     WriteText(T().Refused);
     WriteText(NameText(unplaced));
@@ -236,6 +246,10 @@ void Apply(const Design& design) {
     return;
   }
   chosen = true;
+  if (DesignPicture* picture = CurrentDesignPicture()) {
+    if (!picture->Following()) picture->Follow(&bench);
+    picture->Redesigned(from, bench.Table().Size());
+  }
   WriteText(T().Rebuilt);
   WriteInt(bench.Table().Names());
   WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
@@ -535,6 +549,11 @@ void ListChains() {
 void StartDesignSession() {
   bench = design::Workbench();
   chosen = false;
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
+}
+
+void EndDesignSession() {
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
 }
 
 bool DesignChosen() {
@@ -564,12 +583,16 @@ void DesignInsert(NameString name) {
 
 void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(Text().Search.Title, -1);
-  Probe(Text().Search, bench.Search(key), key, found);
+  Trace trace = bench.Search(key);
+  Picture(DesignPicture::Kind::kSearch, key, trace);
+  Probe(Text().Search, trace, key, found);
 }
 
 void DesignDelete(HashTable& /*unused*/, NameString key, bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(Text().Delete.Title, -1);
-  Probe(Text().Delete, bench.Delete(key), key, found);
+  Trace trace = bench.Delete(key);
+  Picture(DesignPicture::Kind::kDelete, key, trace);
+  Probe(Text().Delete, trace, key, found);
 }
 
 void DesignList() {

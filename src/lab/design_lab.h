@@ -13,6 +13,8 @@
 
 // A session starts in the program's design, with no names.
 void StartDesignSession();
+// The lab is left: the display beside the console shows the program's table.
+void EndDesignSession();
 // A design command has rebuilt the names in a design of its own: from then
 // on the operations below take the program's table's place.
 bool DesignChosen();

@@ -16,6 +16,7 @@
 
 #include "console/charset.h"
 #include "console/key_decoder.h"
+#include "picture/design_picture.h"
 #include "picture/picture.h"
 #include "platform/terminal.h"
 
@@ -91,8 +92,12 @@ class BrowserDevice final : public ConsoleDevice {
     for (const std::string& glyph : charset_.Output) widest = std::max(widest, glyph.size());
     text_.reserve(kScreenRows * (kScreenColumns * widest + 1));
     SetTableListener(&picture_);
+    SetDesignPicture(&design_picture_);
   }
-  ~BrowserDevice() override { SetTableListener(nullptr); }
+  ~BrowserDevice() override {
+    SetTableListener(nullptr);
+    SetDesignPicture(nullptr);
+  }
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
 
@@ -111,6 +116,8 @@ class BrowserDevice final : public ConsoleDevice {
   KeyDecoder decoder_;
   std::string text_;
   TablePicture picture_;
+  // The lab's chosen design, drawn instead of the program's table.
+  DesignPicture design_picture_;
   std::string picture_json_;
   int waits_ = 0;
   // While the page replays an earlier run nothing is shown, until the wait
@@ -141,7 +148,11 @@ void BrowserDevice::TakeInput() {
 
 void BrowserDevice::ShowPicture() {
   picture_json_.clear();
-  picture_.Write(picture_json_);
+  if (design_picture_.Following()) {
+    design_picture_.Write(picture_json_);
+  } else {
+    picture_.Write(picture_json_);
+  }
   SendPictureToPage(picture_json_.data(), static_cast<int>(picture_json_.size()));
 }
 
@@ -151,6 +162,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     int key = ReplayedKey(wait);
     if (key >= 0) {
       picture_.KeyTaken();
+      design_picture_.KeyTaken();
       return key;
     }
     replaying_ = false;
@@ -167,6 +179,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     if (decoder_.Next(code)) {
       NoteKey(wait, code);
       picture_.KeyTaken();
+      design_picture_.KeyTaken();
       return code;
     }
     WaitForPage(static_cast<int>(decoder_.TimeoutMs(now)));
