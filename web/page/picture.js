@@ -76,6 +76,8 @@ var hashdemoPicture = (function () {
           missed: 'itt állt meg',
         },
         visit: (k) => `${k}. próba`,
+        legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
+        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva látszik.',
         kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
         states: { empty: 'üres', tombstone: 'törölt' },
         operation: (o, open, t) => {
@@ -152,6 +154,8 @@ var hashdemoPicture = (function () {
           missed: 'stopped here',
         },
         visit: (k) => `probe ${k}`,
+        legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
+        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot for the whole name.',
         kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
         states: { empty: 'empty', tombstone: 'tombstone' },
         operation: (o, open, t) => {
@@ -305,6 +309,7 @@ var hashdemoPicture = (function () {
   // said to a screen reader and shown on hover.
   const COMPACT_ABOVE = 24;
   const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
+  const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
   let designShown = false;
   let drawnDesign = null;
 
@@ -348,7 +353,12 @@ var hashdemoPicture = (function () {
       item.title = `${slot.name} (${t.home(slot.home)})`;
       if (compact) item.appendChild(element('span', { class: 'slot-initials', 'aria-hidden': 'true' }, initials(slot.name)));
       item.appendChild(element('span', { 'data-name': '', class: compact ? 'said-only' : 'slot-name' }, slot.name));
-      item.appendChild(element('span', { class: 'slot-home' }, (compact ? '' : ' ') + t.home(slot.home)));
+      if (compact) {
+        item.appendChild(element('span', { class: 'slot-home', 'aria-hidden': 'true' }, `⌂${slot.home}`));
+        item.appendChild(said(t.home(slot.home)));
+      } else {
+        item.appendChild(element('span', { class: 'slot-home' }, t.home(slot.home)));
+      }
     } else if (slot.state === 'tombstone') {
       item.setAttribute('data-tombstone', '');
       item.title = t.tombstone;
@@ -437,6 +447,8 @@ var hashdemoPicture = (function () {
           ? state.slots.map((slot, i) => drawSlot(i, slot, marks.get(i), compact))
           : state.buckets.map((bucket, b) => drawDesignBucket(b, bucket.names, marks.get(b), operation))),
       );
+      legend.hidden = !open;
+      legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
       const first = table.querySelector('[data-mark]');
       if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
     }
@@ -458,7 +470,7 @@ var hashdemoPicture = (function () {
   function leaveDesign() {
     designShown = false;
     drawnDesign = null;
-    designLine.hidden = true;
+    designLine.hidden = legend.hidden = true;
     table.className = 'buckets';
     table.replaceChildren(...bucketItems);
     document.getElementById('picture-title').textContent = texts.title;
