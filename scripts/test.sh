@@ -98,6 +98,11 @@ stage "the lab's script under valgrind memcheck"
 valgrind --error-exitcode=99 --leak-check=no --quiet build-gcc/hashdemo --lab --transcript \
   <tests/data/lab_session.commands | cmp - tests/data/lab_session.transcript
 
+stage "a quiz round under valgrind memcheck, its nodes all given back"
+valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --quiet \
+  build-gcc/hashdemo --quiz --seed 1 --transcript \
+  <tests/data/quiz_right.answers | cmp - tests/data/quiz_right.transcript
+
 stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"
 rm -rf build-plain build-plain-tests
 prefix=$(mktemp -d)

@@ -43,7 +43,42 @@ void WritePadded(std::string_view text, int width) {
   device->EndWrite();
 }
 
+// The device of WriteAside: nothing shown, no waiting; an end of the run
+// inside it closes the device that was attached, on its screen.
+class AsideDevice : public ConsoleDevice {
+ public:
+  AsideDevice(ConsoleDevice& outer, const Screen& outer_screen)
+      : outer_(outer), outer_screen_(outer_screen) {}
+  void Show(const Screen&) override {}
+  int ReadKey(const Screen&) override { return ' '; }
+  void Sleep(const Screen&, unsigned) override {}
+  bool BreakNoted() override { return false; }
+  void DiscardTypeAhead() override {}
+  void Close(const Screen&, int code) override { outer_.Close(outer_screen_, code); }
+
+ private:
+  ConsoleDevice& outer_;
+  const Screen& outer_screen_;
+};
+
 }  // namespace
+
+void WriteAside(const std::function<void()>& work) {
+  const Screen kept_screen = screen;
+  ConsoleDevice* kept_device = device;
+  ConsoleTap kept_tap = tap;
+  WriteGuard kept_guard = guard;
+  AsideDevice aside(*kept_device, kept_screen);
+  device = &aside;
+  tap = nullptr;
+  guard = nullptr;
+  screen = Screen();
+  work();
+  screen = kept_screen;
+  device = kept_device;
+  tap = kept_tap;
+  guard = kept_guard;
+}
 
 void AttachConsole(ConsoleDevice& console_device) {
   device = &console_device;
@@ -103,6 +138,10 @@ uint8_t GetKey() {
 
 void Pause(uint16_t milliseconds) {
   device->Sleep(screen, milliseconds);
+}
+
+void ReadingLine(bool reading) {
+  device->ReadingLine(reading);
 }
 
 void EndRun(int code) {

@@ -10,6 +10,7 @@
 // and the run ends with exit code 255.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "console/device.h"
@@ -30,6 +31,10 @@ void NewLine();
 // code on the next call.
 uint8_t GetKey();
 void Pause(uint16_t milliseconds);
+// Marks the GetKey calls that read a line typed at a prompt (true), until
+// false: the device may show that the run waits at its prompt rather than at
+// the end of a page.
+void ReadingLine(bool reading);
 
 // Ends the run at once with `code`, the screen shown and the display restored.
 [[noreturn]] void EndRun(int code);
@@ -45,6 +50,13 @@ const Screen& ConsoleScreen();
 // would go where it must not. Null to stop.
 using WriteGuard = void (*)(int blanks, std::string_view text);
 void GuardWrites(WriteGuard guard);
+
+// Runs `work` with the console writing to a blank screen of its own that no
+// display shows, no tap and no guard sees, and whose key waits get a blank at
+// once; afterwards screen, device, tap and guard are as they were. For an
+// outcome of a traced operation without its trace: the quiz grades by the
+// table's own operations. A run that ends inside `work` ends on the device.
+void WriteAside(const std::function<void()>& work);
 
 // Sees the bytes of every write, padding included, and "\f" for every clear:
 // for measuring what a run writes. Null to stop.

@@ -14,7 +14,7 @@ inline char FoldLetter(char c) {
   } kFolds[] = {{Cp852Text<"áÁ">, 'a'},
                 {Cp852Text<"éÉ">, 'e'},
                 {Cp852Text<"íÍ">, 'i'},
-                {Cp852Text<"óÓöÖőŐ">, 'o'},
+                {Cp852Text<"óÓöÖôÔőŐ">, 'o'},
                 {Cp852Text<"úÚüÜűŰ">, 'u'}};
   if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
   for (const auto& fold : kFolds) {

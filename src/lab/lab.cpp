@@ -11,6 +11,7 @@
 #include "lab/command_words.h"
 #include "lab/design_lab.h"
 #include "lab/design_texts.h"
+#include "lab/quiz.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "table/hash_table.h"
@@ -33,6 +34,7 @@ enum class Command {
   kEmpty,
   kHash,
   kDraw,
+  kQuiz,
   kHelp,
   kEnd
 };
@@ -48,7 +50,8 @@ constexpr CommandOf kCommands[] = {
     {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
     {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
     {&TextTable::LabHash, Command::kHash},         {&TextTable::LabDraw, Command::kDraw},
-    {&TextTable::LabHelp, Command::kHelp},         {&TextTable::LabEnd, Command::kEnd},
+    {&TextTable::LabQuiz, Command::kQuiz},         {&TextTable::LabHelp, Command::kHelp},
+    {&TextTable::LabEnd, Command::kEnd},
 };
 
 // The drawing's mark, one for each name (or more names, in a long chain);
@@ -69,6 +72,8 @@ struct ProbeTotals {
 HashTable table;
 ProbeTotals searches;
 ProbeTotals deletions;
+// The session's lines, which a quiz's answers come from too.
+const CommandLines* lines = nullptr;
 
 const CommandWord& WordsOf(const CommandOf& command) {
   return Text().*command.Words;
@@ -400,6 +405,27 @@ void EmptyTable() {
   NewLine();
 }
 
+// A quiz without a seed takes one draw of the lab's random source for it, so
+// that a session stays as reproducible as the run (a script, the page's
+// replay of its keys).
+uint32_t LabSeed() {
+  RandomInt(1);
+  return RandomSeed;
+}
+
+// A quiz inside the lab keeps its own pages, and leaves the lab's table and
+// random source as it found them (after the draw of its seed, if it drew).
+void LabQuiz(uint32_t seed) {
+  const uint32_t kept = RandomSeed;
+  SetPageWait(nullptr);
+  GuardWrites(nullptr);
+  RunQuiz(*lines, seed, Text().LabQuizAgain);
+  SetPageWait(WaitForPage);
+  GuardWrites(KeepOnPage);
+  RandomSeed = kept;
+  NewLine();
+}
+
 std::string_view TitleOf(Command kind) {
   switch (kind) {
     case Command::kInsert:
@@ -490,6 +516,12 @@ bool Execute(std::string_view line) {
     if (NameIsGood(argument)) ShowHash(MakeName(argument));
     return true;
   }
+  if (uint32_t seed = 0;
+      command->Kind == Command::kQuiz &&
+      (argument.empty() ? (seed = LabSeed(), true) : ParseSeed(argument, seed))) {
+    LabQuiz(seed);
+    return true;
+  }
   StartAnswer(answer_title, line);
   switch (command->Kind) {
     case Command::kInsert:
@@ -512,6 +544,9 @@ bool Execute(std::string_view line) {
         for (int i = 0; i < count; ++i) Insert(MakeRandomName());
       }
       break;
+    case Command::kQuiz:
+      WriteLine(Text().LabSeedRange);
+      break;
     case Command::kEmpty:
       if (argument.empty()) {
         EmptyTable();
@@ -532,6 +567,7 @@ bool Execute(std::string_view line) {
 void RunLab(const CommandLines& next_line) {
   LabPages pages;
   StartDesignSession();
+  lines = &next_line;
   ReleaseTable();
   searches = {};
   deletions = {};

@@ -6,9 +6,10 @@
 // names file. Commands, one letter or the word spelled out, in the language
 // of the texts (texts/texts.h):
 //   f NÉV fölvesz, k NÉV keres, t NÉV töröl, l listáz, g N generál,
-//   u ürít, h NÉV hasít, r rajzol, s súgó, v vége;
+//   u ürít, h NÉV hasít, r rajzol, z [N] kvíz, s súgó, v vége;
 //   i NAME insert, f NAME find, d NAME delete, l list, g N generate,
-//   e empty, b NAME bytes, p plot, h help, q quit.
+//   e empty, b NAME bytes, p plot, z [N] quiz, h help, q quit.
+// The quiz (lab/quiz.h) takes its answers from the same lines.
 
 #include <functional>
 #include <string>

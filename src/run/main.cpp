@@ -1,5 +1,6 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
 // With --lab, a session on the same table with the learner's own names; with
+// --quiz, rounds of graded questions on it (--seed N: the questions of N); with
 // --lang, in another language. The environment counts only for the locale's
 // charset.
 
@@ -17,6 +18,7 @@
 #include "console/transcript.h"
 #include "lab/lab.h"
 #include "lab/line_editor.h"
+#include "lab/quiz.h"
 #include "lab/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
@@ -32,21 +34,26 @@ struct CommandLine {
   bool Version = false;
   bool Transcript = false;
   bool Lab = false;
+  bool Quiz = false;
+  bool SeedGiven = false;
+  uint32_t Seed = 0;
   Language Chosen = Language::kHungarian;
-  // The first argument that is none of the above, or the first --lang value
-  // that names no language.
+  // The first argument that is none of the above, the first --lang value
+  // that names no language, the first --seed value that is no seed.
   const char* Unknown = nullptr;
   const char* UnknownLanguage = nullptr;
+  const char* BadSeed = nullptr;
 };
 
-// "--lang en", "--lang=en": the value, or null when `argument` is no --lang.
-// A --lang at the end has the empty value.
-const char* LanguageValue(int argc, char** argv, int& i) {
+enum class Mode { kRun, kLab, kQuiz };
+
+// "--lang en", "--lang=en": the value, or null when `argument` is not
+// `option`. An option at the end has the empty value.
+const char* OptionValue(std::string_view option, int argc, char** argv, int& i) {
   std::string_view argument = argv[i];
-  constexpr std::string_view kOption = "--lang";
-  if (argument == kOption) return i + 1 < argc ? argv[++i] : "";
-  if (argument.starts_with(kOption) && argument[kOption.size()] == '=') {
-    return argv[i] + kOption.size() + 1;
+  if (argument == option) return i + 1 < argc ? argv[++i] : "";
+  if (argument.starts_with(option) && argument[option.size()] == '=') {
+    return argv[i] + option.size() + 1;
   }
   return nullptr;
 }
@@ -63,10 +70,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Transcript = true;
     } else if (argument == "--lab") {
       line.Lab = true;
-    } else if (const char* value = LanguageValue(argc, argv, i)) {
+    } else if (argument == "--quiz") {
+      line.Quiz = true;
+    } else if (const char* value = OptionValue("--lang", argc, argv, i)) {
       if (!LanguageNamed(value, line.Chosen) && !line.UnknownLanguage) {
         line.UnknownLanguage = value;
       }
+    } else if (const char* seed = OptionValue("--seed", argc, argv, i)) {
+      line.SeedGiven = true;
+      if (!ParseSeed(seed, line.Seed) && !line.BadSeed) line.BadSeed = seed;
     } else if (!line.Unknown) {
       line.Unknown = argv[i];
     }
@@ -74,13 +86,22 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-// The run, or the lab on `lines`, on the attached console; ends the process.
-[[noreturn]] void RunOrLab(bool lab, const CommandLines& lines) {
-  if (lab) {
-    RunLab(lines);
-  } else {
-    ResetRunState();
-    RunDemo();
+uint32_t quiz_seed = 0;
+
+// The run, or the lab or the quiz on `lines`, on the attached console; ends
+// the process.
+[[noreturn]] void RunOrLab(Mode mode, const CommandLines& lines) {
+  switch (mode) {
+    case Mode::kLab:
+      RunLab(lines);
+      break;
+    case Mode::kQuiz:
+      RunQuiz(lines, quiz_seed, Text().QuizSeedAgain);
+      break;
+    case Mode::kRun:
+      ResetRunState();
+      RunDemo();
+      break;
   }
   EndRun(0);
 }
@@ -187,7 +208,7 @@ void ComplainOfNoTerminal(const TerminalError& error) {
   line.Cp852("\n").Write();
 }
 
-int RunOnTerminal(bool lab) {
+int RunOnTerminal(Mode mode) {
   OpenStandardStreams(nullptr);
   TerminalError error;
   auto terminal = OpenTerminal(error);
@@ -196,7 +217,7 @@ int RunOnTerminal(bool lab) {
     return 1;
   }
   AttachConsole(*terminal);
-  RunOrLab(lab, TypedLines());
+  RunOrLab(mode, TypedLines());
 }
 
 bool transcript_lost = false;
@@ -251,9 +272,9 @@ void RemoveNamesFile() {
   DeleteNamesFile(Names);
 }
 
-// The lab's commands come from standard input, in the charset of the text
-// that goes out.
-int RunTranscript(bool lab) {
+// The lab's commands and the quiz's answers come from standard input, in the
+// charset of the text that goes out.
+int RunTranscript(Mode mode) {
   OpenStandardStreams(RemoveNamesFile);
   // A SIGINT ignored from the start (a background job's) stays ignored.
   if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) std::signal(SIGINT, OnBreak);
@@ -261,7 +282,7 @@ int RunTranscript(bool lab) {
   transcript = &device;
   AttachConsole(device);
   ReadStandardInputAsBytes();
-  RunOrLab(lab, ScriptLines(stdin, OutputCharset(), WaitForLine));
+  RunOrLab(mode, ScriptLines(stdin, OutputCharset(), WaitForLine));
 }
 
 }  // namespace
@@ -277,6 +298,18 @@ int main(int argc, char** argv) {
     Complain(Text().UnknownArgument, line.Unknown, Text().UnknownArgumentEnd);
     return kUsageExitCode;
   }
+  if (line.BadSeed) {
+    Complain(Text().BadSeed, line.BadSeed, Text().BadSeedEnd);
+    return kUsageExitCode;
+  }
+  if (line.SeedGiven && !line.Quiz) {
+    Complain(Text().SeedWithoutQuiz, "", "");
+    return kUsageExitCode;
+  }
+  if (line.Quiz && line.Lab) {
+    Complain(Text().QuizWithLab, "", "");
+    return kUsageExitCode;
+  }
   if (line.Help) {
     WriteStandardOutput(ForStandardOutput(Text().Usage));
     return 0;
@@ -285,6 +318,8 @@ int main(int argc, char** argv) {
     std::puts("hashdemo " HASHDEMO_VERSION);
     return 0;
   }
-  if (line.Transcript) return RunTranscript(line.Lab);
-  return RunOnTerminal(line.Lab);
+  Mode mode = line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
+  if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();
+  if (line.Transcript) return RunTranscript(mode);
+  return RunOnTerminal(mode);
 }

@@ -117,6 +117,7 @@ struct TextTable {
   CommandWord LabEmpty;
   CommandWord LabHash;
   CommandWord LabDraw;
+  CommandWord LabQuiz;
   CommandWord LabHelp;
   CommandWord LabEnd;
   std::span<const std::string_view> LabHelpPage;
@@ -135,6 +136,7 @@ struct TextTable {
   std::string_view LabSuccessful;
   CountedText LabComparisons;
   std::string_view LabCountRange;
+  std::string_view LabSeedRange;
   std::string_view LabRoomLeft;
   CountedText LabRoomLeftEnd;
   std::string_view LabEmptied;
@@ -166,6 +168,69 @@ struct TextTable {
   CountedText LabDrawNames;
   CountedText LabDrawEmpty;
 
+  // The quiz: a round's first lines, each question as two lines, the
+  // feedback as one or two, and the round's end. A text before a number or a
+  // name ends where it follows; "End" texts come after it.
+  std::string_view QuizTitle;
+  // QuizSeed seed QuizSeedAgain seed QuizSeedAgainEnd, on one line.
+  std::string_view QuizSeed;
+  std::string_view QuizSeedAgain;
+  // The same in the lab, where its command gives the round again.
+  std::string_view LabQuizAgain;
+  std::string_view QuizSeedAgainEnd;
+  std::string_view QuizHowTo;
+  // A question's first line starts with QuizNumber n QuizOf total QuizNumberEnd.
+  std::string_view QuizNumber;
+  std::string_view QuizOf;
+  std::string_view QuizNumberEnd;
+  // Which bucket: QuizBucketAsk name QuizBucketAskEnd, then QuizBytes and
+  // the name's bytes in hexadecimal.
+  std::string_view QuizBucketAsk;
+  std::string_view QuizBucketAskEnd;
+  std::string_view QuizBytes;
+  // The chain the other questions ask about, after the number:
+  // QuizChainIn bucket QuizChainHolds names QuizChainEnd, or
+  // QuizChainIn bucket QuizChainEmpty.
+  std::string_view QuizChainIn;
+  std::string_view QuizChainHolds;
+  std::string_view QuizChainEnd;
+  std::string_view QuizChainEmpty;
+  // The second line: QuizSearchAsk name QuizSearchAskEnd, or the same for a
+  // deletion.
+  std::string_view QuizSearchAsk;
+  std::string_view QuizSearchAskEnd;
+  std::string_view QuizDeleteAsk;
+  std::string_view QuizDeleteAskEnd;
+  // Feedback: one of these, the right answer and "."; a bucket's answer
+  // with QuizXor and the XOR of the bytes in hexadecimal, then ")".
+  std::string_view QuizRight;
+  std::string_view QuizWrong;
+  std::string_view QuizUnanswered;
+  std::string_view QuizXor;
+  // Why a wrong answer is wrong: one line each.
+  std::string_view QuizWhyUtf8;
+  std::string_view QuizWhySummed;
+  std::string_view QuizWhyFirstDigit;
+  std::string_view QuizWhyXor;
+  std::string_view QuizWhyEmpty;
+  std::string_view QuizWhyStopTwice;
+  std::string_view QuizWhyMissAll;
+  std::string_view QuizWhyCount;
+  std::string_view QuizWhyNotInChain;
+  std::string_view QuizWhyFirstCopy;
+  std::string_view QuizWhyDeletion;
+  // After an answer that is no answer of its kind; the question waits for
+  // another.
+  std::string_view QuizBucketHint;
+  std::string_view QuizNumberHint;
+  std::string_view QuizChainHint;
+  // QuizScore right QuizOf total QuizScoreEnd.
+  std::string_view QuizScore;
+  std::string_view QuizScoreEnd;
+  std::string_view QuizAgain;
+  CommandWord QuizYes;
+  CommandWord QuizNo;
+
   // The command line's answers: on standard output and standard error.
   std::string_view Usage;
   // The argument as given stands between these two.
@@ -173,6 +238,11 @@ struct TextTable {
   std::string_view UnknownArgumentEnd;
   std::string_view UnknownLanguage;
   std::string_view UnknownLanguageEnd;
+  // The seed as given stands between these two.
+  std::string_view BadSeed;
+  std::string_view BadSeedEnd;
+  std::string_view SeedWithoutQuiz;
+  std::string_view QuizWithLab;
   // Followed by the reason, then ": " and the system's own words when it
   // gave any, or its error code between TerminalErrorCode and
   // TerminalErrorCodeEnd.

@@ -16,12 +16,12 @@ constexpr std::string_view kLabHelpPage[] = {
     "   e       empty         empty the table",
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
+    "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
     "   h       help          this page",
     "   q       quit          end the lab",
     " A name has at most 40 letters. A wrong command changes nothing.",
     " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
-    " Up and Down bring back earlier commands.",
-    " After a full page a key turns it; Ctrl-C ends at once.",
+    " Up and Down bring back earlier commands. A key turns a full page; Ctrl-C ends.",
 };
 
 }  // namespace
@@ -66,6 +66,7 @@ const TextTable kEnglishTexts = {
     .LabEmpty = {'e', "empty"},
     .LabHash = {'b', "bytes"},
     .LabDraw = {'p', "plot"},
+    .LabQuiz = {'z', "quiz"},
     .LabHelp = {'h', "help"},
     .LabEnd = {'q', "quit"},
     .LabHelpPage = kLabHelpPage,
@@ -83,6 +84,7 @@ const TextTable kEnglishTexts = {
     .LabSuccessful = " successful, ",
     .LabComparisons = {" key comparison", " key comparisons"},
     .LabCountRange = " g takes a number from 1 to 100.",
+    .LabSeedRange = " z takes a seed from 0 to 4294967295, or nothing.",
     .LabRoomLeft = " Only ",
     .LabRoomLeftEnd = {" more name fits in the table.", " more names fit in the table."},
     .LabEmptied = " Emptied the table (it held ",
@@ -105,6 +107,51 @@ const TextTable kEnglishTexts = {
     .LabDrawNames = {" name, ", " names, "},
     .LabDrawEmpty = {" empty bucket; load factor n/m = ", " empty buckets; load factor n/m = "},
 
+    .QuizTitle = "Hash table -- quiz\r\n",
+    .QuizSeed = " Seed: ",
+    .QuizSeedAgain = " (--seed ",
+    .LabQuizAgain = " (z ",
+    .QuizSeedAgainEnd = " gives the same questions)",
+    .QuizHowTo = " Type each answer and press Enter. A round has 10 questions.",
+    .QuizNumber = "Question ",
+    .QuizOf = "/",
+    .QuizNumberEnd = ": ",
+    .QuizBucketAsk = "which bucket does \"",
+    .QuizBucketAskEnd = "\" go to?",
+    .QuizBytes = " Bytes (CP852): ",
+    .QuizChainIn = "bucket ",
+    .QuizChainHolds = " holds ",
+    .QuizChainEnd = ".",
+    .QuizChainEmpty = " is empty.",
+    .QuizSearchAsk = " A search for \"",
+    .QuizSearchAskEnd = "\": how many key comparisons?",
+    .QuizDeleteAsk = " What does it hold after deleting \"",
+    .QuizDeleteAskEnd = "\"?",
+    .QuizRight = " Right: ",
+    .QuizWrong = " Wrong: the answer is ",
+    .QuizUnanswered = " No answer; the answer is ",
+    .QuizXor = " (XOR: ",
+    .QuizWhyUtf8 = " XOR the CP852 bytes shown: in UTF-8 an accented letter is two other bytes.",
+    .QuizWhySummed = " XOR the bytes, do not add them; the bucket is the XOR modulo 16.",
+    .QuizWhyFirstDigit = " Modulo 16 keeps the last hex digit of the XOR, not the first.",
+    .QuizWhyXor = " The bucket is the XOR of all the bytes, modulo 16: its last hex digit.",
+    .QuizWhyEmpty = " The bucket is empty: nothing is compared, so the search reports 0.",
+    .QuizWhyStopTwice = " The search counts the name it stops at twice: the names reached, plus 1.",
+    .QuizWhyMissAll = " Not in the chain: the walk reaches every name, and reports them plus 1.",
+    .QuizWhyCount = " A search that stops at the k-th name of its chain reports k + 1.",
+    .QuizWhyNotInChain = " The name is not in the chain: the deletion changes nothing.",
+    .QuizWhyFirstCopy = " A deletion removes only the first copy, the one nearest the head.",
+    .QuizWhyDeletion =
+        " The deletion unlinks the first node with the name; the rest keep their order.",
+    .QuizBucketHint = " A bucket is a number from 0 to 15; try again.",
+    .QuizNumberHint = " Answer with a number, for example 3; try again.",
+    .QuizChainHint = " The names separated by /, or their places from the head: 1 3; try again.",
+    .QuizScore = " Score: ",
+    .QuizScoreEnd = ".",
+    .QuizAgain = " Another round? (y/n)",
+    .QuizYes = {'y', "yes"},
+    .QuizNo = {'n', "no"},
+
     .Usage =
         "Usage: hashdemo [OPTION]...\n"
         "A hash table with separate chaining, narrated on an 80x25 terminal screen:\n"
@@ -123,12 +170,21 @@ const TextTable kEnglishTexts = {
         "                 narration; commands at its prompt (h shows them):\n"
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
         "                 l list; g N insert N generated names; e empty;\n"
-        "                 b NAME the name's hash worked out; p plot the table; q quit;\n"
-        "                 Ctrl-C ends it at once\n"
+        "                 b NAME the name's hash worked out; p plot the table;\n"
+        "                 z [N] a quiz round; q quit; Ctrl-C ends it at once\n"
+        "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
+        "                 (the bucket of a name, the key comparisons of a search,\n"
+        "                 a chain after a deletion), each answer graded and\n"
+        "                 explained by the program's own trace; the score at the\n"
+        "                 end, then another round if you like (y/n)\n"
+        "  --seed N       the quiz's questions from seed N, 0 to 4294967295: the\n"
+        "                 same seed gives the same questions; without it a seed is\n"
+        "                 drawn and shown\n"
         "  --transcript   write the whole run to standard output as text: no key\n"
         "                 waits, no terminal; a form feed for each new screen.\n"
-        "                 With --lab: the lab's commands are read from standard\n"
-        "                 input, one a line, and the session is written as text\n"
+        "                 With --lab or --quiz: the lab's commands or the quiz's\n"
+        "                 answers are read from standard input, one a line, and\n"
+        "                 the session is written as text\n"
         "  -h, --help     show this help and exit\n"
         "  -V, --version  show the version and exit\n"
         "\n"
@@ -137,14 +193,18 @@ const TextTable kEnglishTexts = {
         "lab script is read) in the charset of the locale (LC_ALL, LC_CTYPE,\n"
         "LANG): UTF-8 in a UTF-8 or C locale.\n"
         "\n"
-        "Exit status: 0 the run went to its end, or the lab ended with q or at the\n"
-        "end of its script; 255 ended with Ctrl-C; 203 no memory left for a chain\n"
-        "node; 1 no terminal, or the transcript could not be written; 2 a wrong\n"
-        "argument.\n",
+        "Exit status: 0 the run went to its end, the lab ended with q or at the\n"
+        "end of its script, or the quiz ended; 255 ended with Ctrl-C; 203 no\n"
+        "memory left for a chain node; 1 no terminal, or the transcript could not\n"
+        "be written; 2 a wrong argument.\n",
     .UnknownArgument = "hashdemo: unknown argument '",
     .UnknownArgumentEnd = "'; see 'hashdemo --help'\n",
     .UnknownLanguage = "hashdemo: --lang takes hu or en, not '",
     .UnknownLanguageEnd = "'; see 'hashdemo --help'\n",
+    .BadSeed = "hashdemo: --seed takes a number from 0 to 4294967295, not '",
+    .BadSeedEnd = "'; see 'hashdemo --help'\n",
+    .SeedWithoutQuiz = "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n",
+    .QuizWithLab = "hashdemo: --quiz and --lab do not go together; see 'hashdemo --help'\n",
     .NeedsATerminal = "hashdemo: needs a terminal: ",
     .TerminalReasons =
         {

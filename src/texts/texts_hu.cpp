@@ -15,12 +15,12 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   u       ürít          a tábla kiürítése">,
     Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
     Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
+    Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
     Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
+    Cp852Text<" Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.">,
 };
 
 }  // namespace
@@ -67,6 +67,7 @@ const TextTable kHungarianTexts = {
     .LabEmpty = {'u', Cp852Text<"ürít">},
     .LabHash = {'h', Cp852Text<"hasít">},
     .LabDraw = {'r', "rajzol"},
+    .LabQuiz = {'z', Cp852Text<"kvíz">},
     .LabHelp = {'s', Cp852Text<"súgó">},
     .LabEnd = {'v', Cp852Text<"vége">},
     .LabHelpPage = kLabHelpPage,
@@ -88,6 +89,7 @@ const TextTable kHungarianTexts = {
     .LabSuccessful = " sikeres, ",
     .LabComparisons = {Cp852Text<" kulcshasonlítás">, Cp852Text<" kulcshasonlítás">},
     .LabCountRange = Cp852Text<" A g után egy szám álljon 1 és 100 között.">,
+    .LabSeedRange = Cp852Text<" A z után 0 és 4294967295 közötti kezdőérték álljon, vagy semmi.">,
     .LabRoomLeft = Cp852Text<" Már csak ">,
     .LabRoomLeftEnd = {Cp852Text<" név fér a táblába.">, Cp852Text<" név fér a táblába.">},
     .LabEmptied = Cp852Text<" Kiürítettem a táblát (">,
@@ -112,6 +114,57 @@ const TextTable kHungarianTexts = {
     .LabDrawEmpty = {Cp852Text<" üres lista; kitöltési tényező n/m = ">,
                      Cp852Text<" üres lista; kitöltési tényező n/m = ">},
 
+    .QuizTitle = Cp852Text<"Táblázat -- kvíz\r\n">,
+    .QuizSeed = Cp852Text<" Kezdőérték: ">,
+    .QuizSeedAgain = " (a --seed ",
+    .LabQuizAgain = " (a z ",
+    .QuizSeedAgainEnd = Cp852Text<" ugyanezeket a kérdéseket adja)">,
+    .QuizHowTo = Cp852Text<" Írd be a választ, és nyomj Entert. Egy kör 10 kérdés.">,
+    .QuizNumber = "",
+    .QuizOf = "/",
+    .QuizNumberEnd = Cp852Text<". kérdés: ">,
+    .QuizBucketAsk = Cp852Text<"melyik listába kerül a(z) \"">,
+    .QuizBucketAskEnd = "\"?",
+    .QuizBytes = Cp852Text<" Bájtok (CP852): ">,
+    .QuizChainIn = "a(z) ",
+    .QuizChainHolds = ". lista: ",
+    .QuizChainEnd = "",
+    .QuizChainEmpty = Cp852Text<". lista üres.">,
+    .QuizSearchAsk = Cp852Text<" Hány kulcshasonlítást jelent a(z) \"">,
+    .QuizSearchAskEnd = Cp852Text<"\" keresése?">,
+    .QuizDeleteAsk = Cp852Text<" Mi marad benne a(z) \"">,
+    .QuizDeleteAskEnd = Cp852Text<"\" törlése után?">,
+    .QuizRight = Cp852Text<" Jó: ">,
+    .QuizWrong = Cp852Text<" Rossz: a jó válasz ">,
+    .QuizUnanswered = Cp852Text<" Nincs válasz; a jó válasz ">,
+    .QuizXor = " (XOR: ",
+    .QuizWhyUtf8 =
+        Cp852Text<" A látott CP852 bájtokat XOR-old: UTF-8-ban az ékezetes betű két másik bájt.">,
+    .QuizWhySummed = Cp852Text<" A bájtokat XOR-old, ne add össze; a lista a XOR 16-os maradéka.">,
+    .QuizWhyFirstDigit = Cp852Text<" A 16-os maradék a XOR utolsó hexa jegye, nem az első.">,
+    .QuizWhyXor =
+        Cp852Text<" A lista az összes bájt XOR-ja, 16-os maradékkal: az utolsó hexa jegye.">,
+    .QuizWhyEmpty =
+        Cp852Text<" A lista üres: semmit sem hasonlít össze, így a keresés 0-t jelent.">,
+    .QuizWhyStopTwice =
+        Cp852Text<" A keresés a nevet, ahol megáll, kétszer számolja: az elért nevek + 1.">,
+    .QuizWhyMissAll =
+        Cp852Text<" Nincs a listában: a bejárás minden nevet elér, és eggyel többet jelent.">,
+    .QuizWhyCount = Cp852Text<" Ha a keresés a lista k-adik nevénél áll meg, k + 1-et jelent.">,
+    .QuizWhyNotInChain = Cp852Text<" A név nincs a listában: a törlés nem változtat semmit.">,
+    .QuizWhyFirstCopy =
+        Cp852Text<" A törlés csak az első példányt veszi ki, a fejhez legközelebbit.">,
+    .QuizWhyDeletion = Cp852Text<" A törlés a név első elemét fűzi ki; a többi sorrendje marad.">,
+    .QuizBucketHint = Cp852Text<" A lista egy szám 0 és 15 között; próbáld újra.">,
+    .QuizNumberHint = Cp852Text<" Egy számmal válaszolj, például 3; próbáld újra.">,
+    .QuizChainHint =
+        Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől: 1 3; próbáld újra.">,
+    .QuizScore = Cp852Text<" Eredmény: ">,
+    .QuizScoreEnd = ".",
+    .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,
+    .QuizYes = {'i', "igen"},
+    .QuizNo = {'n', "nem"},
+
     .Usage =
         Cp852Text<"Használat: hashdemo [KAPCSOLÓ]...\n"
                   "In English: hashdemo --lang en --help\n"
@@ -131,11 +184,20 @@ const TextTable kHungarianTexts = {
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
                   "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
-                  "                 v vége; a Ctrl-C azonnal befejezi\n"
+                  "                 z [N] egy kvízkör; v vége; a Ctrl-C azonnal befejezi\n"
+                  "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
+                  "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"
+                  "                 egy keresés, mi marad egy listában egy törlés után); minden\n"
+                  "                 válasz értékelve, a program saját nyomával magyarázva; a\n"
+                  "                 végén az eredmény, aztán kérésre újabb kör (i/n)\n"
+                  "  --seed N       a kvíz kérdései az N kezdőértékből, 0 és 4294967295 között:\n"
+                  "                 ugyanaz a kezdőérték ugyanazokat a kérdéseket adja; nélküle\n"
+                  "                 a program választ egyet, és kiírja\n"
                   "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
                   "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
-                  "                 lapdobás. A --lab mellett: a labor parancsai soronként a\n"
-                  "                 szabványos bemenetről jönnek, és a menet szövegként megy ki\n"
+                  "                 lapdobás. A --lab vagy a --quiz mellett: a labor parancsai\n"
+                  "                 vagy a kvíz válaszai soronként a szabványos bemenetről\n"
+                  "                 jönnek, és a menet szövegként megy ki\n"
                   "  -h, --help     ez a súgó, és kilép\n"
                   "  -V, --version  a változat, és kilép\n"
                   "\n"
@@ -144,14 +206,20 @@ const TextTable kHungarianTexts = {
                   "betűit) a locale karakterkészlete szerint írja és olvassa (LC_ALL,\n"
                   "LC_CTYPE, LANG): UTF-8 egy UTF-8-as vagy a C locale-ban.\n"
                   "\n"
-                  "Kilépési kód: 0 a futás végigment, vagy a labor a v-vel vagy a parancsfájl\n"
-                  "végén ért véget; 255 Ctrl-C-vel ért véget; 203 nem maradt memória egy\n"
-                  "láncelemnek; 1 nincs terminál, vagy a szöveget nem lehetett kiírni; 2 hibás\n"
-                  "argumentum.\n">,
+                  "Kilépési kód: 0 a futás végigment, a labor a v-vel vagy a parancsfájl végén\n"
+                  "ért véget, vagy a kvíz véget ért; 255 Ctrl-C-vel ért véget; 203 nem maradt\n"
+                  "memória egy láncelemnek; 1 nincs terminál, vagy a szöveget nem lehetett\n"
+                  "kiírni; 2 hibás argumentum.\n">,
     .UnknownArgument = "hashdemo: ismeretlen argumentum: '",
     .UnknownArgumentEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
     .UnknownLanguage = Cp852Text<"hashdemo: a --lang után hu vagy en álljon, nem '">,
     .UnknownLanguageEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .BadSeed = Cp852Text<"hashdemo: a --seed után 0 és 4294967295 közötti szám álljon, nem '">,
+    .BadSeedEnd = Cp852Text<"'; lásd: 'hashdemo --help'\n">,
+    .SeedWithoutQuiz =
+        Cp852Text<"hashdemo: a --seed a --quiz mellé való; lásd: 'hashdemo --help'\n">,
+    .QuizWithLab =
+        Cp852Text<"hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n">,
     .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
     .TerminalReasons =
         {

@@ -421,6 +421,36 @@ TEST_F(LabTest, EveryWordNamesItsCommand) {
   EXPECT_EQ(Shown(18, 19), (Rows{"> vége", ""}));
 }
 
+// `z 1` is the quiz of seed 1 on a table of its own, its answers from the
+// same lines; after it the lab's table and random source are as they were.
+TEST_F(LabTest, AQuizInTheLabLeavesItsTableAndRandomSourceAlone) {
+  Run({"f Kiss Anna", "z 1", "5", "2", "1 3", "13", "2", "1", "5", "0", "1 2", "9", "nem", "kvíz x",
+       "g 1", "k Kiss Anna"});
+  std::string text = Written();
+  EXPECT_NE(text.find("\f                               Táblázat -- kvíz\n\n"
+                      " Kezdőérték: 1 (a z 1 ugyanezeket a kérdéseket adja)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" Eredmény: 10/10.\n Még egy kör? (i/n)\n> nem\n\n> kvíz x\n"
+                      " A z után 0 és 4294967295 közötti kezdőérték álljon, vagy semmi.\n"
+                      "> g 1\nFölveszem \"Nagy László\"-t\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ahol 1 elem van.\n  Mégpedig (a megtalálásig): Kiss Anna\n"),
+            std::string::npos)
+      << text;
+}
+
+// `z` alone takes its seed from the lab's random source: a session is as
+// reproducible with it as without.
+TEST_F(LabTest, AQuizWithoutASeedInTheLabIsTheSameInEverySession) {
+  Run({"z", "n"});
+  const std::string first = Written();
+  ASSERT_NE(first.find(" Kezdőérték: "), std::string::npos) << first;
+  Run({"z", "n"});
+  EXPECT_EQ(Written(), first);
+}
+
 TEST_F(LabTest, AnEmptyLineGivesTheNextPrompt) {
   Run({"", "   ", "f Kiss Anna"});
   EXPECT_NE(Written().find("\n> \n>    \n> f Kiss Anna\n\f"), std::string::npos) << Written();
@@ -511,6 +541,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, LabKeyAtAPageWait,
                                          KeyAtAPageWait{"Escape", {0x1B}, ">"},
                                          KeyAtAPageWait{"CursorKey", {kExtendedKey, kScanUp}, ">"}),
                          CaseName());
+
+// The device is told which key waits read the command line and which turn
+// a page: `g 3` on the help page waits for a page once, between two lines.
+TEST_F(LabTest, TheDeviceKnowsThePromptsKeysFromAPageWait) {
+  RunTyped(Keys("g 3\r \x1bv\r"));
+  EXPECT_EQ(device_.LineWaits,
+            (std::vector<bool>{true, true, true, true, false, true, true, true}));
+}
 
 // Keys typed ahead through several page waits come out on the line as typed.
 // `g 9` on the help page waits twice: at the second wait the blank is kept

@@ -235,7 +235,30 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"UnknownLanguageInEnglish",
                   {"--lang=en", "--lang=english"},
                   "hashdemo: --lang takes hu or en, not 'english'; see 'hashdemo --help'\n"},
-        WrongCase{"LangAsAPrefix", {"--language=en"}, HungarianUnknown("--language=en")}),
+        WrongCase{"LangAsAPrefix", {"--language=en"}, HungarianUnknown("--language=en")},
+        WrongCase{"SeedNotANumber",
+                  {"--quiz", "--seed", "x"},
+                  "hashdemo: a --seed után 0 és 4294967295 közötti szám álljon, nem 'x'; lásd: "
+                  "'hashdemo --help'\n"},
+        WrongCase{"SeedTooLarge",
+                  {"--quiz", "--lang=en", "--seed=4294967296"},
+                  "hashdemo: --seed takes a number from 0 to 4294967295, not '4294967296'; see "
+                  "'hashdemo --help'\n"},
+        WrongCase{"SeedNegative",
+                  {"--lang=en", "--quiz", "--seed", "-1"},
+                  "hashdemo: --seed takes a number from 0 to 4294967295, not '-1'; see "
+                  "'hashdemo --help'\n"},
+        WrongCase{"NoSeed",
+                  {"--lang=en", "--quiz", "--seed"},
+                  "hashdemo: --seed takes a number from 0 to 4294967295, not ''; see "
+                  "'hashdemo --help'\n"},
+        WrongCase{"SeedWithoutQuiz",
+                  {"--lang=en", "--seed", "7", "--transcript"},
+                  "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n"},
+        WrongCase{
+            "QuizWithLab",
+            {"--quiz", "--lab"},
+            "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"}),
     CaseName());
 
 // A lab script, one command a line, and the text its session writes: what a
@@ -253,6 +276,40 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
         << outcome.Out;
     EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
   }
+}
+
+// A quiz round with a seed and an answer a line: every answer right in one
+// (forms of the answers, a second try, a second round and answers running out
+// in it), every answer wrong in the other (each with its reason). A teacher
+// hands out the seed and checks the answers so.
+TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
+  for (auto [round, arguments] :
+       {std::pair<std::string, std::vector<std::string>>{"quiz_right",
+                                                         {"--quiz", "--seed", "1", "--transcript"}},
+        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=1", "--quiz"}}}) {
+    input_ = HASHDEMO_TEST_DATA "/" + round + ".answers";
+    Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/" + round + ".transcript"))
+        << "the round differs from tests/data/" << round << ".transcript:\n"
+        << outcome.Out;
+    EXPECT_TRUE(fs::is_empty(scratch_)) << "the quiz uses no names file";
+  }
+}
+
+// Without --seed a seed is drawn and shown, and gives the round again.
+TEST_F(CommandLineTest, AQuizWithoutASeedShowsTheOneItDrew) {
+  Outcome first = Run({"--quiz", "--lang", "en", "--transcript"});
+  EXPECT_EQ(first.Status, ExitStatus::Exited(0)) << first.Err;
+  const std::string kSeed = " Seed: ";
+  std::size_t at = first.Out.find(kSeed);
+  ASSERT_NE(at, std::string::npos) << first.Out;
+  const std::string seed = first.Out.substr(
+      at + kSeed.size(), first.Out.find(' ', at + kSeed.size()) - at - kSeed.size());
+  EXPECT_NE(first.Out.find(" (--seed " + seed + " gives the same questions)"), std::string::npos);
+  Outcome again = Run({"--quiz", "--lang", "en", "--transcript", "--seed", seed});
+  EXPECT_TRUE(again.Out == first.Out) << again.Out;
 }
 
 // UTF-8 text as UTF-16 after its byte-order mark, as PowerShell's `>` writes

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          Ending{SIGABRT, 50}, Ending{SIGKILL, 0},
                                          Ending{SIGKILL, 11}, Ending{SIGKILL, 60}),
                          [](const testing::TestParamInfo<Ending>& param) {
-                           return std::string("SIG") + sigabbrev_np(param.param.Signal) +
-                                  "AtWait" + std::to_string(param.param.Wait + 1);
+                           return std::string("SIG") + sigabbrev_np(param.param.Signal) + "AtWait" +
+                                  std::to_string(param.param.Wait + 1);
                          });
 
 struct StalledEnd {

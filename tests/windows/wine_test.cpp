@@ -268,6 +268,44 @@ TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
   EXPECT_TRUE(run.Stdout == expected) << "the transcript differs";
 }
 
+// The seed makes the round, and the Windows console edition makes it as the
+// terminal's does: the checked-in rounds, answers from a file.
+TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
+  for (auto [round, language] :
+       {std::pair<std::string, std::string>{"quiz_right", "hu"}, {"quiz_wrong_en", "en"}}) {
+    PtyOptions options;
+    options.WorkingDirectory = scratch_;
+    options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+    e2e::DetachedRun run = e2e::RunWithoutTerminal(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" --lang \"$2\" --quiz --seed 1 --transcript <\"$3\"",
+         HASHDEMO_WINE, HASHDEMO_EXE, language, HASHDEMO_TEST_DATA "/" + round + ".answers"},
+        options, kStartTimeout);
+    EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
+    std::ifstream in(HASHDEMO_TEST_DATA "/" + round + ".transcript", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(run.Stdout == expected) << round << " differs:\n" << run.Stdout;
+  }
+}
+
+// Keys alone at the Windows console: an answer typed, its feedback and trace,
+// a key that turns the page, and the next question.
+TEST_F(WineTest, AQuizIsAnsweredAtTheConsole) {
+  Start(HASHDEMO_EXE, {}, {"--lang", "en", "--quiz", "--seed", "1"});
+  auto shows = [&](int row, const std::string& text) {
+    return terminal_.WaitUntil([&](const PtyTerminal& shown) { return shown.Row(row) == text; },
+                               kScreenTimeout);
+  };
+  EXPECT_TRUE(shows(6, "Question 1/10: which bucket does \"Váradi Béla\" go to?"))
+      << terminal_.ScreenText();
+  terminal_.SendKeys("5\r");
+  EXPECT_TRUE(shows(9, " Right: 5 (XOR: 05).")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(12, "  ->Földi György")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(25, "-- More: any key --")) << terminal_.ScreenText();
+  terminal_.SendKeys(" ");
+  EXPECT_TRUE(shows(3, "Question 2/10: bucket 3 holds Bradics Nóra.")) << terminal_.ScreenText();
+}
+
 // A lab script as PowerShell's `>` writes it: UTF-16 after its byte-order
 // mark, with CR LF line ends. The letter U+011A is the bytes 1A 01, and 1A
 // would end a script read in the C library's text mode.

@@ -11,43 +11,25 @@
 (function () {
   'use strict';
 
-  // The page's texts, by language. Hungarian is the page's own (index.html
-  // holds it, for the first paint); the screen is always the program's.
+  // What the page says of its runs, by language (texts.js has the texts
+  // index.html shows); the screen is always the program's.
   const TEXTS = {
     hu: {
-      title: 'hashdemo: hasítótábla láncolással',
-      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
-      controls: 'Vezérlők',
-      programs: 'Mi fut',
-      standard: 'A bemutató',
-      lab: 'A labor: saját nevek',
-      restart: 'Újrakezdés',
-      previous: 'Előző lap',
-      next: 'Következő lap',
-      transcript: 'Jegyzőkönyv letöltése',
-      link: 'Hivatkozás erre a képernyőre',
-      screen: 'A program képernyője',
-      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
-      help: 'Súgó',
-      help1:
-        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
-        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
-        'mint bármely oldalon: a futásnak sosem kell Tab.',
-      help2:
-        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
-        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
-        'A jegyzőkönyv a bemutatóé.',
-      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
-      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
-      loading: 'Betöltöm a programot…',
-      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
-      waiting: (program, wait, waits) =>
-        program === 'lab'
-          ? `A labor billentyűre vár: ${wait}. várakozás`
-          : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
+      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
+      // The lab's and the quiz's keys are no count of waits: they wait at
+      // their prompt, or at a full page.
+      waiting: (program, wait, waits, atPrompt) =>
+        program === 'quiz'
+          ? atPrompt
+            ? 'A kvíz a válaszára vár: írja be, majd Enter'
+            : 'A kvíz billentyűre vár'
+          : program === 'lab'
+            ? atPrompt
+              ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
+              : 'A labor egy billentyűre vár a lapozáshoz'
+            : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code) =>
-        `${program === 'lab' ? 'A labor' : 'A bemutató'} véget ért, kilépési kód: ${code}` +
+        `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
         (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
       newPage: 'Új lap',
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
@@ -55,37 +37,19 @@
       linkShown: 'Hivatkozás erre a képernyőre:',
     },
     en: {
-      title: 'hashdemo: a hash table with separate chaining',
-      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
-      controls: 'Controls',
-      programs: 'What runs',
-      standard: 'The standard run',
-      lab: 'The lab: your own names',
-      restart: 'Restart',
-      previous: 'Previous page',
-      next: 'Next page',
-      transcript: 'Download transcript',
-      link: 'Link to this screen',
-      screen: "The program's screen",
-      keys: "The program's screen: type here, any key ends a wait",
-      help: 'Help',
-      help1:
-        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
-        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
-        'the run never needs Tab.',
-      help2:
-        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, ' +
-        'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
-        'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
-        'The transcript is the standard run’s.',
-      turnHint: 'Turn the phone sideways for a larger screen.',
-      focusNotice: 'The screen is not taking keys: click it, or press a key.',
-      loading: 'Loading the program…',
-      running: { standard: 'The run is running…', lab: 'The lab is running…' },
-      waiting: (program, wait, waits) =>
-        program === 'lab' ? `The lab is waiting for a key: wait ${wait}` : `Waiting for a key: wait ${wait} of ${waits}`,
+      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
+      waiting: (program, wait, waits, atPrompt) =>
+        program === 'quiz'
+          ? atPrompt
+            ? 'The quiz is waiting for your answer: type it and Enter'
+            : 'The quiz is waiting for a key'
+          : program === 'lab'
+            ? atPrompt
+              ? 'The lab is at its prompt: type a command, then Enter'
+              : 'The lab is waiting for a key to turn the page'
+            : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code) =>
-        `${program === 'lab' ? 'The lab' : 'The run'} ended with exit code ${code}` +
+        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
         (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
       newPage: 'New page',
       transcriptFailed: 'The transcript could not be made',
@@ -109,11 +73,15 @@
   // What the page can run: the arguments given to the program's main and
   // how many key waits a whole run has (null when that is not known ahead).
   // Restart and Previous page keep to the program of the run shown. The lab
-  // takes a key at every wait, so Previous page takes back one key there.
+  // takes a key at every wait, so Previous page takes back one key there; so
+  // does the quiz, whose round is its seed's (given with --seed).
   const PROGRAMS = {
     standard: { arguments: [], waits: 65 },
     lab: { arguments: ['--lab'], waits: null },
+    quiz: { arguments: ['--quiz'], waits: null },
   };
+  const ENTER = 13;
+  const SEED_LIMIT = 2 ** 32;
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   // The English one apart, for a teacher who lays the two side by side.
   const TRANSCRIPT_FILES = { hu: 'hashdemo-transcript.txt', en: 'hashdemo-transcript-en.txt' };
@@ -121,8 +89,7 @@
   // The key replayed at the standard run's waits when an address names one:
   // the run takes any key alike.
   const SPACE = 32;
-  const LANGUAGES = ['hu', 'en'];
-  const LANGUAGE_KEY = 'hashdemo-language';
+  const { LANGUAGES, addressParameters, remember: rememberLanguage } = hashdemoTexts;
   // Code page 852 from 0x80 up, for the lab's keys in an address, which are
   // written as the characters they type.
   const CP852_HIGH =
@@ -145,36 +112,21 @@
     link: element('link'),
     standard: element('standard'),
     lab: element('lab'),
+    quiz: element('quiz'),
+    newRound: element('new-round'),
   };
+  const quizRound = element('quiz-round');
+  const picturePanel = element('picture');
   const encoder = new TextEncoder();
 
   const rows = [];
   for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
 
-  let language = chooseLanguage();
+  let language = hashdemoTexts.language;
   let current = null;
-
-  // The address's language, else the one last shown, else Hungarian.
-  function chooseLanguage() {
-    const asked = addressParameters().get('lang');
-    if (LANGUAGES.includes(asked)) {
-      rememberLanguage(asked);
-      return asked;
-    }
-    try {
-      const kept = localStorage.getItem(LANGUAGE_KEY);
-      if (LANGUAGES.includes(kept)) return kept;
-    } catch {}
-    return 'hu';
-  }
-
-  // The address's parameters: from its query and its fragment, the
-  // fragment's taking precedence.
-  function addressParameters() {
-    const parameters = new URLSearchParams(location.search);
-    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
-    return parameters;
-  }
+  // The seed of the quiz's round: the address's, else one drawn.
+  let quizSeed = null;
+  const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
@@ -210,6 +162,9 @@
       this.breakNoted = false;
       this.wait = 0;
       this.atWait = false;
+      // The wait is for a key of a line typed at the lab's prompt, not for
+      // one that turns a page.
+      this.atPrompt = false;
       this.blocked = false;
       this.exitCode = null;
       this.live = true;
@@ -218,11 +173,19 @@
       // The page the screen was on when last announced.
       this.clears = null;
       this.announcedClears = null;
+      this.seed = programName === 'quiz' ? quizSeed : null;
+      // The cursor's row, at the wait before.
+      this.row = null;
+      this.cursorRow = 0;
     }
 
     start() {
       makeInstance({
-        arguments: [...languageArguments(), ...this.program.arguments],
+        arguments: [
+          ...languageArguments(),
+          ...this.program.arguments,
+          ...(this.seed === null ? [] : ['--seed', String(this.seed)]),
+        ],
         hashdemoPage: this,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
@@ -265,6 +228,7 @@
       if (!this.live) return;
       showScreen(text.split('\n'), row, column);
       this.clears = clears;
+      this.cursorRow = row;
     }
     waitForInput(timeoutMs) {
       if (!this.live) return new Promise(() => {});
@@ -299,17 +263,20 @@
       this.wait = wait;
       return this.replayKeys[wait - 1];
     }
-    waiting(wait) {
+    waiting(wait, atPrompt) {
       this.wait = wait;
       this.atWait = true;
+      this.atPrompt = atPrompt;
       changed();
-      announcePage(this);
+      if (this.programName === 'quiz') announceAnswer(this);
+      else announcePage(this);
       keepPlace(this);
     }
     keyTaken(wait, key) {
       this.keys[wait - 1] = key;
       this.keys.length = wait;
       this.atWait = false;
+      this.atPrompt = false;
     }
     // The table as the program has it at a wait: drawn beside the screen.
     picture(json) {
@@ -346,6 +313,39 @@
     run.announcedClears = run.clears;
     const title = rows.map((row) => row.textContent.trim()).find((text) => text) || '';
     announce(`${TEXTS[language].newPage}: `, title, `. ${statusText(run)}`);
+  }
+
+  // The quiz says what an answer brought, once, when it waits again: the
+  // feedback under the answer (its lines begin with one blank) and the
+  // question or the score above the new prompt (the lines after the last
+  // empty one), or the line the cursor waits on when that is no prompt; the
+  // program's trace between them is on the screen, to be read line by line.
+  // A new page says all it holds above the cursor (the round's first page:
+  // its seed and how to answer); a key typed into an answer says nothing.
+  function announceAnswer(run) {
+    const row = run.cursorRow;
+    const previous = run.row;
+    run.row = row;
+    const newPage = run.clears !== run.announcedClears;
+    if (!newPage && run.keys[run.wait - 2] !== ENTER) return;
+    // A run replayed to a wait says what the last answer on its page brought.
+    const replayed = run.announcedClears === null && run.wait > 1;
+    run.announcedClears = run.clears;
+    let answer = newPage ? -1 : previous;
+    if (replayed) answer = rows.slice(0, row).findLastIndex((line) => line.textContent.startsWith('>'));
+    const lines = rows.slice(answer < 0 ? 1 : answer + 1, row).map((line) => line.textContent.trimEnd());
+    const said = [];
+    let from = 0;
+    if (answer >= 0) {
+      while (from < lines.length && /^ \S/.test(lines[from])) said.push(lines[from++]);
+    }
+    const lastEmpty = lines.findLastIndex((line) => !line.trim());
+    if (answer < 0 && !replayed) said.push(...lines.filter((line) => line.trim()));
+    else if (lastEmpty >= from) said.push(...lines.slice(lastEmpty + 1));
+    const waitingOn = rows[row].textContent.trim();
+    if (!waitingOn.startsWith('>')) said.push(waitingOn);
+    const text = said.map((line) => line.trim()).filter((line) => line);
+    if (text.length) announce('', text.join(' '));
   }
 
   // Puts the parts in the live region; the middle one, the screen's, is in
@@ -387,7 +387,16 @@
     const texts = TEXTS[language];
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits);
+    return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt);
+  }
+
+  // The seed of the round shown: a further round (the learner's yes) says its
+  // own at its top, as the option that gives it again; the address keeps the
+  // first round's seed and every key since.
+  function roundSeed(run) {
+    const said = /--seed (\d+)\b/.exec(rows[2].textContent);
+    if (said && run.atWait) run.roundSeed = Number(said[1]);
+    return run.roundSeed ?? run.seed;
   }
 
   // The wait a step back goes to: the one before the wait shown, or the last
@@ -402,26 +411,39 @@
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
-    buttons.next.disabled = run.exitCode !== null;
+    // Next page turns a page, which the prompt of the lab or the quiz is
+    // not: a key there would be typed into the command line or the answer.
+    // Pressed at the last page wait before it, it hands the keys back to the
+    // screen, for what is typed next.
+    const nextFocused = document.activeElement === buttons.next;
+    buttons.next.disabled = run.exitCode !== null || run.atPrompt;
+    if (nextFocused && run.atPrompt) focusScreen();
     // The transcript is the standard run's; the lab's session has no lines to
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';
-    for (const name of ['standard', 'lab']) {
+    for (const name of ['standard', 'lab', 'quiz']) {
       const pressed = String(run.programName === name);
       if (buttons[name].getAttribute('aria-pressed') !== pressed) buttons[name].setAttribute('aria-pressed', pressed);
     }
-    // The on-screen keyboard only where the learner types: in the lab.
-    keysField.inputMode = run.programName === 'lab' ? 'text' : 'none';
+    // The on-screen keyboard only where the learner types: in the lab and the quiz.
+    keysField.inputMode = run.programName === 'standard' ? 'none' : 'text';
+    quizRound.hidden = run.programName !== 'quiz';
+    // The quiz's table is for the learner to work out: no picture of it.
+    picturePanel.hidden = run.programName === 'quiz';
+    if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
   // The place in the address: "#wait=N" for the standard run's wait N
   // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
   // written as the characters they type (Enter as %0D). A break is no key:
   // after one the address keeps the last wait.
+  // "#quiz=SEED" for a quiz round, with "&keys=KEYS" once a key is typed.
   function placeOf(run) {
-    if (run.programName === 'lab') {
+    if (run.programName !== 'standard') {
       const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
-      return 'lab=' + encodeURIComponent(keys.map(keyCharacter).join(''));
+      const typed = encodeURIComponent(keys.map(keyCharacter).join(''));
+      if (run.programName === 'lab') return 'lab=' + typed;
+      return `quiz=${run.seed}` + (typed ? '&keys=' + typed : '');
     }
     if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
     return 'wait=' + run.wait;
@@ -437,8 +459,10 @@
   function addressOf(run) {
     const parameters = new URLSearchParams(placeOf(run));
     // A lab's keys are commands in a language, so its address always names
-    // it; the standard run's place is the same in both.
-    if (language !== 'hu' || run.programName === 'lab') parameters.set('lang', language);
+    // it, as a quiz's does once it holds answers (yes and no are words); the
+    // standard run's place, and a quiz's seed, are the same in both.
+    const worded = run.programName === 'lab' || parameters.has('keys');
+    if (language !== 'hu' || worded) parameters.set('lang', language);
     return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
   }
 
@@ -447,8 +471,16 @@
     if (address !== location.href) history.replaceState(null, '', address);
   }
 
-  // The run an address names: [program, keys to replay], or null.
+  // The run an address names: [program, keys to replay], or null. A quiz
+  // whose seed is no seed gets a round of its own.
   function placeIn(parameters) {
+    const seed = parameters.get('quiz');
+    if (seed !== null) {
+      const keys = [...(parameters.get('keys') || '')].map(keyCode);
+      if (keys.includes(null)) return null;
+      quizSeed = /^\d{1,10}$/.test(seed) && Number(seed) < SEED_LIMIT ? Number(seed) : drawSeed();
+      return ['quiz', keys];
+    }
     const lab = parameters.get('lab');
     if (lab !== null) {
       const keys = [...lab].map(keyCode);
@@ -510,20 +542,18 @@
     );
   }
 
+  // One key press that ends a page wait, never one typed at a prompt. In the
+  // lab only at a page wait, and Enter, which there only turns the page,
+  // where a blank would go on the next line after a letter kept from a wait.
   function nextPage() {
-    if (current.exitCode === null) current.type(' ');
+    if (current.exitCode !== null || current.atPrompt) return;
+    if (current.programName !== 'lab') current.type(' ');
+    else if (current.atWait) current.type('\r');
   }
 
   function previousPage() {
     const wait = previousWait(current);
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
-  }
-
-  // Kept for the next visit, where the browser keeps anything.
-  function rememberLanguage(chosen) {
-    try {
-      localStorage.setItem(LANGUAGE_KEY, chosen);
-    } catch {}
   }
 
   // The page's texts and the program's screen in `chosen`. The standard run
@@ -544,12 +574,7 @@
   }
 
   function showTexts() {
-    const texts = TEXTS[language];
-    document.documentElement.lang = language;
-    document.title = texts.title;
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = texts[node.dataset.text];
-    for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', texts[node.dataset.label]);
-    for (const name of LANGUAGES) element('lang-' + name).setAttribute('aria-pressed', String(name === language));
+    hashdemoTexts.show(language);
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
   }
@@ -687,6 +712,16 @@
   buttons.link.addEventListener('click', showLink);
   buttons.standard.addEventListener('click', () => start('standard', []));
   buttons.lab.addEventListener('click', () => start('lab', []));
+  // The quiz starts the round of the seed it last had (one drawn the first
+  // time); New round draws another.
+  buttons.quiz.addEventListener('click', () => {
+    quizSeed ??= drawSeed();
+    start('quiz', []);
+  });
+  buttons.newRound.addEventListener('click', () => {
+    quizSeed = drawSeed();
+    start('quiz', []);
+  });
   for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
   // An address typed or followed in the page: its language, and its place.
   window.addEventListener('hashchange', () => {
@@ -722,6 +757,8 @@
     KeyK: buttons.link,
     KeyU: buttons.standard,
     KeyL: buttons.lab,
+    KeyZ: buttons.quiz,
+    KeyJ: buttons.newRound,
   };
   window.addEventListener(
     'keydown',
@@ -745,10 +782,12 @@
         program: run.programName,
         wait: run.wait,
         atWait: run.atWait,
+        atPrompt: run.atPrompt,
         exitCode: run.exitCode,
         // Waiting for a key, or ended, with its screen on the page.
         idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
+        seed: run.seed,
         language,
       };
     },

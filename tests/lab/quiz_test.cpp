@@ -1,0 +1,192 @@
+// The quiz's grading against worked answers on a small table, and its rounds
+// as the seed makes them.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_names.h"
+#include "lab/quiz.h"
+#include "names/random.h"
+#include "table_fixture.h"
+#include "texts/texts.h"
+
+namespace {
+
+// Bucket 2 holds Kiss Anna/Tóth Gábor/Kiss Anna/Varga Péter (the name twice);
+// "Anna Kiss" has the bytes of Kiss Anna, so it hashes to bucket 2 too and is
+// not there; "Nagy" goes to bucket 1, which is empty. Váradi Béla's bytes XOR
+// to 05: bucket 5; its UTF-8 bytes give 15, their sum 7, the first hex digit 0.
+struct GradeCase {
+  const char* Name;
+  QuestionKind Kind;
+  const char* Key;
+  const char* Answer;  // UTF-8
+  Verdict Outcome;
+  Why Reason;
+  const char* Right;
+};
+
+constexpr auto kBucket = QuestionKind::kBucket;
+constexpr auto kCount = QuestionKind::kComparisons;
+constexpr auto kChain = QuestionKind::kChainAfterDeletion;
+constexpr auto kRight = Verdict::kRight;
+constexpr auto kWrong = Verdict::kWrong;
+constexpr auto kMalformed = Verdict::kMalformed;
+
+const char* const kAfter = "Tóth Gábor/Kiss Anna/Varga Péter";
+
+class Grading : public TableTest, public testing::WithParamInterface<GradeCase> {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    for (const char* name : {"Kiss Anna", "Tóth Gábor", "Kiss Anna", "Varga Péter"}) {
+      InsertName(table_, MakeName(Cp852(name)));
+    }
+    ASSERT_EQ(table_[2].Count, 4);
+  }
+};
+
+TEST_P(Grading, ByTheTablesOwnOperations) {
+  const GradeCase& c = GetParam();
+  Question question{c.Kind, MakeName(Cp852(c.Key))};
+  const Screen before = ConsoleScreen();
+  Grade grade = GradeAnswer(table_, question, Cp852(c.Answer));
+  EXPECT_EQ(grade.Outcome, c.Outcome);
+  EXPECT_EQ(grade.Reason, c.Reason);
+  EXPECT_EQ(Utf8(RightAnswer(table_, question)), c.Right);
+  // Graded aside: nothing written, nothing changed.
+  EXPECT_TRUE(ConsoleScreen() == before);
+  EXPECT_EQ(Chain(2),
+            (std::vector<std::string>{"Kiss Anna", "Tóth Gábor", "Kiss Anna", "Varga Péter"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Grading,
+    testing::Values(
+        GradeCase{"BucketRight", kBucket, "Váradi Béla", " 5 ", kRight, Why::kNone, "5"},
+        GradeCase{"BucketOfUtf8", kBucket, "Váradi Béla", "15", kWrong, Why::kUtf8Bytes, "5"},
+        GradeCase{"BucketOfTheSum", kBucket, "Váradi Béla", "7", kWrong, Why::kSummed, "5"},
+        GradeCase{"BucketFirstDigit", kBucket, "Váradi Béla", "0", kWrong, Why::kFirstDigit, "5"},
+        GradeCase{"BucketOther", kBucket, "Váradi Béla", "3", kWrong, Why::kXorRule, "5"},
+        GradeCase{"BucketTooHigh", kBucket, "Váradi Béla", "16", kMalformed, Why::kNone, "5"},
+        GradeCase{"BucketNegative", kBucket, "Váradi Béla", "-5", kMalformed, Why::kNone, "5"},
+        GradeCase{"BucketInWords", kBucket, "Váradi Béla", "five", kMalformed, Why::kNone, "5"},
+        GradeCase{"BucketEmpty", kBucket, "Váradi Béla", "", kMalformed, Why::kNone, "5"},
+        GradeCase{"FoundRight", kCount, "Tóth Gábor", "3", kRight, Why::kNone, "3"},
+        GradeCase{"FoundOneShort", kCount, "Tóth Gábor", "2", kWrong, Why::kStopCountsTwice, "3"},
+        GradeCase{"FoundOther", kCount, "Tóth Gábor", "4", kWrong, Why::kCountRule, "3"},
+        GradeCase{"MissRight", kCount, "Anna Kiss", "5", kRight, Why::kNone, "5"},
+        GradeCase{"MissOneShort", kCount, "Anna Kiss", "4", kWrong, Why::kStopCountsTwice, "5"},
+        GradeCase{"MissOther", kCount, "Anna Kiss", "6", kWrong, Why::kMissWalksAll, "5"},
+        GradeCase{"EmptyRight", kCount, "Nagy", "0", kRight, Why::kNone, "0"},
+        GradeCase{"EmptyWrong", kCount, "Nagy", "1", kWrong, Why::kEmptyBucket, "0"},
+        GradeCase{"CountInWords", kCount, "Nagy", "nulla", kMalformed, Why::kNone, "0"},
+        GradeCase{"ChainByName", kChain, "Kiss Anna", kAfter, kRight, Why::kNone, kAfter},
+        GradeCase{"ChainFolded", kChain, "Kiss Anna", " toth gabor / KISS ANNA/VargaPeter", kRight,
+                  Why::kNone, kAfter},
+        GradeCase{"ChainByPlaces", kChain, "Kiss Anna", "2 3 4", kRight, Why::kNone, kAfter},
+        GradeCase{"ChainBySeparatedPlaces", kChain, "Kiss Anna", "2/3, 4", kRight, Why::kNone,
+                  kAfter},
+        GradeCase{"SecondCopyTakenOut", kChain, "Kiss Anna", "Kiss Anna/Tóth Gábor/Varga Péter",
+                  kWrong, Why::kFirstCopy, kAfter},
+        GradeCase{"SecondCopyByPlaces", kChain, "Kiss Anna", "1 2 4", kWrong, Why::kFirstCopy,
+                  kAfter},
+        GradeCase{"BothCopiesTakenOut", kChain, "Kiss Anna", "Tóth Gábor/Varga Péter", kWrong,
+                  Why::kDeletionRule, kAfter},
+        GradeCase{"OrderChanged", kChain, "Kiss Anna", "4 2 3", kWrong, Why::kDeletionRule, kAfter},
+        GradeCase{"AbsentRight", kChain, "Anna Kiss", "1 2 3 4", kRight, Why::kNone,
+                  "Kiss Anna/Tóth Gábor/Kiss Anna/Varga Péter"},
+        GradeCase{"AbsentTakenOut", kChain, "Anna Kiss", "2 3 4", kWrong, Why::kNotInChain,
+                  "Kiss Anna/Tóth Gábor/Kiss Anna/Varga Péter"},
+        GradeCase{"ChainEmpty", kChain, "Kiss Anna", " ", kMalformed, Why::kNone, kAfter},
+        GradeCase{"PlaceBeyondTheChain", kChain, "Kiss Anna", "2 5", kMalformed, Why::kNone,
+                  kAfter},
+        GradeCase{"PlaceZero", kChain, "Kiss Anna", "0", kMalformed, Why::kNone, kAfter}),
+    CaseName());
+
+// Counts what the table's operations report.
+class CountingListener final : public TableListener {
+ public:
+  void Hashed(const HashTable&, TableOperation, NameString, int) override { ++Events; }
+  void Compared(int, int, const NameNode&) override { ++Events; }
+  void Inserted(int, int, const NameNode&) override { ++Events; }
+  void Removed(int, int, const NameNode&) override { ++Events; }
+  void Cleared(const HashTable&) override { ++Events; }
+  int Events = 0;
+};
+
+// The quiz's copies of its table go once their trace is written: a listener
+// that kept their nodes would keep released ones, so it hears nothing of the
+// quiz, and is listening again after it.
+TEST_F(TableTest, AListenerToTheTableHearsNothingOfTheQuiz) {
+  CountingListener listener;
+  TableListener* previous = SetTableListener(&listener);
+  RunQuiz([](std::string_view, std::string&) { return false; }, 1, Text().QuizSeedAgain);
+  EXPECT_EQ(listener.Events, 0);
+  EXPECT_EQ(SetTableListener(previous), &listener);
+}
+
+std::vector<std::string> QuestionsOf(uint32_t seed) {
+  QuizRound round;
+  MakeRound(seed, round);
+  std::vector<std::string> questions;
+  for (const Question& question : round.Questions) {
+    questions.push_back(std::to_string(static_cast<int>(question.Kind)) + " " +
+                        std::string(NameText(question.Name)) + " " +
+                        RightAnswer(round.Table, question));
+  }
+  return questions;
+}
+
+// The round comes from the seed alone, through the run's random source and
+// portable code only: the Windows console and the page make the same.
+TEST_F(TableTest, TheSameSeedMakesTheSameRound) {
+  RandomSeed = 77;
+  const auto first = QuestionsOf(12345);
+  RandomSeed = 5;
+  EXPECT_EQ(QuestionsOf(12345), first);
+  EXPECT_NE(QuestionsOf(12346), first);
+  SelectLanguage(Language::kEnglish);
+  EXPECT_EQ(QuestionsOf(12345), first);
+  SelectLanguage(Language::kHungarian);
+}
+
+// Rounds with no answers, in both languages, over many seeds: every question
+// and its feedback stand on lines of at most 79 columns, each line one screen
+// row, and every kind comes up.
+TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
+  static std::string written;
+  TapConsole([](std::string_view bytes) { written += bytes; });
+  for (Language language : {Language::kHungarian, Language::kEnglish}) {
+    SelectLanguage(language);
+    const std::string feedback(Text().QuizUnanswered);
+    int kinds[3] = {};
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+      written.clear();
+      RunQuiz([](std::string_view, std::string&) { return false; }, seed, Text().QuizSeedAgain);
+      QuizRound round;
+      MakeRound(seed, round);
+      for (const Question& question : round.Questions) ++kinds[static_cast<int>(question.Kind)];
+      std::vector<std::string> lines;
+      std::istringstream in(written);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      int questions = 0;
+      for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+        if (lines[i + 2].rfind(feedback, 0) != 0) continue;
+        ++questions;
+        for (std::size_t l = i; l <= i + 2; ++l) {
+          EXPECT_LE(lines[l].size(), 80u) << "seed " << seed << ": " << Utf8(lines[l]);
+        }
+      }
+      EXPECT_EQ(questions, kQuizQuestions) << seed;
+    }
+    for (int kind : kinds) EXPECT_GT(kind, 200) << static_cast<int>(language);
+  }
+  SelectLanguage(Language::kHungarian);
+  TapConsole(nullptr);
+}
+
+}  // namespace
