@@ -73,7 +73,7 @@ var hashdemoPicture = (function () {
         },
         visit: (k) => `${k}. próba`,
         legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
-        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva látszik.',
+        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva vagy rá koppintva látszik.',
         kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
         states: { empty: 'üres', tombstone: 'törölt' },
         operation: (o, open, t) => {
@@ -147,7 +147,7 @@ var hashdemoPicture = (function () {
         },
         visit: (k) => `probe ${k}`,
         legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
-        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot for the whole name.',
+        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot or tap it for the whole name.',
         kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
         states: { empty: 'empty', tombstone: 'tombstone' },
         operation: (o, open, t) => {
@@ -178,6 +178,7 @@ var hashdemoPicture = (function () {
   const operations = document.getElementById('table-operations');
   const hashPanel = document.getElementById('hash');
 
+  let language = 'hu';
   let texts = TEXTS.hu;
   let last = null;
   // What each part was last drawn from, to redraw only what changed.
@@ -302,6 +303,14 @@ var hashdemoPicture = (function () {
   const COMPACT_ABOVE = 24;
   const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
   const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
+  // A slot tapped or clicked: what it holds, in words (a phone has no hover).
+  const slotDetail = legend.parentNode.insertBefore(element('p', { id: 'slot-detail', hidden: '' }), legend);
+  table.addEventListener('click', (event) => {
+    const slot = designShown && event.target.closest('[data-slot]');
+    if (!slot) return;
+    slotDetail.hidden = false;
+    slotDetail.textContent = `${texts.design.slot.join(slot.getAttribute('data-slot'))} ${slot.title || texts.design.empty}`;
+  });
   let designShown = false;
   let drawnDesign = null;
 
@@ -440,6 +449,7 @@ var hashdemoPicture = (function () {
           : state.buckets.map((bucket, b) => drawDesignBucket(b, bucket.names, marks.get(b), operation))),
       );
       legend.hidden = !open;
+      slotDetail.hidden = true;
       legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
       const first = table.querySelector('[data-mark]');
       if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
@@ -462,11 +472,12 @@ var hashdemoPicture = (function () {
   function leaveDesign() {
     designShown = false;
     drawnDesign = null;
-    designLine.hidden = legend.hidden = true;
+    designLine.hidden = legend.hidden = slotDetail.hidden = true;
     table.className = 'buckets';
     table.replaceChildren(...bucketItems);
-    document.getElementById('picture-title').textContent = texts.title;
-    table.setAttribute('aria-label', texts.buckets);
+    const shared = hashdemoTexts.TEXTS[language];
+    document.getElementById('picture-title').textContent = shared.pictureTitle;
+    table.setAttribute('aria-label', shared.buckets);
     drawn = [];
     drawnOperations = drawnHash = null;
   }
@@ -498,8 +509,9 @@ var hashdemoPicture = (function () {
     }
   }
 
-  function setLanguage(language) {
-    texts = TEXTS[language] || TEXTS.hu;
+  function setLanguage(chosen) {
+    language = TEXTS[chosen] ? chosen : 'hu';
+    texts = TEXTS[language];
     drawn = [];
     drawnOperations = drawnHash = drawnDesign = null;
     if (last) show(last);

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { ROOT, startBrowser } from '../tools/browser.mjs';
 
-const PAGE_WAIT_SIGN = '-- Tovább: egy billentyű --';
+const PAGE_WAIT_SIGNS = ['-- Tovább: egy billentyű --', '-- More: any key --'];
 const SHOTS = process.env.HASHDEMO_SHOTS || path.join(ROOT, 'build-web/shots');
 
 let session;
@@ -19,13 +19,13 @@ after(async () => {
   await session?.close();
 });
 
-async function openLab(viewport) {
+async function openLab(viewport, address = '') {
   const context = await session.browser.newContext(viewport ? { viewport } : {});
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
-  await page.goto(session.url);
+  await page.goto(session.url + address);
   await waitIn(page, 'standard', 1);
   await page.click('#lab');
   await waitIn(page, 'lab', 1);
@@ -52,7 +52,7 @@ async function labCommand(page, line) {
   for (;;) {
     await waitIn(page, 'lab', next);
     const bottom = await page.evaluate(() => hashdemo.screen().rows[24]);
-    if (bottom !== PAGE_WAIT_SIGN) return;
+    if (!PAGE_WAIT_SIGNS.includes(bottom)) return;
     await page.keyboard.press(' ');
     next++;
   }
@@ -192,10 +192,14 @@ describe('the picture of a design of the lab', () => {
     await page.context().close();
   });
 
-  for (const [label, viewport] of [['laptop', { width: 1366, height: 768 }], ['phone', { width: 390, height: 844 }]]) {
+  const SCREENS = [
+    ['laptop', { width: 1366, height: 768 }, '', ['e lineáris', 'm 1000', 'g 40', 'k Kiss Anna'], /^.+ \(kezdőhelye \d+\)$/],
+    ['phone, in English', { width: 390, height: 844 }, '#lang=en', ['c linear', 's 1000', 'g 40', 'f Kiss Anna'], /^.+ \(home \d+\)$/],
+  ];
+  for (const [label, viewport, address, lines, title] of SCREENS) {
     test(`keeps a thousand slots usable on a ${label}`, async () => {
-      const page = await openLab(viewport);
-      for (const line of ['e lineáris', 'm 1000', 'g 40', 'k Kiss Anna']) await labCommand(page, line);
+      const page = await openLab(viewport, address);
+      for (const line of lines) await labCommand(page, line);
       const shown = await page.evaluate(() => {
         const table = document.getElementById('table');
         const named = table.querySelector('[data-name]').closest('[data-slot]');
@@ -210,11 +214,14 @@ describe('the picture of a design of the lab', () => {
       });
       assert.equal(shown.count, 1000);
       assert.equal(shown.compact, true);
-      assert.match(shown.title, /^.+ \(kezdőhelye \d+\)$/);
+      assert.match(shown.title, title);
       assert.ok(shown.said.includes(shown.title.replace(/ \(.*/, '')), shown.said);
       assert.ok(shown.scrolls && shown.fits);
+      // A tap says what a slot holds.
+      await page.locator('#table [data-mark]').first().click();
+      assert.match(await page.locator('#slot-detail').textContent(), /^(Slot )?34(\. hely)?: .+ \((kezdőhelye|home) 34\)$/);
       mkdirSync(SHOTS, { recursive: true });
-      await page.locator('#picture').screenshot({ path: path.join(SHOTS, `design-1000-${label}.png`) });
+      await page.locator('#picture').screenshot({ path: path.join(SHOTS, `design-1000-${label.split(',')[0]}.png`) });
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });
