@@ -385,7 +385,8 @@ var hashdemoPicture = (function () {
     if (marked && marked.mark) {
       bucket.mark = marked.mark === 'inserted' ? 'insert' : marked.mark;
       if (operation.to === operation.from) {
-        const visited = operation.visited.length;
+        // An insertion walks to the chain's end comparing nothing.
+        const visited = operation.kind === 'insert' ? 0 : operation.visited.length;
         bucket.names.forEach((entry, k) => {
           if (k < visited) entry.mark = 'compared';
         });

@@ -182,6 +182,17 @@ describe('the picture of a design of the lab', () => {
     const expected = Array.from({ length: 14 }, () => []);
     for (const name of ['Kiss Anna', 'Siks Anna', 'Nagy László', 'Tóth Gábor']) expected[sum(name) % 14].push(name);
     assert.deepEqual(chains, expected);
+    // A search marks the names it compared up to the one it found; an
+    // insertion only the name it put at the end.
+    const chainMarks = () => page.evaluate(() =>
+      [...document.querySelectorAll('#table [data-mark]')].map((marked) =>
+        marked.hasAttribute('data-bucket') ? `${marked.getAttribute('data-bucket')}:${marked.getAttribute('data-mark')}`
+          : `${marked.textContent}:${marked.getAttribute('data-mark')}`));
+    const bucket = sum('Kiss Anna') % 14;
+    await labCommand(page, 'k Siks Anna');
+    assert.deepEqual(await chainMarks(), [`${bucket}:search`, 'Kiss Anna:compared', 'Siks Anna:found']);
+    await labCommand(page, 'f Kiss Nana');
+    assert.deepEqual(await chainMarks(), [`${bucket}:insert`, 'Kiss Nana:inserted']);
 
     // Ending the lab brings back the program's own sixteen buckets.
     await page.keyboard.type('v\r');
