@@ -134,6 +134,13 @@ const TextTable kHungarianTexts = {
     .QuizSearchAskEnd = Cp852Text<"\" keresése?">,
     .QuizDeleteAsk = Cp852Text<" Mi marad benne a(z) \"">,
     .QuizDeleteAskEnd = Cp852Text<"\" törlése után?">,
+    .QuizLinear = Cp852Text<"lineáris próbálás">,
+    .QuizQuadratic = Cp852Text<"négyzetes próbálás">,
+    .QuizSlotsTaken = " 16 helyen; foglalt: ",
+    .QuizSlotsEnd = "",
+    .QuizSlotAsk = Cp852Text<" Melyik helyre kerül a(z) \"">,
+    .QuizSlotAskHome = Cp852Text<"\"? Kezdőhelye: ">,
+    .QuizSlotAskEnd = ".",
     .QuizRight = Cp852Text<" Jó: ">,
     .QuizWrong = Cp852Text<" Rossz: a jó válasz ">,
     .QuizUnanswered = Cp852Text<" Nincs válasz; a jó válasz ">,
@@ -155,10 +162,18 @@ const TextTable kHungarianTexts = {
     .QuizWhyFirstCopy =
         Cp852Text<" A törlés csak az első példányt veszi ki, a fejhez legközelebbit.">,
     .QuizWhyDeletion = Cp852Text<" A törlés a név első elemét fűzi ki; a többi sorrendje marad.">,
+    .QuizWhySlotTaken = Cp852Text<" Az a hely foglalt: név csak szabad helyre kerül.">,
+    .QuizWhyLinearSlot =
+        Cp852Text<" Az a lineáris próbálás helye: a négyzetes a kezdőhely + 1, 4, 9, ...-et nézi.">,
+    .QuizWhyLinear =
+        Cp852Text<" A lineáris próbálás a kezdőhely + 0, 1, 2, ... (mod 16) helyeit nézi.">,
+    .QuizWhyQuadratic =
+        Cp852Text<" A négyzetes próbálás a kezdőhely + 0, 1, 4, 9, ... (mod 16) helyeit nézi.">,
     .QuizBucketHint = Cp852Text<" A lista egy szám 0 és 15 között; próbáld újra.">,
     .QuizNumberHint = Cp852Text<" Egy számmal válaszolj, például 3; próbáld újra.">,
     .QuizChainHint =
         Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől: 1 3; próbáld újra.">,
+    .QuizSlotHint = Cp852Text<" A hely egy szám 0 és 15 között; próbáld újra.">,
     .QuizScore = Cp852Text<" Eredmény: ">,
     .QuizScoreEnd = ".",
     .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,
