@@ -21,6 +21,9 @@
       programs: 'Mi fut',
       standard: 'A bemutató',
       lab: 'A labor: saját nevek',
+      quiz: 'A kvíz',
+      newRound: 'Új kör',
+      seed: 'Kezdőérték:',
       restart: 'Újrakezdés',
       previous: 'Előző lap',
       next: 'Következő lap',
@@ -38,16 +41,24 @@
         't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
         'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
         'A jegyzőkönyv a bemutatóé.',
+      help3:
+        'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
+        'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
+        'kezdőértéket sorsol.',
       turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
-      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…' },
-      waiting: (program, wait, waits) =>
-        program === 'lab'
-          ? `A labor billentyűre vár: ${wait}. várakozás`
-          : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
+      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
+      waiting: (program, wait, waits, prompt) =>
+        program === 'quiz'
+          ? prompt
+            ? 'A kvíz a válaszára vár: írja be, majd Enter'
+            : 'A kvíz billentyűre vár'
+          : program === 'lab'
+            ? `A labor billentyűre vár: ${wait}. várakozás`
+            : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code) =>
-        `${program === 'lab' ? 'A labor' : 'A bemutató'} véget ért, kilépési kód: ${code}` +
+        `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
         (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
       newPage: 'Új lap',
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
@@ -61,6 +72,9 @@
       programs: 'What runs',
       standard: 'The standard run',
       lab: 'The lab: your own names',
+      quiz: 'The quiz',
+      newRound: 'New round',
+      seed: 'Seed:',
       restart: 'Restart',
       previous: 'Previous page',
       next: 'Next page',
@@ -78,14 +92,23 @@
         'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
         'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
         'The transcript is the standard run’s.',
+      help3:
+        'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
+        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
-      running: { standard: 'The run is running…', lab: 'The lab is running…' },
-      waiting: (program, wait, waits) =>
-        program === 'lab' ? `The lab is waiting for a key: wait ${wait}` : `Waiting for a key: wait ${wait} of ${waits}`,
+      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
+      waiting: (program, wait, waits, prompt) =>
+        program === 'quiz'
+          ? prompt
+            ? 'The quiz is waiting for your answer: type it and Enter'
+            : 'The quiz is waiting for a key'
+          : program === 'lab'
+            ? `The lab is waiting for a key: wait ${wait}`
+            : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code) =>
-        `${program === 'lab' ? 'The lab' : 'The run'} ended with exit code ${code}` +
+        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
         (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
       newPage: 'New page',
       transcriptFailed: 'The transcript could not be made',
@@ -109,11 +132,15 @@
   // What the page can run: the arguments given to the program's main and
   // how many key waits a whole run has (null when that is not known ahead).
   // Restart and Previous page keep to the program of the run shown. The lab
-  // takes a key at every wait, so Previous page takes back one key there.
+  // takes a key at every wait, so Previous page takes back one key there; so
+  // does the quiz, whose round is its seed's (given with --seed).
   const PROGRAMS = {
     standard: { arguments: [], waits: 65 },
     lab: { arguments: ['--lab'], waits: null },
+    quiz: { arguments: ['--quiz'], waits: null },
   };
+  const ENTER = 13;
+  const SEED_LIMIT = 2 ** 32;
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   // The English one apart, for a teacher who lays the two side by side.
   const TRANSCRIPT_FILES = { hu: 'hashdemo-transcript.txt', en: 'hashdemo-transcript-en.txt' };
@@ -145,7 +172,11 @@
     link: element('link'),
     standard: element('standard'),
     lab: element('lab'),
+    quiz: element('quiz'),
+    newRound: element('new-round'),
   };
+  const quizRound = element('quiz-round');
+  const picturePanel = element('picture');
   const encoder = new TextEncoder();
 
   const rows = [];
@@ -153,6 +184,9 @@
 
   let language = chooseLanguage();
   let current = null;
+  // The seed of the quiz's round: the address's, else one drawn.
+  let quizSeed = null;
+  const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
   // The address's language, else the one last shown, else Hungarian.
   function chooseLanguage() {
@@ -218,11 +252,19 @@
       // The page the screen was on when last announced.
       this.clears = null;
       this.announcedClears = null;
+      this.seed = programName === 'quiz' ? quizSeed : null;
+      // The cursor's row, at the wait before.
+      this.row = null;
+      this.cursorRow = 0;
     }
 
     start() {
       makeInstance({
-        arguments: [...languageArguments(), ...this.program.arguments],
+        arguments: [
+          ...languageArguments(),
+          ...this.program.arguments,
+          ...(this.seed === null ? [] : ['--seed', String(this.seed)]),
+        ],
         hashdemoPage: this,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
@@ -265,6 +307,7 @@
       if (!this.live) return;
       showScreen(text.split('\n'), row, column);
       this.clears = clears;
+      this.cursorRow = row;
     }
     waitForInput(timeoutMs) {
       if (!this.live) return new Promise(() => {});
@@ -303,7 +346,8 @@
       this.wait = wait;
       this.atWait = true;
       changed();
-      announcePage(this);
+      if (this.programName === 'quiz') announceAnswer(this);
+      else announcePage(this);
       keepPlace(this);
     }
     keyTaken(wait, key) {
@@ -348,6 +392,39 @@
     announce(`${TEXTS[language].newPage}: `, title, `. ${statusText(run)}`);
   }
 
+  // The quiz says what an answer brought, once, when it waits again: the
+  // feedback under the answer (its lines begin with one blank) and the
+  // question or the score above the new prompt (the lines after the last
+  // empty one), or the line the cursor waits on when that is no prompt; the
+  // program's trace between them is on the screen, to be read line by line.
+  // A new page says all it holds above the cursor (the round's first page:
+  // its seed and how to answer); a key typed into an answer says nothing.
+  function announceAnswer(run) {
+    const row = run.cursorRow;
+    const previous = run.row;
+    run.row = row;
+    const newPage = run.clears !== run.announcedClears;
+    if (!newPage && run.keys[run.wait - 2] !== ENTER) return;
+    // A run replayed to a wait says what the last answer on its page brought.
+    const replayed = run.announcedClears === null && run.wait > 1;
+    run.announcedClears = run.clears;
+    let answer = newPage ? -1 : previous;
+    if (replayed) answer = rows.slice(0, row).findLastIndex((line) => line.textContent.startsWith('>'));
+    const lines = rows.slice(answer < 0 ? 1 : answer + 1, row).map((line) => line.textContent.trimEnd());
+    const said = [];
+    let from = 0;
+    if (answer >= 0) {
+      while (from < lines.length && /^ \S/.test(lines[from])) said.push(lines[from++]);
+    }
+    const lastEmpty = lines.findLastIndex((line) => !line.trim());
+    if (answer < 0 && !replayed) said.push(...lines.filter((line) => line.trim()));
+    else if (lastEmpty >= from) said.push(...lines.slice(lastEmpty + 1));
+    const waitingOn = rows[row].textContent.trim();
+    if (!waitingOn.startsWith('>')) said.push(waitingOn);
+    const text = said.map((line) => line.trim()).filter((line) => line);
+    if (text.length) announce('', text.join(' '));
+  }
+
   // Puts the parts in the live region; the middle one, the screen's, is in
   // the screen's language.
   function announce(before, screenText, after = '') {
@@ -387,8 +464,20 @@
     const texts = TEXTS[language];
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits);
+    return texts.waiting(run.programName, run.wait, run.program.waits, atPrompt(run));
   }
+
+  // The seed of the round shown: a further round (the learner's yes) says its
+  // own at its top, as the option that gives it again; the address keeps the
+  // first round's seed and every key since.
+  function roundSeed(run) {
+    const said = /--seed (\d+)\b/.exec(rows[2].textContent);
+    if (said && run.atWait) run.roundSeed = Number(said[1]);
+    return run.roundSeed ?? run.seed;
+  }
+
+  // The quiz waits at its prompt for an answer (or for yes or no).
+  const atPrompt = (run) => run.atWait && rows[run.cursorRow].textContent.startsWith('>');
 
   // The wait a step back goes to: the one before the wait shown, or the last
   // wait of a run that has ended; 0 when there is none.
@@ -402,26 +491,34 @@
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
-    buttons.next.disabled = run.exitCode !== null;
+    // At the quiz's prompt a key is part of the answer, not a page's end.
+    buttons.next.disabled = run.exitCode !== null || (run.programName === 'quiz' && atPrompt(run));
     // The transcript is the standard run's; the lab's session has no lines to
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';
-    for (const name of ['standard', 'lab']) {
+    for (const name of ['standard', 'lab', 'quiz']) {
       const pressed = String(run.programName === name);
       if (buttons[name].getAttribute('aria-pressed') !== pressed) buttons[name].setAttribute('aria-pressed', pressed);
     }
-    // The on-screen keyboard only where the learner types: in the lab.
-    keysField.inputMode = run.programName === 'lab' ? 'text' : 'none';
+    // The on-screen keyboard only where the learner types: in the lab and the quiz.
+    keysField.inputMode = run.programName === 'standard' ? 'none' : 'text';
+    quizRound.hidden = run.programName !== 'quiz';
+    // The quiz's table is for the learner to work out: no picture of it.
+    picturePanel.hidden = run.programName === 'quiz';
+    if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
   // The place in the address: "#wait=N" for the standard run's wait N
   // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
   // written as the characters they type (Enter as %0D). A break is no key:
   // after one the address keeps the last wait.
+  // "#quiz=SEED" for a quiz round, with "&keys=KEYS" once a key is typed.
   function placeOf(run) {
-    if (run.programName === 'lab') {
+    if (run.programName !== 'standard') {
       const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
-      return 'lab=' + encodeURIComponent(keys.map(keyCharacter).join(''));
+      const typed = encodeURIComponent(keys.map(keyCharacter).join(''));
+      if (run.programName === 'lab') return 'lab=' + typed;
+      return `quiz=${run.seed}` + (typed ? '&keys=' + typed : '');
     }
     if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
     return 'wait=' + run.wait;
@@ -437,8 +534,10 @@
   function addressOf(run) {
     const parameters = new URLSearchParams(placeOf(run));
     // A lab's keys are commands in a language, so its address always names
-    // it; the standard run's place is the same in both.
-    if (language !== 'hu' || run.programName === 'lab') parameters.set('lang', language);
+    // it, as a quiz's does once it holds answers (yes and no are words); the
+    // standard run's place, and a quiz's seed, are the same in both.
+    const worded = run.programName === 'lab' || parameters.has('keys');
+    if (language !== 'hu' || worded) parameters.set('lang', language);
     return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
   }
 
@@ -447,8 +546,16 @@
     if (address !== location.href) history.replaceState(null, '', address);
   }
 
-  // The run an address names: [program, keys to replay], or null.
+  // The run an address names: [program, keys to replay], or null. A quiz
+  // whose seed is no seed gets a round of its own.
   function placeIn(parameters) {
+    const seed = parameters.get('quiz');
+    if (seed !== null) {
+      const keys = [...(parameters.get('keys') || '')].map(keyCode);
+      if (keys.includes(null)) return null;
+      quizSeed = /^\d{1,10}$/.test(seed) && Number(seed) < SEED_LIMIT ? Number(seed) : drawSeed();
+      return ['quiz', keys];
+    }
     const lab = parameters.get('lab');
     if (lab !== null) {
       const keys = [...lab].map(keyCode);
@@ -687,6 +794,16 @@
   buttons.link.addEventListener('click', showLink);
   buttons.standard.addEventListener('click', () => start('standard', []));
   buttons.lab.addEventListener('click', () => start('lab', []));
+  // The quiz starts the round of the seed it last had (one drawn the first
+  // time); New round draws another.
+  buttons.quiz.addEventListener('click', () => {
+    quizSeed ??= drawSeed();
+    start('quiz', []);
+  });
+  buttons.newRound.addEventListener('click', () => {
+    quizSeed = drawSeed();
+    start('quiz', []);
+  });
   for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
   // An address typed or followed in the page: its language, and its place.
   window.addEventListener('hashchange', () => {
@@ -722,6 +839,8 @@
     KeyK: buttons.link,
     KeyU: buttons.standard,
     KeyL: buttons.lab,
+    KeyZ: buttons.quiz,
+    KeyJ: buttons.newRound,
   };
   window.addEventListener(
     'keydown',
@@ -749,6 +868,7 @@
         // Waiting for a key, or ended, with its screen on the page.
         idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
+        seed: run.seed,
         language,
       };
     },
