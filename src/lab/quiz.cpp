@@ -250,7 +250,7 @@ Names FoldedAll(const Names& names) {
   return folded;
 }
 
-// A number of one to five digits, blanks around it allowed.
+// A number of one to five digits; blanks in it do not count.
 bool ParseNumber(std::string_view text, int& value) {
   std::string digits = WithoutBlanks(text);
   if (digits.empty() || digits.size() > 5) return false;
