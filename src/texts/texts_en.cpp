@@ -16,12 +16,12 @@ constexpr std::string_view kLabHelpPage[] = {
     "   e       empty         empty the table",
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
-    "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
     "   h       help          this page",
     "   q       quit          end the lab",
     " A name has at most 40 letters. A wrong command changes nothing.",
     " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
-    " Up and Down bring back earlier commands. A key turns a full page; Ctrl-C ends.",
+    " Up and Down bring back earlier commands.",
+    " After a full page a key turns it; Ctrl-C ends at once.",
 };
 
 }  // namespace
