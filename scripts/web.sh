@@ -39,7 +39,7 @@ site=build-web/site
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/font"
-cp web/page/index.html web/page/page.css web/page/page.js web/page/picture.css web/page/picture.js \
+cp web/page/index.html web/page/texts.js web/page/page.css web/page/page.js web/page/picture.css web/page/picture.js \
   web/page/explanations.js build-web/wasm/hashdemo.js "$site/"
 # The explanations for learners, each language's section as HTML in a script
 # of its own, which the page loads when its panel is opened.

@@ -140,6 +140,10 @@ void Pause(uint16_t milliseconds) {
   device->Sleep(screen, milliseconds);
 }
 
+void ReadingLine(bool reading) {
+  device->ReadingLine(reading);
+}
+
 void EndRun(int code) {
   device->Close(screen, code);
   std::exit(code);

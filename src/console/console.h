@@ -31,6 +31,10 @@ void NewLine();
 // code on the next call.
 uint8_t GetKey();
 void Pause(uint16_t milliseconds);
+// Marks the GetKey calls that read a line typed at a prompt (true), until
+// false: the device may show that the run waits at its prompt rather than at
+// the end of a page.
+void ReadingLine(bool reading);
 
 // Ends the run at once with `code`, the screen shown and the display restored.
 [[noreturn]] void EndRun(int code);

@@ -27,6 +27,10 @@ class ConsoleDevice {
   // ends the process, a terminal gone).
   virtual bool BeginWrite(const Screen& /*screen*/) { return BreakNoted(); }
   virtual void EndWrite() {}
+  // The key reads from ReadingLine(true) to ReadingLine(false) are those of
+  // a line typed at a prompt, not waits for a key that turns a page. The
+  // page's status line tells them apart; other devices need not.
+  virtual void ReadingLine(bool /*reading*/) {}
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
   // Shows `screen` and leaves the display as it was found: the run is over,

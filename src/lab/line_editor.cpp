@@ -55,6 +55,7 @@ std::string EditLine(std::string_view prompt, int capacity, LineHistory& history
     text = shown == history.Lines.size() ? draft : history.Lines[shown];
     cursor = text.size();
   };
+  ReadingLine(true);
   for (;;) {
     uint8_t key = GetKey();
     if (key == kEnter || key == kLineFeed) break;
@@ -94,6 +95,7 @@ std::string EditLine(std::string_view prompt, int capacity, LineHistory& history
     }
     view.Draw(text, cursor);
   }
+  ReadingLine(false);
   view.Draw(text, text.size());
   if (!IsBlank(text) && (history.Lines.empty() || history.Lines.back() != text)) {
     if (history.Lines.size() == kMostRemembered) history.Lines.erase(history.Lines.begin());

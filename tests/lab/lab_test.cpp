@@ -542,6 +542,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, LabKeyAtAPageWait,
                                          KeyAtAPageWait{"CursorKey", {kExtendedKey, kScanUp}, ">"}),
                          CaseName());
 
+// The device is told which key waits read the command line and which turn
+// a page: `g 3` on the help page waits for a page once, between two lines.
+TEST_F(LabTest, TheDeviceKnowsThePromptsKeysFromAPageWait) {
+  RunTyped(Keys("g 3\r \x1bv\r"));
+  EXPECT_EQ(device_.LineWaits,
+            (std::vector<bool>{true, true, true, true, false, true, true, true}));
+}
+
 // Keys typed ahead through several page waits come out on the line as typed.
 // `g 9` on the help page waits twice: at the second wait the blank is kept
 // after the letter.

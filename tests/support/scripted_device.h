@@ -18,6 +18,8 @@ class ScriptedDevice : public ConsoleDevice {
   // The screen at each key wait, in order.
   std::vector<Screen> Waits;
   std::vector<unsigned> Sleeps;
+  // For each key wait: whether it read a line typed at a prompt.
+  std::vector<bool> LineWaits;
   bool Break = false;
   Screen Last;
 
@@ -25,6 +27,7 @@ class ScriptedDevice : public ConsoleDevice {
   int ReadKey(const Screen& screen) override {
     Show(screen);
     Waits.push_back(screen);
+    LineWaits.push_back(reading_line_);
     if (Break) return -1;
     if (Keys.empty()) return ' ';
     int key = Keys.front();
@@ -36,9 +39,13 @@ class ScriptedDevice : public ConsoleDevice {
     Sleeps.push_back(milliseconds);
   }
   bool BreakNoted() override { return Break; }
+  void ReadingLine(bool reading) override { reading_line_ = reading; }
   void DiscardTypeAhead() override { Keys.clear(); }
   void Close(const Screen& screen, int code) override {
     Show(screen);
     throw RunEnded{code};
   }
+
+ private:
+  bool reading_line_ = false;
 };

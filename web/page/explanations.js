@@ -8,18 +8,15 @@
 
   const TEXTS = {
     hu: {
-      title: 'Magyarázatok tanulóknak',
       loading: 'Betöltöm a magyarázatokat…',
       failed: 'A magyarázatokat nem sikerült betölteni.',
     },
     en: {
-      title: 'Explanations for learners',
       loading: 'Loading the explanations…',
       failed: 'The explanations could not be loaded.',
     },
   };
   const panel = document.getElementById('explanations');
-  const title = document.getElementById('explanations-title');
   const text = document.getElementById('explanations-text');
   const loading = {};
   // The language whose text the panel holds, or is loading.
@@ -44,7 +41,6 @@
 
   function show() {
     const language = pageLanguage();
-    title.textContent = TEXTS[language].title;
     if (!panel.open || shown === language) return;
     shown = language;
     text.lang = language;
@@ -68,7 +64,7 @@
   }
 
   panel.addEventListener('toggle', show);
-  // The page's language is its html element's (page.js sets it).
+  // The page's language is its html element's (texts.js sets it).
   new MutationObserver(show).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
   show();
 })();

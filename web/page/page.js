@@ -11,51 +11,22 @@
 (function () {
   'use strict';
 
-  // The page's texts, by language. Hungarian is the page's own (index.html
-  // holds it, for the first paint); the screen is always the program's.
+  // What the page says of its runs, by language (texts.js has the texts
+  // index.html shows); the screen is always the program's.
   const TEXTS = {
     hu: {
-      title: 'hashdemo: hasítótábla láncolással',
-      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
-      controls: 'Vezérlők',
-      programs: 'Mi fut',
-      standard: 'A bemutató',
-      lab: 'A labor: saját nevek',
-      quiz: 'A kvíz',
-      newRound: 'Új kör',
-      seed: 'Kezdőérték:',
-      restart: 'Újrakezdés',
-      previous: 'Előző lap',
-      next: 'Következő lap',
-      transcript: 'Jegyzőkönyv letöltése',
-      link: 'Hivatkozás erre a képernyőre',
-      screen: 'A program képernyője',
-      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
-      help: 'Súgó',
-      help1:
-        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
-        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
-        'mint bármely oldalon: a futásnak sosem kell Tab.',
-      help2:
-        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
-        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
-        'A jegyzőkönyv a bemutatóé.',
-      help3:
-        'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
-        'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
-        'kezdőértéket sorsol.',
-      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
-      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
-      loading: 'Betöltöm a programot…',
       running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
-      waiting: (program, wait, waits, prompt) =>
+      // The lab's and the quiz's keys are no count of waits: they wait at
+      // their prompt, or at a full page.
+      waiting: (program, wait, waits, atPrompt) =>
         program === 'quiz'
-          ? prompt
+          ? atPrompt
             ? 'A kvíz a válaszára vár: írja be, majd Enter'
             : 'A kvíz billentyűre vár'
           : program === 'lab'
-            ? `A labor billentyűre vár: ${wait}. várakozás`
+            ? atPrompt
+              ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
+              : 'A labor egy billentyűre vár a lapozáshoz'
             : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code) =>
         `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
@@ -66,46 +37,16 @@
       linkShown: 'Hivatkozás erre a képernyőre:',
     },
     en: {
-      title: 'hashdemo: a hash table with separate chaining',
-      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
-      controls: 'Controls',
-      programs: 'What runs',
-      standard: 'The standard run',
-      lab: 'The lab: your own names',
-      quiz: 'The quiz',
-      newRound: 'New round',
-      seed: 'Seed:',
-      restart: 'Restart',
-      previous: 'Previous page',
-      next: 'Next page',
-      transcript: 'Download transcript',
-      link: 'Link to this screen',
-      screen: "The program's screen",
-      keys: "The program's screen: type here, any key ends a wait",
-      help: 'Help',
-      help1:
-        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
-        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
-        'the run never needs Tab.',
-      help2:
-        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, ' +
-        'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
-        'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
-        'The transcript is the standard run’s.',
-      help3:
-        'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
-        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
-      turnHint: 'Turn the phone sideways for a larger screen.',
-      focusNotice: 'The screen is not taking keys: click it, or press a key.',
-      loading: 'Loading the program…',
       running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
-      waiting: (program, wait, waits, prompt) =>
+      waiting: (program, wait, waits, atPrompt) =>
         program === 'quiz'
-          ? prompt
+          ? atPrompt
             ? 'The quiz is waiting for your answer: type it and Enter'
             : 'The quiz is waiting for a key'
           : program === 'lab'
-            ? `The lab is waiting for a key: wait ${wait}`
+            ? atPrompt
+              ? 'The lab is at its prompt: type a command, then Enter'
+              : 'The lab is waiting for a key to turn the page'
             : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code) =>
         `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
@@ -148,8 +89,7 @@
   // The key replayed at the standard run's waits when an address names one:
   // the run takes any key alike.
   const SPACE = 32;
-  const LANGUAGES = ['hu', 'en'];
-  const LANGUAGE_KEY = 'hashdemo-language';
+  const { LANGUAGES, addressParameters, remember: rememberLanguage } = hashdemoTexts;
   // Code page 852 from 0x80 up, for the lab's keys in an address, which are
   // written as the characters they type.
   const CP852_HIGH =
@@ -182,33 +122,11 @@
   const rows = [];
   for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
 
-  let language = chooseLanguage();
+  let language = hashdemoTexts.language;
   let current = null;
   // The seed of the quiz's round: the address's, else one drawn.
   let quizSeed = null;
   const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-
-  // The address's language, else the one last shown, else Hungarian.
-  function chooseLanguage() {
-    const asked = addressParameters().get('lang');
-    if (LANGUAGES.includes(asked)) {
-      rememberLanguage(asked);
-      return asked;
-    }
-    try {
-      const kept = localStorage.getItem(LANGUAGE_KEY);
-      if (LANGUAGES.includes(kept)) return kept;
-    } catch {}
-    return 'hu';
-  }
-
-  // The address's parameters: from its query and its fragment, the
-  // fragment's taking precedence.
-  function addressParameters() {
-    const parameters = new URLSearchParams(location.search);
-    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
-    return parameters;
-  }
 
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
@@ -244,6 +162,9 @@
       this.breakNoted = false;
       this.wait = 0;
       this.atWait = false;
+      // The wait is for a key of a line typed at the lab's prompt, not for
+      // one that turns a page.
+      this.atPrompt = false;
       this.blocked = false;
       this.exitCode = null;
       this.live = true;
@@ -342,9 +263,10 @@
       this.wait = wait;
       return this.replayKeys[wait - 1];
     }
-    waiting(wait) {
+    waiting(wait, atPrompt) {
       this.wait = wait;
       this.atWait = true;
+      this.atPrompt = atPrompt;
       changed();
       if (this.programName === 'quiz') announceAnswer(this);
       else announcePage(this);
@@ -354,6 +276,7 @@
       this.keys[wait - 1] = key;
       this.keys.length = wait;
       this.atWait = false;
+      this.atPrompt = false;
     }
     // The table as the program has it at a wait: drawn beside the screen.
     picture(json) {
@@ -464,7 +387,7 @@
     const texts = TEXTS[language];
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits, atPrompt(run));
+    return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt);
   }
 
   // The seed of the round shown: a further round (the learner's yes) says its
@@ -475,9 +398,6 @@
     if (said && run.atWait) run.roundSeed = Number(said[1]);
     return run.roundSeed ?? run.seed;
   }
-
-  // The quiz waits at its prompt for an answer (or for yes or no).
-  const atPrompt = (run) => run.atWait && rows[run.cursorRow].textContent.startsWith('>');
 
   // The wait a step back goes to: the one before the wait shown, or the last
   // wait of a run that has ended; 0 when there is none.
@@ -491,8 +411,13 @@
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
     buttons.previous.disabled = previousWait(run) < 1;
-    // At the quiz's prompt a key is part of the answer, not a page's end.
-    buttons.next.disabled = run.exitCode !== null || (run.programName === 'quiz' && atPrompt(run));
+    // Next page turns a page, which the prompt of the lab or the quiz is
+    // not: a key there would be typed into the command line or the answer.
+    // Pressed at the last page wait before it, it hands the keys back to the
+    // screen, for what is typed next.
+    const nextFocused = document.activeElement === buttons.next;
+    buttons.next.disabled = run.exitCode !== null || run.atPrompt;
+    if (nextFocused && run.atPrompt) focusScreen();
     // The transcript is the standard run's; the lab's session has no lines to
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';
@@ -617,20 +542,18 @@
     );
   }
 
+  // One key press that ends a page wait, never one typed at a prompt. In the
+  // lab only at a page wait, and Enter, which there only turns the page,
+  // where a blank would go on the next line after a letter kept from a wait.
   function nextPage() {
-    if (current.exitCode === null) current.type(' ');
+    if (current.exitCode !== null || current.atPrompt) return;
+    if (current.programName !== 'lab') current.type(' ');
+    else if (current.atWait) current.type('\r');
   }
 
   function previousPage() {
     const wait = previousWait(current);
     if (wait >= 1) start(current.programName, current.keys.slice(0, wait - 1));
-  }
-
-  // Kept for the next visit, where the browser keeps anything.
-  function rememberLanguage(chosen) {
-    try {
-      localStorage.setItem(LANGUAGE_KEY, chosen);
-    } catch {}
   }
 
   // The page's texts and the program's screen in `chosen`. The standard run
@@ -651,12 +574,7 @@
   }
 
   function showTexts() {
-    const texts = TEXTS[language];
-    document.documentElement.lang = language;
-    document.title = texts.title;
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = texts[node.dataset.text];
-    for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', texts[node.dataset.label]);
-    for (const name of LANGUAGES) element('lang-' + name).setAttribute('aria-pressed', String(name === language));
+    hashdemoTexts.show(language);
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
   }
@@ -864,6 +782,7 @@
         program: run.programName,
         wait: run.wait,
         atWait: run.atWait,
+        atPrompt: run.atPrompt,
         exitCode: run.exitCode,
         // Waiting for a key, or ended, with its screen on the page.
         idle: (run.atWait && run.blocked) || run.exitCode !== null,

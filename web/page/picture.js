@@ -15,10 +15,6 @@ var hashdemoPicture = (function () {
   const BUCKETS = 16;
   const TEXTS = {
     hu: {
-      title: 'A tábla most',
-      operationsTitle: 'Az utolsó billentyű óta',
-      buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
-      hashLabel: 'Az utolsó név hasítása lépésenként',
       names: (n) => `${n} név`,
       // What a screen reader says before and after a bucket's number.
       bucket: ['', '. vödör,'],
@@ -43,10 +39,6 @@ var hashdemoPicture = (function () {
       result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
     },
     en: {
-      title: 'The table now',
-      operationsTitle: 'Since the last key',
-      buckets: 'The 16 buckets, each with its chain, head first',
-      hashLabel: 'The hash of the last name, worked out',
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
       bucket: ['Bucket ', ','],
       bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
@@ -219,10 +211,6 @@ var hashdemoPicture = (function () {
 
   function setLanguage(language) {
     texts = TEXTS[language] || TEXTS.hu;
-    document.getElementById('picture-title').textContent = texts.title;
-    document.getElementById('operations-title').textContent = texts.operationsTitle;
-    table.setAttribute('aria-label', texts.buckets);
-    hashPanel.setAttribute('aria-label', texts.hashLabel);
     drawn = [];
     drawnOperations = drawnHash = null;
     if (last) show(last);

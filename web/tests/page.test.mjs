@@ -358,7 +358,7 @@ describe('the page', () => {
     assert.equal(screen.rows[0], '                              Táblázat -- labor');
     assert.equal(screen.rows[3], '   f NÉV   fölvesz NÉV   a név fölvétele a táblába');
     assert.deepEqual(screen.cursor, [18, 3]);
-    assert.equal(await status(page), 'A labor billentyűre vár: 1. várakozás');
+    assert.equal(await status(page), 'A labor a promptnál vár: írjon egy parancsot, majd Enter');
     assert.equal(await page.getAttribute('#lab', 'aria-pressed'), 'true');
     assert.equal(await page.isDisabled('#transcript'), true);
     // Typed as at a terminal, a cursor key and Backspace included.
@@ -413,6 +413,46 @@ describe('the page', () => {
     assert.equal(await page.isDisabled('#transcript'), false);
     assert.deepEqual(page.errors, []);
     await page.context().close();
+  });
+
+  test('in the lab Next page only turns a page, and the status says whether the lab is at its prompt', async () => {
+    for (const [language, atPrompt, atPage, sign] of [
+      [
+        'hu',
+        'A labor a promptnál vár: írjon egy parancsot, majd Enter',
+        'A labor egy billentyűre vár a lapozáshoz',
+        '-- Tovább: egy billentyű --',
+      ],
+      [
+        'en',
+        'The lab is at its prompt: type a command, then Enter',
+        'The lab is waiting for a key to turn the page',
+        '-- More: any key --',
+      ],
+    ]) {
+      const page = await openPage(`${session.url}#lab=&lang=${language}`);
+      await reachIn(page, 'lab', 1);
+      assert.equal(await status(page), atPrompt, language);
+      // Off at the prompt, where a key would go into the command line; the
+      // status line says why.
+      assert.equal(await page.isDisabled('#next'), true, language);
+      assert.equal(await page.getAttribute('#next', 'aria-describedby'), 'status');
+      await page.keyboard.press('Alt+n');
+      // `g 3` on the help page: its second trace waits for a page.
+      await page.keyboard.type('g 3\r');
+      await reachIn(page, 'lab', 5);
+      assert.equal(await status(page), atPage, language);
+      assert.equal((await shown(page)).rows[24], sign, language);
+      await page.click('#next');
+      await reachIn(page, 'lab', 6);
+      assert.equal(await status(page), atPrompt, language);
+      assert.equal(await focusedId(page), 'keys', `${language}: the screen has the keys back`);
+      const screen = await shown(page);
+      assert.equal(screen.rows[screen.cursor[0] - 1], '>', `${language}: the prompt with nothing typed`);
+      assert.deepEqual((await page.evaluate(() => hashdemo.state())).keys, [...'g 3\r\r'].map((c) => c.charCodeAt(0)));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    }
   });
 
   test('the wait is shown at the screen, and so is a screen that has lost the keys', async () => {
@@ -502,6 +542,7 @@ describe('the page', () => {
     for (const [width, height, options] of [
       [390, 844, phone],
       [844, 390, phone],
+      [667, 375, phone],
       [1366, 768, {}],
       [1920, 1080, {}],
     ]) {
@@ -515,11 +556,19 @@ describe('the page', () => {
         screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
         lastRow: document.querySelector('#rows > div:last-child').getBoundingClientRect().toJSON(),
         next: document.getElementById('next').getBoundingClientRect().toJSON(),
+        // The language control: on the window, and nothing over it.
+        languages: ['lang-hu', 'lang-en'].map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          const onTop = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+          const inside = box.width > 0 && box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth;
+          return inside && onTop?.closest('button')?.id === id;
+        }),
       }));
       assert.ok(fit.scrollWidth <= fit.innerWidth, `${label}: no sideways scrolling (${fit.scrollWidth})`);
       assert.ok(fit.screen.left >= 0 && fit.screen.right <= fit.innerWidth, `${label}: all 80 columns in the width`);
       assert.ok(fit.lastRow.bottom <= fit.innerHeight, `${label}: all 25 rows in the height`);
       assert.ok(fit.next.bottom <= fit.innerHeight, `${label}: Next page in the height`);
+      assert.deepEqual(fit.languages, [true, true], `${label}: the language control on the window`);
       sizes.push(fit.screen.width);
       if (options.hasTouch) {
         assert.ok(fit.next.height >= 44 && fit.next.width >= 120, `${label}: a large Next page`);
@@ -533,7 +582,7 @@ describe('the page', () => {
       }
       await page.context().close();
     }
-    assert.ok(sizes[3] > sizes[2] * 1.3, `the screen grows with the window: ${sizes}`);
+    assert.ok(sizes[4] > sizes[3] * 1.3, `the screen grows with the window: ${sizes}`);
   });
 
   test('the address holds the place: a wait, the end, a lab session, in either language; a reload keeps it', async () => {
@@ -646,6 +695,46 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  test('on a slow link the page is in its language before the program arrives', async () => {
+    // The page's own texts: every text and label index.html carries, the
+    // title, the language and the status line.
+    const texts = (page) =>
+      page.evaluate(() => ({
+        language: document.documentElement.lang,
+        title: document.title,
+        texts: [...document.querySelectorAll('[data-text]')].map((node) => node.textContent),
+        labels: [...document.querySelectorAll('[data-label]')].map((node) => node.getAttribute('aria-label')),
+        pressed: document.getElementById('lang-en').getAttribute('aria-pressed'),
+      }));
+    for (const [label, address, kept, language, loading] of [
+      ['lang=en in the address', '#wait=2&lang=en', null, 'en', 'Loading the program…'],
+      ['English remembered', '', 'en', 'en', 'Loading the program…'],
+      ['Hungarian, the default', '', null, 'hu', 'Betöltöm a programot…'],
+    ]) {
+      const context = await session.browser.newContext();
+      if (kept) await context.addInitScript((chosen) => localStorage.setItem('hashdemo-language', chosen), kept);
+      const page = await context.newPage();
+      // The program's script held back, as on a slow link: the page is
+      // parsed and shown, and page.js, which comes after it, has not run.
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route('**/hashdemo-wasm.js', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(session.url + address, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState === 'interactive');
+      assert.equal(await page.evaluate(() => typeof window.hashdemo), 'undefined', label);
+      const first = await texts(page);
+      assert.equal(first.language, language, label);
+      assert.equal(await status(page), loading, label);
+      release();
+      await reach(page, address ? 2 : 1);
+      assert.deepEqual(first, await texts(page), `${label}: as the page shows them once it runs`);
+      await context.close();
+    }
+  });
+
   test('in English: Previous page, the link to the screen, and the lab with its English commands', async () => {
     const page = await openPage(session.url + '#lang=en', { permissions: ['clipboard-read', 'clipboard-write'] });
     await typeAheadTo(page, 6);
@@ -660,7 +749,7 @@ describe('the page', () => {
     await page.click('#lab');
     await reachIn(page, 'lab', 1);
     assert.equal((await shown(page)).rows[3], '   i NAME  insert NAME   insert the name into the table');
-    assert.equal(await status(page), 'The lab is waiting for a key: wait 1');
+    assert.equal(await status(page), 'The lab is at its prompt: type a command, then Enter');
     await page.click('#screen');
     await page.keyboard.type('i Kiss Anna\rf Kiss Anna\r');
     await reachIn(page, 'lab', 25);

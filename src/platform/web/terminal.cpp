@@ -57,15 +57,16 @@ EM_JS(int, ReplayedKey, (int wait), {
   return Module.hashdemoPage.replayedKey(wait);
 });
 
-// The run waits for key `wait`, or has taken `key` at it.
 // The picture of the table as it stands at a wait (JSON, UTF-8): the page
 // draws it beside the screen.
 EM_JS(void, SendPictureToPage, (const char* json, int size), {
   Module.hashdemoPage.picture(new TextDecoder().decode(HEAPU8.subarray(json, json + size)));
 });
 
-EM_JS(void, NoteWait, (int wait), {
-  Module.hashdemoPage.waiting(wait);
+// The run waits for key `wait` (`at_prompt`: a key of a line typed at the
+// lab's prompt, not one that turns a page), or has taken `key` at it.
+EM_JS(void, NoteWait, (int wait, int at_prompt), {
+  Module.hashdemoPage.waiting(wait, at_prompt !== 0);
 });
 EM_JS(void, NoteKey, (int wait, int key), {
   Module.hashdemoPage.keyTaken(wait, key);
@@ -101,6 +102,7 @@ class BrowserDevice final : public ConsoleDevice {
   void Sleep(const Screen& screen, unsigned milliseconds) override;
   bool BreakNoted() override { return PageBreakNoted() != 0; }
   void DiscardTypeAhead() override;
+  void ReadingLine(bool reading) override { reading_line_ = reading; }
   void Close(const Screen& screen, int code) override;
 
  private:
@@ -113,6 +115,7 @@ class BrowserDevice final : public ConsoleDevice {
   TablePicture picture_;
   std::string picture_json_;
   int waits_ = 0;
+  bool reading_line_ = false;
   // While the page replays an earlier run nothing is shown, until the wait
   // it replays to.
   bool replaying_;
@@ -157,7 +160,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
   }
   Show(screen);
   ShowPicture();
-  NoteWait(wait);
+  NoteWait(wait, reading_line_ ? 1 : 0);
   for (;;) {
     if (BreakNoted()) return -1;
     TakeInput();
