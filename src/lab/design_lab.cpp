@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/cp852.h"
@@ -579,6 +580,16 @@ void DesignInsert(NameString name) {
   } else {
     InsertIntoChain(name);
   }
+}
+
+void NarrateInsertion(design::Workbench& workbench, NameString name) {
+  std::swap(bench, workbench);
+  if (Open()) {
+    InsertIntoSlots(name);
+  } else {
+    InsertIntoChain(name);
+  }
+  std::swap(bench, workbench);
 }
 
 void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "design/design.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
 
@@ -31,6 +32,9 @@ void DesignSearch(HashTable& unused, NameString key, bool& found);
 void DesignDelete(HashTable& unused, NameString key, bool& found);
 void DesignList();
 int DesignNames();
+// An insertion into a workbench of the caller's, narrated as the lab narrates
+// its own design's (the quiz's question on open addressing).
+void NarrateInsertion(design::Workbench& workbench, NameString name);
 
 // True when `word` names a design command.
 bool IsDesignCommand(std::string_view word);
