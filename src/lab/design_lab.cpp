@@ -583,6 +583,9 @@ void DesignInsert(NameString name) {
 }
 
 void NarrateInsertion(design::Workbench& workbench, NameString name) {
+  // The quiz's table is not the lab's design: the picture beside the console
+  // keeps to the lab's.
+  DesignPicture* picture = SetDesignPicture(nullptr);
   std::swap(bench, workbench);
   if (Open()) {
     InsertIntoSlots(name);
@@ -590,6 +593,7 @@ void NarrateInsertion(design::Workbench& workbench, NameString name) {
     InsertIntoChain(name);
   }
   std::swap(bench, workbench);
+  SetDesignPicture(picture);
 }
 
 void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {
