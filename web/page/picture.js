@@ -64,6 +64,7 @@ var hashdemoPicture = (function () {
           (open ? `törölt jel: ${tombstones}; üres hely: ${empty}.` : `üres lista: ${empty}.`),
         // What a screen reader says before and after a slot's number.
         slot: ['', '. hely:'],
+        bucket: ['', '. lista,'],
         empty: 'üres',
         tombstone: 'törölt jel',
         home: (h) => `kezdőhelye ${h}`,
@@ -138,6 +139,7 @@ var hashdemoPicture = (function () {
           `${n} ${n === 1 ? 'name' : 'names'} in ${m} ${open ? 'slots' : 'buckets'}: load factor n/m = ${n}/${m} = ${factor}; ` +
           (open ? `tombstones: ${tombstones}; empty slots: ${empty}.` : `empty buckets: ${empty}.`),
         slot: ['Slot ', ':'],
+        bucket: ['Bucket ', ','],
         empty: 'empty',
         tombstone: 'tombstone',
         home: (h) => `home ${h}`,
@@ -205,14 +207,14 @@ var hashdemoPicture = (function () {
     return item;
   }
 
-  function drawBucket(item, b, bucket) {
+  function drawBucket(item, b, bucket, words = texts.bucket) {
     item.replaceChildren();
     if (bucket.mark) item.setAttribute('data-mark', bucket.mark);
     else item.removeAttribute('data-mark');
     item.classList.toggle('bucket-empty', bucket.count === 0 && bucket.removed.length === 0);
     // "Bucket 2, 1 name, inserted into:", then the chain.
     const head = element('span', { class: 'bucket-head' });
-    const [before, after] = texts.bucket;
+    const [before, after] = words;
     const number = element('span', { class: 'bucket-number' });
     if (before) number.appendChild(said(before));
     number.append(String(b));
@@ -397,7 +399,7 @@ var hashdemoPicture = (function () {
       }
     }
     const item = element('li', { 'data-bucket': String(b) });
-    drawBucket(item, b, bucket);
+    drawBucket(item, b, bucket, texts.design.bucket);
     return item;
   }
 
