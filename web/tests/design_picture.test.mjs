@@ -172,6 +172,16 @@ describe('the picture of a design of the lab', () => {
     assert.deepEqual(shown.marks, [`${grown.slots.indexOf('Tóth Gábor')}:inserted:`]);
     assert.match(shown.operations, /A tábla nőtt: 7 → 14 hely, a nevek újra beillesztve a régi sorrendben\./);
     assert.match(shown.design, /m = 14 hely.*növekedés: duplázás, ha \(nevek \+ törölt\) \/ m > 0,50\.$/);
+    // Previous page takes back the Enter: the picture is the seven slots
+    // the redesign left, without the tombstone; Enter grows them again.
+    const { wait } = await page.evaluate(() => hashdemo.state());
+    await page.keyboard.press('Alt+p');
+    await waitIn(page, 'lab', wait - 1);
+    shown = await slots(page);
+    assert.deepEqual(shown.cells, new LinearModel(7, ['Kiss Anna', 'Siks Anna', 'Nagy László']).cells());
+    await page.keyboard.press('Enter');
+    await waitIn(page, 'lab', wait);
+    assert.deepEqual((await slots(page)).cells, grown.cells());
 
     // The same names chained: bucket b holds the names whose sum is b mod 14.
     await labCommand(page, 'e lánc');
