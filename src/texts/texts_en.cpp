@@ -16,12 +16,12 @@ constexpr std::string_view kLabHelpPage[] = {
     "   e       empty         empty the table",
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
+    "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
+    "   w       workbench     other sizes, hash functions, collision strategies",
     "   h       help          this page",
     "   q       quit          end the lab",
-    " A name has at most 40 letters. A wrong command changes nothing.",
-    " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
-    " Up and Down bring back earlier commands.",
-    " After a full page a key turns it; Ctrl-C ends at once.",
+    " A name has at most 40 letters; a wrong command changes nothing; Ctrl-C ends.",
+    " Editing: Backspace, Del, Left/Right, Home, End, Esc; Up/Down: earlier lines.",
 };
 
 }  // namespace

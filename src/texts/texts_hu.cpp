@@ -15,12 +15,12 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   u       ürít          a tábla kiürítése">,
     Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
     Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
+    Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
+    Cp852Text<"   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
-    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
-    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" A fel és a le nyíl a korábbi parancsokat hozza vissza.">,
-    Cp852Text<" Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.">,
+    Cp852Text<" A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.">,
+    Cp852Text<" Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.">,
 };
 
 }  // namespace

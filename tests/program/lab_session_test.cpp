@@ -44,12 +44,12 @@ const Rows kHelpPage = {
     "   u       ürít          a tábla kiürítése",
     "   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16",
     "   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel",
+    "   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)",
+    "   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés",
     "   s       súgó          ez a lap",
     "   v       vége          a labor vége",
-    " A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.",
-    " Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.",
-    " A fel és a le nyíl a korábbi parancsokat hozza vissza.",
-    " Teli lap után egy billentyű lapoz; Ctrl-C azonnal kilép.",
+    " A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.",
+    " Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.",
 };
 
 Rows HelpPageAnd(const Rows& more) {
