@@ -74,7 +74,7 @@ var hashdemoPicture = (function () {
         },
         visit: (k) => `${k}. próba`,
         legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
-        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva vagy rá koppintva látszik.',
+        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva, rá koppintva vagy a nyílbillentyűkkel rálépve látszik.',
         kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
         states: { empty: 'üres', tombstone: 'törölt' },
         operation: (o, open, t) => {
@@ -149,7 +149,7 @@ var hashdemoPicture = (function () {
         },
         visit: (k) => `probe ${k}`,
         legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
-        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot or tap it for the whole name.',
+        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot, tap it or reach it with the arrow keys for the whole name.',
         kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
         states: { empty: 'empty', tombstone: 'tombstone' },
         operation: (o, open, t) => {
@@ -307,11 +307,27 @@ var hashdemoPicture = (function () {
   const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
   // A slot tapped or clicked: what it holds, in words (a phone has no hover).
   const slotDetail = legend.parentNode.insertBefore(element('p', { id: 'slot-detail', hidden: '' }), legend);
-  table.addEventListener('click', (event) => {
+  function tellSlot(event) {
     const slot = designShown && event.target.closest('[data-slot]');
     if (!slot) return;
     slotDetail.hidden = false;
     slotDetail.textContent = `${texts.design.slot.join(slot.getAttribute('data-slot'))} ${slot.title || texts.design.empty}`;
+  }
+  table.addEventListener('click', tellSlot);
+  table.addEventListener('focusin', tellSlot);
+  // The arrow keys, Home and End move among the slots, a row at a time up and
+  // down; the focus then says what the slot holds.
+  table.addEventListener('keydown', (event) => {
+    if (!designShown || !table.classList.contains('slots')) return;
+    const cells = table.children;
+    const at = Math.max(0, [...cells].indexOf(document.activeElement.closest('[data-slot]')));
+    let columns = 1;
+    while (columns < cells.length && cells[columns].offsetTop === cells[0].offsetTop) columns++;
+    const to = { ArrowRight: at + 1, ArrowLeft: at - 1, ArrowDown: at + columns, ArrowUp: at - columns,
+      Home: 0, End: cells.length - 1 }[event.key];
+    if (to === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    cells[Math.min(cells.length - 1, Math.max(0, to))].focus();
   });
   let designShown = false;
   let drawnDesign = null;
@@ -345,7 +361,7 @@ var hashdemoPicture = (function () {
 
   function drawSlot(i, slot, marked, compact) {
     const t = texts.design;
-    const item = element('li', { 'data-slot': String(i), class: 'slot' });
+    const item = element('li', { 'data-slot': String(i), class: 'slot', tabindex: '-1' });
     const [before, after] = t.slot;
     const head = item.appendChild(element('span', { class: 'slot-number' }));
     if (before) head.appendChild(said(before));

@@ -241,6 +241,14 @@ describe('the picture of a design of the lab', () => {
       // A tap says what a slot holds.
       await page.locator('#table [data-mark]').first().click();
       assert.match(await page.locator('#slot-detail').textContent(), /^(Slot )?34(\. hely)?: .+ \((kezdőhelye|home) 34\)$/);
+      // The arrow keys walk the slots, and say each.
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-slot')), '35');
+      assert.match(await page.locator('#slot-detail').textContent(), /^(Slot )?35(\. hely)?: (üres|empty)$/);
+      await page.keyboard.press('End');
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-slot')), '999');
       mkdirSync(SHOTS, { recursive: true });
       await page.locator('#picture').screenshot({ path: path.join(SHOTS, `design-1000-${label.split(',')[0]}.png`) });
       assert.deepEqual(page.errors, []);
