@@ -81,18 +81,15 @@ void DesignPicture::Follow(const design::Workbench* bench) {
 void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trace& trace,
                            const design::Growth& growth) {
   if (!bench_) return;
-  operations_.push_back(
-      {kind, name, design::HashValue(bench_->Current().Hash, name), trace, growth});
-  // After a growth the name's place is the larger table's.
-  if (growth.To != growth.From && !growth.Failed) {
-    operations_.back().Trace.Slot = bench_->Search(name).Slot;
-  }
+  bool grown = growth.To != growth.From && !growth.Failed;
+  operations_.push_back({kind, name, design::HashValue(bench_->Current().Hash, name), trace, growth,
+                         grown ? bench_->Search(name).Slot : -1});
 }
 
 void DesignPicture::Redesigned(int from, int to) {
   if (!bench_) return;
   design::Growth sizes{from, to, false};
-  operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes});
+  operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1});
 }
 
 void DesignPicture::Write(std::string& json) const {
@@ -163,6 +160,7 @@ void DesignPicture::Write(std::string& json) const {
       WriteWord(json, "outcome", OutcomeOf(trace.Result));
       if (trace.Slot >= 0) WriteField(json, "slot", trace.Slot);
       WriteField(json, "comparisons", trace.Comparisons);
+      if (operation.Now >= 0) WriteField(json, "now", operation.Now);
     }
     WriteField(json, "from", operation.Growth.From);
     WriteField(json, "to", operation.Growth.To);

@@ -38,8 +38,8 @@ class DesignPicture {
   //     "step":0,"visited":[{"slot":3,"state":"name","name":"…"}, ...],
   //     "outcome":"inserted","slot":4,"comparisons":0,"from":7,"to":7}, ...]}
   // "value" is the hash H, "home" H mod m; after a growth ("to" above "from")
-  // "slot" is where the name stands in the larger table, and the visits were
-  // in the smaller one. A redesign is {"kind":"redesign","from":16,"to":7}.
+  // the visits and "slot" were in the smaller table, and "now" is where the
+  // name stands in the larger one. A redesign is {"kind":"redesign","from":16,"to":7}.
   void Write(std::string& json) const;
 
  private:
@@ -49,6 +49,7 @@ class DesignPicture {
     uint32_t Value;
     design::Trace Trace;
     design::Growth Growth;
+    int Now;  // the name's slot after a growth, else -1
   };
 
   const design::Workbench* bench_ = nullptr;

@@ -46,7 +46,8 @@ TEST(DesignPictureTest, SlotsTombstoneAndTheLastProbe) {
             "\"to\":0}]}");
 }
 
-// A growth: the name's slot is the larger table's; chaining lists chains.
+// A growth: the name's bucket in the smaller table, then in the larger;
+// chaining lists chains.
 TEST(DesignPictureTest, GrowthAndChains) {
   design::Workbench bench({2, design::HashFunction::kSum, design::Strategy::kChaining,
                            design::Resize::kDoubling, 0.75});
@@ -62,8 +63,10 @@ TEST(DesignPictureTest, GrowthAndChains) {
                       "{\"names\":[\"c\"]}]"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"outcome\":\"inserted\",\"slot\":3,\"comparisons\":0,\"from\":2,\"to\":4}"),
-            std::string::npos)
+  EXPECT_NE(
+      json.find(
+          "\"outcome\":\"inserted\",\"slot\":1,\"comparisons\":0,\"now\":3,\"from\":2,\"to\":4}"),
+      std::string::npos)
       << json;
   EXPECT_NE(json.find("{\"kind\":\"redesign\",\"from\":4,\"to\":5}"), std::string::npos) << json;
 }

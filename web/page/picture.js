@@ -91,6 +91,7 @@ var hashdemoPicture = (function () {
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
         },
         grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
+        now: (slot, open) => `Most a(z) ${slot}. ${open ? 'helyen' : 'listában'} áll.`,
         redesign: (from, to, open) => `Új terv: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
         hashTitle: (name) => `Az utolsó név címe: "${name}"`,
         hashNone: 'Még nem dolgozott nevet ez a terv.',
@@ -166,6 +167,7 @@ var hashdemoPicture = (function () {
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
         },
         grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
+        now: (slot, open) => `It now stands in ${open ? 'slot' : 'bucket'} ${slot}.`,
         redesign: (from, to, open) => `New design: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
         hashTitle: (name) => `The last name's place: "${name}"`,
         hashNone: 'This design has worked on no name yet.',
@@ -341,7 +343,7 @@ var hashdemoPicture = (function () {
     if (!operation || operation.kind === 'redesign') return marks;
     const at = (slot) => marks.get(slot) || marks.set(slot, { visits: [] }).get(slot);
     if (operation.to !== operation.from) {
-      if (operation.slot !== undefined) at(operation.slot).mark = 'inserted';
+      if (operation.now !== undefined) at(operation.now).mark = 'inserted';
       return marks;
     }
     if (!open) {
@@ -439,7 +441,8 @@ var hashdemoPicture = (function () {
     const t = texts.design;
     if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open);
     const text = t.operation(operation, open, t);
-    return operation.to !== operation.from ? `${text} ${t.grown(operation.from, operation.to, open)}` : text;
+    if (operation.to === operation.from) return text;
+    return `${text} ${t.grown(operation.from, operation.to, open)}${operation.now === undefined ? '' : ' ' + t.now(operation.now, open)}`;
   }
 
   function showDesign(state) {

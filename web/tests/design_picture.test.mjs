@@ -170,7 +170,8 @@ describe('the picture of a design of the lab', () => {
     assert.equal(shown.numbers.length, 14);
     assert.deepEqual(shown.cells, grown.cells());
     assert.deepEqual(shown.marks, [`${grown.slots.indexOf('Tóth Gábor')}:inserted:`]);
-    assert.match(shown.operations, /A tábla nőtt: 7 → 14 hely, a nevek újra beillesztve a régi sorrendben\./);
+    assert.match(shown.operations, new RegExp('a\\(z\\) (\\d)\\. helyre került\\. A tábla nőtt: 7 → 14 hely, a nevek újra ' +
+      `beillesztve a régi sorrendben\\. Most a\\(z\\) ${grown.slots.indexOf('Tóth Gábor')}\\. helyen áll\\.`));
     assert.match(shown.design, /m = 14 hely.*növekedés: duplázás, ha \(nevek \+ törölt\) \/ m > 0,50\.$/);
     // Previous page takes back the Enter: the picture is the seven slots
     // the redesign left, without the tombstone; Enter grows them again.
