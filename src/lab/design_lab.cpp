@@ -571,6 +571,7 @@ void NoteDeleted(NameString name) {
 
 void NoteEmptied() {
   bench.Empty();
+  if (DesignPicture* picture = CurrentDesignPicture(); picture && chosen) picture->Emptied();
 }
 
 void DesignInsert(NameString name) {

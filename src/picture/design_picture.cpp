@@ -14,7 +14,7 @@ DesignPicture* design_picture = nullptr;
 constexpr const char* kHashes[] = {"xor", "sum", "polynomial", "djb2", "fnv1a"};
 constexpr const char* kStrategies[] = {"chaining", "linear", "quadratic", "triangular", "double"};
 constexpr const char* kGrowths[] = {"none", "doubling", "prime"};
-constexpr const char* kKinds[] = {"insert", "search", "delete", "redesign"};
+constexpr const char* kKinds[] = {"insert", "search", "delete", "redesign", "empty"};
 constexpr const char* kStates[] = {"empty", "tombstone", "name"};
 
 const char* OutcomeOf(Outcome outcome) {
@@ -92,6 +92,12 @@ void DesignPicture::Redesigned(int from, int to) {
   operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1});
 }
 
+void DesignPicture::Emptied() {
+  if (!bench_) return;
+  int m = bench_->Table().Size();
+  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, {m, m, false}, -1});
+}
+
 void DesignPicture::Write(std::string& json) const {
   const design::Design& d = bench_->Current();
   const design::CollisionTable& table = bench_->Table();
@@ -137,7 +143,7 @@ void DesignPicture::Write(std::string& json) const {
     json += "{\"kind\":\"";
     json += kKinds[static_cast<int>(operation.Done)];
     json += '"';
-    if (operation.Done != Kind::kRedesign) {
+    if (operation.Done != Kind::kRedesign && operation.Done != Kind::kEmpty) {
       const design::Trace& trace = operation.Trace;
       json += ",\"name\":";
       WriteString(json, NameText(operation.Name));

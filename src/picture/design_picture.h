@@ -12,7 +12,7 @@
 
 class DesignPicture {
  public:
-  enum class Kind { kInsert, kSearch, kDelete, kRedesign };
+  enum class Kind { kInsert, kSearch, kDelete, kRedesign, kEmpty };
 
   // The workbench the lab's design works on, or null while the lab works on
   // the program's own table. The operations since the key are forgotten.
@@ -20,10 +20,12 @@ class DesignPicture {
   bool Following() const { return bench_ != nullptr; }
 
   // An operation of the design and what it visited; for an insertion, the
-  // growth it caused. A redesign gives the sizes before and after.
+  // growth it caused. A redesign gives the sizes before and after; emptying
+  // the table, nothing.
   void Traced(Kind kind, const NameString& name, const design::Trace& trace,
               const design::Growth& growth);
   void Redesigned(int from, int to);
+  void Emptied();
 
   // A key was taken: the operations after it are marked afresh.
   void KeyTaken() { operations_.clear(); }
@@ -39,7 +41,8 @@ class DesignPicture {
   //     "outcome":"inserted","slot":4,"comparisons":0,"from":7,"to":7}, ...]}
   // "value" is the hash H, "home" H mod m; after a growth ("to" above "from")
   // the visits and "slot" were in the smaller table, and "now" is where the
-  // name stands in the larger one. A redesign is {"kind":"redesign","from":16,"to":7}.
+  // name stands in the larger one. A redesign is {"kind":"redesign","from":16,"to":7}; emptying
+  // {"kind":"empty","from":7,"to":7}.
   void Write(std::string& json) const;
 
  private:

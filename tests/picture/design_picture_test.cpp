@@ -58,6 +58,7 @@ TEST(DesignPictureTest, GrowthAndChains) {
   design::Trace trace = bench.Insert(Name("c"), &growth);
   picture.Traced(DesignPicture::Kind::kInsert, Name("c"), trace, growth);
   picture.Redesigned(4, 5);
+  picture.Emptied();
   std::string json = Json(picture);
   EXPECT_NE(json.find("\"buckets\":[{\"names\":[]},{\"names\":[\"a\"]},{\"names\":[]},"
                       "{\"names\":[\"c\"]}]"),
@@ -68,7 +69,10 @@ TEST(DesignPictureTest, GrowthAndChains) {
           "\"outcome\":\"inserted\",\"slot\":1,\"comparisons\":0,\"now\":3,\"from\":2,\"to\":4}"),
       std::string::npos)
       << json;
-  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"from\":4,\"to\":5}"), std::string::npos) << json;
+  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"from\":4,\"to\":5},"
+                      "{\"kind\":\"empty\",\"from\":4,\"to\":4}"),
+            std::string::npos)
+      << json;
 }
 
 TEST(DesignPictureTest, NothingKeptWithoutAWorkbench) {

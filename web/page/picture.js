@@ -91,6 +91,7 @@ var hashdemoPicture = (function () {
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
         },
         grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
+        emptied: 'A tábla kiürült: minden név kikerült belőle.',
         now: (slot, open) => `Most a(z) ${slot}. ${open ? 'helyen' : 'listában'} áll.`,
         redesign: (from, to, open) => `Új terv: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
         hashTitle: (name) => `Az utolsó név címe: "${name}"`,
@@ -167,6 +168,7 @@ var hashdemoPicture = (function () {
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
         },
         grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
+        emptied: 'The table was emptied: every name left it.',
         now: (slot, open) => `It now stands in ${open ? 'slot' : 'bucket'} ${slot}.`,
         redesign: (from, to, open) => `New design: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
         hashTitle: (name) => `The last name's place: "${name}"`,
@@ -340,7 +342,7 @@ var hashdemoPicture = (function () {
   // the name's new place after a growth (its probe was in the smaller table).
   function designMarks(operation, open) {
     const marks = new Map();
-    if (!operation || operation.kind === 'redesign') return marks;
+    if (!operation || !operation.visited) return marks;
     const at = (slot) => marks.get(slot) || marks.set(slot, { visits: [] }).get(slot);
     if (operation.to !== operation.from) {
       if (operation.now !== undefined) at(operation.now).mark = 'inserted';
@@ -440,6 +442,7 @@ var hashdemoPicture = (function () {
   function designOperationText(operation, open) {
     const t = texts.design;
     if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open);
+    if (operation.kind === 'empty') return t.emptied;
     const text = t.operation(operation, open, t);
     if (operation.to === operation.from) return text;
     return `${text} ${t.grown(operation.from, operation.to, open)}${operation.now === undefined ? '' : ' ' + t.now(operation.now, open)}`;
@@ -485,7 +488,7 @@ var hashdemoPicture = (function () {
       operations.replaceChildren();
       if (!state.operations.length) operations.appendChild(element('li', {}, texts.nothing));
       for (const operation of state.operations) operations.appendChild(element('li', {}, designOperationText(operation, open)));
-      const worked = [...state.operations].reverse().find((operation) => operation.kind !== 'redesign');
+      const worked = [...state.operations].reverse().find((operation) => operation.visited);
       drawDesignHash(worked, state, open);
     }
   }

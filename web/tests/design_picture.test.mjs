@@ -205,6 +205,16 @@ describe('the picture of a design of the lab', () => {
     await labCommand(page, 'f Kiss Nana');
     assert.deepEqual(await chainMarks(), [`${bucket}:insert`, 'Kiss Nana:inserted']);
 
+    // Emptying leaves the design, with no names and no marks.
+    await labCommand(page, 'u');
+    const emptied = await page.evaluate(() => ({
+      names: document.querySelectorAll('#table [data-name]').length,
+      marks: document.querySelectorAll('#table [data-mark]').length,
+      buckets: document.querySelectorAll('#table > [data-bucket]').length,
+      said: document.getElementById('table-operations').textContent,
+    }));
+    assert.deepEqual(emptied, { names: 0, marks: 0, buckets: 14, said: 'A tábla kiürült: minden név kikerült belőle.' });
+
     // Ending the lab brings back the program's own sixteen buckets.
     await page.keyboard.type('v\r');
     await page.waitForFunction(() => hashdemo.state().exitCode !== null);
