@@ -78,7 +78,7 @@ var hashdemoPicture = (function () {
         kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
         states: { empty: 'üres', tombstone: 'törölt' },
         operation: (o, open, t) => {
-          const where = open ? `kezdőhely ${o.home}` : `${o.home}. lista`;
+          const where = open ? `kezdőhely ${o.home}${o.step ? `, lépésköz ${o.step}` : ''}` : `${o.home}. lista`;
           const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
           const tried = visits.length ? `${open ? 'próbált helyek' : 'a lista nevei'}: ${visits.join(', ')}` : (open ? '' : 'a lista üres');
           const outcome = {
@@ -155,7 +155,7 @@ var hashdemoPicture = (function () {
         kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
         states: { empty: 'empty', tombstone: 'tombstone' },
         operation: (o, open, t) => {
-          const where = open ? `home slot ${o.home}` : `bucket ${o.home}`;
+          const where = open ? `home slot ${o.home}${o.step ? `, step ${o.step}` : ''}` : `bucket ${o.home}`;
           const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
           const tried = visits.length ? `${open ? 'slots tried' : 'the chain'}: ${visits.join(', ')}` : (open ? '' : 'the chain is empty');
           const outcome = {
