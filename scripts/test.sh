@@ -100,7 +100,7 @@ valgrind --error-exitcode=99 --leak-check=no --quiet build-gcc/hashdemo --lab --
 
 stage "a quiz round under valgrind memcheck, its nodes all given back"
 valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --quiet \
-  build-gcc/hashdemo --quiz --seed 1 --transcript \
+  build-gcc/hashdemo --quiz --seed 162 --transcript \
   <tests/data/quiz_right.answers | cmp - tests/data/quiz_right.transcript
 
 stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/cp852.h"
@@ -10,6 +11,7 @@
 #include "design/statistics.h"
 #include "lab/command_words.h"
 #include "lab/design_texts.h"
+#include "picture/design_picture.h"
 #include "texts/texts.h"
 
 namespace {
@@ -41,6 +43,12 @@ int IndexOf(Strategy strategy) {
 
 bool Open() {
   return design::IsOpenAddressing(bench.Current().Collision);
+}
+
+// What the display beside the console, when there is one, draws.
+void Picture(DesignPicture::Kind kind, NameString name, const Trace& trace,
+             const design::Growth& growth = {}) {
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Traced(kind, name, trace, growth);
 }
 
 // --- The traces -----------------------------------------------------------
@@ -104,6 +112,7 @@ void InsertIntoChain(NameString name) {
   const TextTable& c = Text();
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
+  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
   WriteInsertHead(name);
   WriteText(c.InsertBucket);
   WriteInt(trace.Home);
@@ -124,6 +133,7 @@ void InsertIntoChain(NameString name) {
 void InsertIntoSlots(NameString name) {
   design::Growth growth;
   Trace trace = bench.Insert(name, &growth);
+  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
   WriteInsertHead(name);
   WriteText(T().InsertFrom);
   WriteInt(trace.Home);
@@ -229,6 +239,7 @@ void WriteDesign() {
 
 void Apply(const Design& design) {
   NameString unplaced{};
+  int from = bench.Table().Size();
   if (!bench.Redesign(design, &unplaced)) {
     WriteText(T().Refused);
     WriteText(NameText(unplaced));
@@ -236,6 +247,10 @@ void Apply(const Design& design) {
     return;
   }
   chosen = true;
+  if (DesignPicture* picture = CurrentDesignPicture()) {
+    if (!picture->Following()) picture->Follow(&bench);
+    picture->Redesigned(from, bench.Table().Size());
+  }
   WriteText(T().Rebuilt);
   WriteInt(bench.Table().Names());
   WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
@@ -535,6 +550,11 @@ void ListChains() {
 void StartDesignSession() {
   bench = design::Workbench();
   chosen = false;
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
+}
+
+void EndDesignSession() {
+  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
 }
 
 bool DesignChosen() {
@@ -551,6 +571,7 @@ void NoteDeleted(NameString name) {
 
 void NoteEmptied() {
   bench.Empty();
+  if (DesignPicture* picture = CurrentDesignPicture(); picture && chosen) picture->Emptied();
 }
 
 void DesignInsert(NameString name) {
@@ -562,14 +583,32 @@ void DesignInsert(NameString name) {
   }
 }
 
+void NarrateInsertion(design::Workbench& workbench, NameString name) {
+  // The quiz's table is not the lab's design: the picture beside the console
+  // keeps to the lab's.
+  DesignPicture* picture = SetDesignPicture(nullptr);
+  std::swap(bench, workbench);
+  if (Open()) {
+    InsertIntoSlots(name);
+  } else {
+    InsertIntoChain(name);
+  }
+  std::swap(bench, workbench);
+  SetDesignPicture(picture);
+}
+
 void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(Text().Search.Title, -1);
-  Probe(Text().Search, bench.Search(key), key, found);
+  Trace trace = bench.Search(key);
+  Picture(DesignPicture::Kind::kSearch, key, trace);
+  Probe(Text().Search, trace, key, found);
 }
 
 void DesignDelete(HashTable& /*unused*/, NameString key, bool& found) {
   if (CursorRow() >= kTracePageRow) ShowPage(Text().Delete.Title, -1);
-  Probe(Text().Delete, bench.Delete(key), key, found);
+  Trace trace = bench.Delete(key);
+  Picture(DesignPicture::Kind::kDelete, key, trace);
+  Probe(Text().Delete, trace, key, found);
 }
 
 void DesignList() {

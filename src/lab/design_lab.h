@@ -8,11 +8,14 @@
 
 #include <string_view>
 
+#include "design/design.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
 
 // A session starts in the program's design, with no names.
 void StartDesignSession();
+// The lab is left: the display beside the console shows the program's table.
+void EndDesignSession();
 // A design command has rebuilt the names in a design of its own: from then
 // on the operations below take the program's table's place.
 bool DesignChosen();
@@ -29,6 +32,9 @@ void DesignSearch(HashTable& unused, NameString key, bool& found);
 void DesignDelete(HashTable& unused, NameString key, bool& found);
 void DesignList();
 int DesignNames();
+// An insertion into a workbench of the caller's, narrated as the lab narrates
+// its own design's (the quiz's question on open addressing).
+void NarrateInsertion(design::Workbench& workbench, NameString name);
 
 // True when `word` names a design command.
 bool IsDesignCommand(std::string_view word);

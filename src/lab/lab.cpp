@@ -579,11 +579,12 @@ void RunLab(const CommandLines& next_line) {
   for (;;) {
     std::string line = std::move(typed);
     typed.clear();
-    if (!next_line(kLabPrompt, line)) return;
+    if (!next_line(kLabPrompt, line)) break;
     NewLine();
     answering = true;
     bool more = Execute(line);
     answering = false;
-    if (!more) return;
+    if (!more) break;
   }
+  EndDesignSession();
 }

@@ -11,6 +11,7 @@
 #include "console/cp852.h"
 #include "console/pages.h"
 #include "lab/command_words.h"
+#include "lab/design_lab.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "texts/texts.h"
@@ -35,7 +36,7 @@ constexpr int kLastQuestionRow = 12;
 constexpr int kRowsForTheEnd = 3;
 
 constexpr QuestionKind kKinds[] = {QuestionKind::kBucket, QuestionKind::kComparisons,
-                                   QuestionKind::kChainAfterDeletion};
+                                   QuestionKind::kChainAfterDeletion, QuestionKind::kSlot};
 
 using Names = std::vector<std::string>;
 
@@ -123,7 +124,48 @@ NameString DrawnName(const HashTable& table, bool from_table) {
   return NodeAt(table, RandomInt(static_cast<uint16_t>(NodesIn(table))))->Name;
 }
 
-Question MakeQuestion(const HashTable& table, QuestionKind kind) {
+// A slot question's table: its names placed in its design, in their order.
+design::Workbench SlotTable(const Question& question) {
+  design::Design chosen;
+  chosen.Size = kQuizSlots;
+  chosen.Collision = question.Probing;
+  design::Workbench workbench(chosen);
+  for (const NameString& name : question.Placed) workbench.Insert(name);
+  return workbench;
+}
+
+bool Taken(const design::Workbench& workbench, int slot) {
+  return workbench.Table().StateAt(slot) == design::SlotState::kName;
+}
+
+// Where the question's name goes: the workbench's own insertion, on a table
+// of the question's; -1 when no slot it can reach is free.
+int SlotOf(const Question& question) {
+  design::Workbench workbench = SlotTable(question);
+  design::Trace trace = workbench.Insert(question.Name);
+  return trace.Result == design::Outcome::kInserted ? trace.Slot : -1;
+}
+
+// Mostly a name whose home slot is taken, so that it has to probe.
+Question SlotQuestion(const std::vector<NameString>& placed) {
+  Question question{QuestionKind::kSlot, {}};
+  question.Probing = RandomInt(2) == 0 ? design::Strategy::kLinear : design::Strategy::kQuadratic;
+  question.Placed = placed;
+  const design::Workbench workbench = SlotTable(question);
+  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
+    bool collides = RandomInt(4) != 0;
+    question.Name = MakeRandomName();
+    if (NameText(question.Name).size() <= kLongestAskedName &&
+        Taken(workbench, HashName(question.Name)) == collides && SlotOf(question) >= 0) {
+      return question;
+    }
+  }
+  return {QuestionKind::kBucket, BytesQuestionName()};
+}
+
+Question MakeQuestion(const HashTable& table, const std::vector<NameString>& placed,
+                      QuestionKind kind) {
+  if (kind == QuestionKind::kSlot) return SlotQuestion(placed);
   for (int draw = 0; kind != QuestionKind::kBucket && draw < kDrawsPerQuestion; ++draw) {
     if (kind == QuestionKind::kComparisons) {
       NameString name = DrawnName(table, RandomInt(2) == 0);
@@ -208,7 +250,7 @@ Names FoldedAll(const Names& names) {
   return folded;
 }
 
-// A number of one to five digits, blanks around it allowed.
+// A number of one to five digits; blanks in it do not count.
 bool ParseNumber(std::string_view text, int& value) {
   std::string digits = WithoutBlanks(text);
   if (digits.empty() || digits.size() > 5) return false;
@@ -307,6 +349,18 @@ Grade GradeChain(const HashTable& table, const Question& question, std::string_v
   return {Verdict::kWrong, Why::kDeletionRule};
 }
 
+Grade GradeSlot(const Question& question, std::string_view answer) {
+  int given = 0;
+  if (!ParseNumber(answer, given) || given >= kQuizSlots) return {Verdict::kMalformed, Why::kNone};
+  if (given == SlotOf(question)) return {Verdict::kRight, Why::kNone};
+  const design::Workbench workbench = SlotTable(question);
+  if (Taken(workbench, given)) return {Verdict::kWrong, Why::kSlotTaken};
+  if (question.Probing == design::Strategy::kLinear) return {Verdict::kWrong, Why::kLinearRule};
+  int linear = HashName(question.Name);
+  while (Taken(workbench, linear)) linear = (linear + 1) % kQuizSlots;
+  return {Verdict::kWrong, given == linear ? Why::kLinearSlot : Why::kQuadraticRule};
+}
+
 std::string_view ReasonText(Why why) {
   const TextTable& text = Text();
   switch (why) {
@@ -332,6 +386,14 @@ std::string_view ReasonText(Why why) {
       return text.QuizWhyFirstCopy;
     case Why::kDeletionRule:
       return text.QuizWhyDeletion;
+    case Why::kSlotTaken:
+      return text.QuizWhySlotTaken;
+    case Why::kLinearSlot:
+      return text.QuizWhyLinearSlot;
+    case Why::kLinearRule:
+      return text.QuizWhyLinear;
+    case Why::kQuadraticRule:
+      return text.QuizWhyQuadratic;
     case Why::kNone:
       break;
   }
@@ -344,6 +406,8 @@ std::string_view HintText(QuestionKind kind) {
       return Text().QuizBucketHint;
     case QuestionKind::kComparisons:
       return Text().QuizNumberHint;
+    case QuestionKind::kSlot:
+      return Text().QuizSlotHint;
     case QuestionKind::kChainAfterDeletion:
       break;
   }
@@ -390,6 +454,26 @@ void WriteQuestion(const HashTable& table, const Question& question, int number)
     NewLine();
     return;
   }
+  if (question.Kind == QuestionKind::kSlot) {
+    const design::Workbench workbench = SlotTable(question);
+    bool linear = question.Probing == design::Strategy::kLinear;
+    WriteText(linear ? text.QuizLinear : text.QuizQuadratic);
+    WriteText(text.QuizSlotsTaken);
+    bool first = true;
+    for (int slot = 0; slot < kQuizSlots; ++slot) {
+      if (!Taken(workbench, slot)) continue;
+      if (!first) WriteChar(' ');
+      first = false;
+      WriteInt(slot);
+    }
+    WriteLine(text.QuizSlotsEnd);
+    WriteText(text.QuizSlotAsk);
+    WriteText(name);
+    WriteText(text.QuizSlotAskHome);
+    WriteInt(HashName(question.Name));
+    WriteLine(text.QuizSlotAskEnd);
+    return;
+  }
   int b = HashName(question.Name);
   WriteText(text.QuizChainIn);
   WriteInt(b);
@@ -416,6 +500,9 @@ void WriteTrace(const HashTable& table, const Question& question) {
   ComparisonCount = 0;
   if (question.Kind == QuestionKind::kBucket) {
     InsertName(copy.Table, question.Name);
+  } else if (question.Kind == QuestionKind::kSlot) {
+    design::Workbench workbench = SlotTable(question);
+    NarrateInsertion(workbench, question.Name);
   } else {
     bool search = question.Kind == QuestionKind::kComparisons;
     if (search) {
@@ -526,8 +613,10 @@ void MakeRound(uint32_t seed, QuizRound& round) {
   ReleaseChains(round.Table);
   RandomSeed = seed;
   for (int i = 0; i < kQuizTableNames; ++i) AppendNode(round.Table, MakeRandomName());
+  std::vector<NameString> placed;
+  for (int i = 0; i < kQuizSlotNames; ++i) placed.push_back(MakeRandomName());
   for (int i = 0; i < kQuizQuestions; ++i) {
-    round.Questions[i] = MakeQuestion(round.Table, kKinds[i % std::size(kKinds)]);
+    round.Questions[i] = MakeQuestion(round.Table, placed, kKinds[i % std::size(kKinds)]);
   }
 }
 
@@ -537,6 +626,8 @@ Grade GradeAnswer(const HashTable& table, const Question& question, std::string_
       return GradeBucket(question, answer);
     case QuestionKind::kComparisons:
       return GradeComparisons(table, question, answer);
+    case QuestionKind::kSlot:
+      return GradeSlot(question, answer);
     case QuestionKind::kChainAfterDeletion:
       break;
   }
@@ -549,6 +640,8 @@ std::string RightAnswer(const HashTable& table, const Question& question) {
       return std::to_string(HashName(question.Name));
     case QuestionKind::kComparisons:
       return std::to_string(Searched(table, question.Name).Comparisons);
+    case QuestionKind::kSlot:
+      return std::to_string(SlotOf(question));
     case QuestionKind::kChainAfterDeletion:
       break;
   }

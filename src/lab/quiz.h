@@ -9,7 +9,9 @@
 // Kinds of question, in turn: the bucket a name goes to (its CP852 bytes
 // shown); the key comparisons a search for a name reports (found or not); what
 // a chain holds after a deletion (answered with the names separated by '/',
-// or with their places from the head, "1 3"). A question and its feedback
+// or with their places from the head, "1 3"); the slot a name goes into in
+// an open-addressing design of the workbench (16 slots, the XOR hash, linear
+// or quadratic probing), with the slots taken and its home slot shown. A question and its feedback
 // take at most two lines each, of at most 79 columns, so that a screen reader
 // reads each at once; the trace follows the feedback.
 
@@ -17,7 +19,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "design/design.h"
 #include "lab/lab.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
@@ -26,12 +30,21 @@ constexpr int kQuizQuestions = 10;
 // The round's table holds this many generated names: chains short enough to
 // read and to type.
 constexpr int kQuizTableNames = 24;
+// The open-addressing questions' slots, and the names in them.
+constexpr int kQuizSlots = 16;
+constexpr int kQuizSlotNames = 8;
 
-enum class QuestionKind { kBucket, kComparisons, kChainAfterDeletion };
+enum class QuestionKind { kBucket, kComparisons, kChainAfterDeletion, kSlot };
 
 struct Question {
-  QuestionKind Kind;
-  NameString Name;
+  Question() = default;
+  Question(QuestionKind kind, NameString name) : Kind(kind), Name(name) {}
+
+  QuestionKind Kind = QuestionKind::kBucket;
+  NameString Name{};
+  // A slot question's design and the names already placed, in their order.
+  design::Strategy Probing = design::Strategy::kLinear;
+  std::vector<NameString> Placed;
 };
 
 // A round's table and questions; the table's nodes go with it.
@@ -65,6 +78,10 @@ enum class Why {
   kNotInChain,       // a deletion of a name that is not there
   kFirstCopy,        // another copy of a name held twice taken out
   kDeletionRule,     // any other chain
+  kSlotTaken,        // a slot that holds a name already
+  kLinearSlot,       // linear probing's slot in a quadratic probe
+  kLinearRule,       // any other slot, probing linearly
+  kQuadraticRule,    // any other slot, probing quadratically
 };
 
 struct Grade {

@@ -5,41 +5,14 @@
 
 #include "console/charset.h"
 #include "console/cp852.h"
+#include "picture/json.h"
 
 namespace {
 
 constexpr const char* kOperationKinds[] = {"insert", "search", "delete", "hash"};
 
-// A CP852 text as a JSON string.
-void WriteString(std::string& json, std::string_view cp852) {
-  json += '"';
-  for (char c : cp852) {
-    auto byte = static_cast<uint8_t>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      constexpr std::string_view kDigits = "0123456789abcdef";
-      json += "\\u00";
-      json += kDigits[byte >> 4];
-      json += kDigits[byte & 0xF];
-    } else {
-      json += EncodeUtf8(Cp852ToUnicode(byte));
-    }
-  }
-  json += '"';
-}
-
-// A count, a bucket or a byte: never negative.
-void WriteNumber(std::string& json, int value) {
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  while (n > 0) json += digits[--n];
-}
+using picture_json::WriteNumber;
+using picture_json::WriteString;
 
 }  // namespace
 

@@ -201,6 +201,16 @@ struct TextTable {
   std::string_view QuizSearchAskEnd;
   std::string_view QuizDeleteAsk;
   std::string_view QuizDeleteAskEnd;
+  // A slot question: QuizLinear or QuizQuadratic, QuizSlotsTaken, the slots
+  // taken and QuizSlotsEnd; then QuizSlotAsk name QuizSlotAskHome home slot
+  // QuizSlotAskEnd.
+  std::string_view QuizLinear;
+  std::string_view QuizQuadratic;
+  std::string_view QuizSlotsTaken;
+  std::string_view QuizSlotsEnd;
+  std::string_view QuizSlotAsk;
+  std::string_view QuizSlotAskHome;
+  std::string_view QuizSlotAskEnd;
   // Feedback: one of these, the right answer and "."; a bucket's answer
   // with QuizXor and the XOR of the bytes in hexadecimal, then ")".
   std::string_view QuizRight;
@@ -219,11 +229,16 @@ struct TextTable {
   std::string_view QuizWhyNotInChain;
   std::string_view QuizWhyFirstCopy;
   std::string_view QuizWhyDeletion;
+  std::string_view QuizWhySlotTaken;
+  std::string_view QuizWhyLinearSlot;
+  std::string_view QuizWhyLinear;
+  std::string_view QuizWhyQuadratic;
   // After an answer that is no answer of its kind; the question waits for
   // another.
   std::string_view QuizBucketHint;
   std::string_view QuizNumberHint;
   std::string_view QuizChainHint;
+  std::string_view QuizSlotHint;
   // QuizScore right QuizOf total QuizScoreEnd.
   std::string_view QuizScore;
   std::string_view QuizScoreEnd;

@@ -17,11 +17,11 @@ constexpr std::string_view kLabHelpPage[] = {
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
     "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
+    "   w       workbench     other sizes, hash functions, collision strategies",
     "   h       help          this page",
     "   q       quit          end the lab",
-    " A name has at most 40 letters. A wrong command changes nothing.",
-    " Editing: Backspace, Del, Left and Right, Home, End; Esc clears the line.",
-    " Up and Down bring back earlier commands. A key turns a full page; Ctrl-C ends.",
+    " A name has at most 40 letters; a wrong command changes nothing; Ctrl-C ends.",
+    " Editing: Backspace, Del, Left/Right, Home, End, Esc; Up/Down: earlier lines.",
 };
 
 }  // namespace
@@ -127,6 +127,13 @@ const TextTable kEnglishTexts = {
     .QuizSearchAskEnd = "\": how many key comparisons?",
     .QuizDeleteAsk = " What does it hold after deleting \"",
     .QuizDeleteAskEnd = "\"?",
+    .QuizLinear = "linear probing",
+    .QuizQuadratic = "quadratic probing",
+    .QuizSlotsTaken = " in 16 slots; taken: ",
+    .QuizSlotsEnd = ".",
+    .QuizSlotAsk = " Into which slot does \"",
+    .QuizSlotAskHome = "\" go? Its home slot is ",
+    .QuizSlotAskEnd = ".",
     .QuizRight = " Right: ",
     .QuizWrong = " Wrong: the answer is ",
     .QuizUnanswered = " No answer; the answer is ",
@@ -143,9 +150,15 @@ const TextTable kEnglishTexts = {
     .QuizWhyFirstCopy = " A deletion removes only the first copy, the one nearest the head.",
     .QuizWhyDeletion =
         " The deletion unlinks the first node with the name; the rest keep their order.",
+    .QuizWhySlotTaken = " That slot is taken: a name goes only into a free one.",
+    .QuizWhyLinearSlot =
+        " That is linear probing's slot: quadratic probing tries home + 1, 4, 9, ...",
+    .QuizWhyLinear = " Linear probing tries home, home + 1, home + 2, ... (mod 16) to a free slot.",
+    .QuizWhyQuadratic = " Quadratic probing tries home + 0, 1, 4, 9, ... (mod 16) to a free slot.",
     .QuizBucketHint = " A bucket is a number from 0 to 15; try again.",
     .QuizNumberHint = " Answer with a number, for example 3; try again.",
     .QuizChainHint = " The names separated by /, or their places from the head: 1 3; try again.",
+    .QuizSlotHint = " A slot is a number from 0 to 15; try again.",
     .QuizScore = " Score: ",
     .QuizScoreEnd = ".",
     .QuizAgain = " Another round? (y/n)",
@@ -174,9 +187,10 @@ const TextTable kEnglishTexts = {
         "                 z [N] a quiz round; q quit; Ctrl-C ends it at once\n"
         "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
         "                 (the bucket of a name, the key comparisons of a search,\n"
-        "                 a chain after a deletion), each answer graded and\n"
-        "                 explained by the program's own trace; the score at the\n"
-        "                 end, then another round if you like (y/n)\n"
+        "                 a chain after a deletion, the slot of a name in open\n"
+        "                 addressing), each answer graded and explained by the\n"
+        "                 program's own trace; the score at the end, then another\n"
+        "                 round if you like (y/n)\n"
         "  --seed N       the quiz's questions from seed N, 0 to 4294967295: the\n"
         "                 same seed gives the same questions; without it a seed is\n"
         "                 drawn and shown\n"

@@ -16,11 +16,11 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
     Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
     Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
+    Cp852Text<"   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés">,
     Cp852Text<"   s       súgó          ez a lap">,
     Cp852Text<"   v       vége          a labor vége">,
-    Cp852Text<" A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.">,
-    Cp852Text<" Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.">,
-    Cp852Text<" Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.">,
+    Cp852Text<" A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.">,
+    Cp852Text<" Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.">,
 };
 
 }  // namespace
@@ -134,6 +134,13 @@ const TextTable kHungarianTexts = {
     .QuizSearchAskEnd = Cp852Text<"\" keresése?">,
     .QuizDeleteAsk = Cp852Text<" Mi marad benne a(z) \"">,
     .QuizDeleteAskEnd = Cp852Text<"\" törlése után?">,
+    .QuizLinear = Cp852Text<"lineáris próbálás">,
+    .QuizQuadratic = Cp852Text<"négyzetes próbálás">,
+    .QuizSlotsTaken = " 16 helyen; foglalt: ",
+    .QuizSlotsEnd = "",
+    .QuizSlotAsk = Cp852Text<" Melyik helyre kerül a(z) \"">,
+    .QuizSlotAskHome = Cp852Text<"\"? Kezdőhelye: ">,
+    .QuizSlotAskEnd = ".",
     .QuizRight = Cp852Text<" Jó: ">,
     .QuizWrong = Cp852Text<" Rossz: a jó válasz ">,
     .QuizUnanswered = Cp852Text<" Nincs válasz; a jó válasz ">,
@@ -155,10 +162,18 @@ const TextTable kHungarianTexts = {
     .QuizWhyFirstCopy =
         Cp852Text<" A törlés csak az első példányt veszi ki, a fejhez legközelebbit.">,
     .QuizWhyDeletion = Cp852Text<" A törlés a név első elemét fűzi ki; a többi sorrendje marad.">,
+    .QuizWhySlotTaken = Cp852Text<" Az a hely foglalt: név csak szabad helyre kerül.">,
+    .QuizWhyLinearSlot =
+        Cp852Text<" Az a lineáris próbálás helye: a négyzetes a kezdőhely + 1, 4, 9, ...-et nézi.">,
+    .QuizWhyLinear =
+        Cp852Text<" A lineáris próbálás a kezdőhely + 0, 1, 2, ... (mod 16) helyeit nézi.">,
+    .QuizWhyQuadratic =
+        Cp852Text<" A négyzetes próbálás a kezdőhely + 0, 1, 4, 9, ... (mod 16) helyeit nézi.">,
     .QuizBucketHint = Cp852Text<" A lista egy szám 0 és 15 között; próbáld újra.">,
     .QuizNumberHint = Cp852Text<" Egy számmal válaszolj, például 3; próbáld újra.">,
     .QuizChainHint =
         Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől: 1 3; próbáld újra.">,
+    .QuizSlotHint = Cp852Text<" A hely egy szám 0 és 15 között; próbáld újra.">,
     .QuizScore = Cp852Text<" Eredmény: ">,
     .QuizScoreEnd = ".",
     .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,
@@ -187,9 +202,10 @@ const TextTable kHungarianTexts = {
                   "                 z [N] egy kvízkör; v vége; a Ctrl-C azonnal befejezi\n"
                   "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
                   "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"
-                  "                 egy keresés, mi marad egy listában egy törlés után); minden\n"
-                  "                 válasz értékelve, a program saját nyomával magyarázva; a\n"
-                  "                 végén az eredmény, aztán kérésre újabb kör (i/n)\n"
+                  "                 egy keresés, mi marad egy listában egy törlés után, melyik\n"
+                  "                 helyre kerül egy név nyílt címzéssel); minden válasz\n"
+                  "                 értékelve, a program saját nyomával magyarázva; a végén\n"
+                  "                 az eredmény, aztán kérésre újabb kör (i/n)\n"
                   "  --seed N       a kvíz kérdései az N kezdőértékből, 0 és 4294967295 között:\n"
                   "                 ugyanaz a kezdőérték ugyanazokat a kérdéseket adja; nélküle\n"
                   "                 a program választ egyet, és kiírja\n"

@@ -421,14 +421,14 @@ TEST_F(LabTest, EveryWordNamesItsCommand) {
   EXPECT_EQ(Shown(18, 19), (Rows{"> vége", ""}));
 }
 
-// `z 1` is the quiz of seed 1 on a table of its own, its answers from the
+// `z 162` is the quiz of seed 162 on a table of its own, its answers from the
 // same lines; after it the lab's table and random source are as they were.
 TEST_F(LabTest, AQuizInTheLabLeavesItsTableAndRandomSourceAlone) {
-  Run({"f Kiss Anna", "z 1", "5", "2", "1 3", "13", "2", "1", "5", "0", "1 2", "9", "nem", "kvíz x",
+  Run({"f Kiss Anna", "z 162", "6", "3", "2", "13", "2", "0", "1", "14", "0", "2", "nem", "kvíz x",
        "g 1", "k Kiss Anna"});
   std::string text = Written();
   EXPECT_NE(text.find("\f                               Táblázat -- kvíz\n\n"
-                      " Kezdőérték: 1 (a z 1 ugyanezeket a kérdéseket adja)\n"),
+                      " Kezdőérték: 162 (a z 162 ugyanezeket a kérdéseket adja)\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find(" Eredmény: 10/10.\n Még egy kör? (i/n)\n> nem\n\n> kvíz x\n"

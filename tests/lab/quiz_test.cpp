@@ -19,6 +19,9 @@ namespace {
 // "Anna Kiss" has the bytes of Kiss Anna, so it hashes to bucket 2 too and is
 // not there; "Nagy" goes to bucket 1, which is empty. Váradi Béla's bytes XOR
 // to 05: bucket 5; its UTF-8 bytes give 15, their sum 7, the first hex digit 0.
+// A slot question places Kiss Anna, Tóth Gábor and Varga Péter (home slot 2
+// each) first: in slots 2, 3 and 4 probing linearly, 2, 3 and 6
+// quadratically; then Anna Kiss goes into slot 5, or 11.
 struct GradeCase {
   const char* Name;
   QuestionKind Kind;
@@ -27,11 +30,14 @@ struct GradeCase {
   Verdict Outcome;
   Why Reason;
   const char* Right;
+  design::Strategy Probing = design::Strategy::kLinear;
 };
 
 constexpr auto kBucket = QuestionKind::kBucket;
 constexpr auto kCount = QuestionKind::kComparisons;
 constexpr auto kChain = QuestionKind::kChainAfterDeletion;
+constexpr auto kSlot = QuestionKind::kSlot;
+constexpr auto kQuadratic = design::Strategy::kQuadratic;
 constexpr auto kRight = Verdict::kRight;
 constexpr auto kWrong = Verdict::kWrong;
 constexpr auto kMalformed = Verdict::kMalformed;
@@ -52,6 +58,10 @@ class Grading : public TableTest, public testing::WithParamInterface<GradeCase> 
 TEST_P(Grading, ByTheTablesOwnOperations) {
   const GradeCase& c = GetParam();
   Question question{c.Kind, MakeName(Cp852(c.Key))};
+  question.Probing = c.Probing;
+  for (const char* name : {"Kiss Anna", "Tóth Gábor", "Varga Péter"}) {
+    question.Placed.push_back(MakeName(Cp852(name)));
+  }
   const Screen before = ConsoleScreen();
   Grade grade = GradeAnswer(table_, question, Cp852(c.Answer));
   EXPECT_EQ(grade.Outcome, c.Outcome);
@@ -104,7 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"ChainEmpty", kChain, "Kiss Anna", " ", kMalformed, Why::kNone, kAfter},
         GradeCase{"PlaceBeyondTheChain", kChain, "Kiss Anna", "2 5", kMalformed, Why::kNone,
                   kAfter},
-        GradeCase{"PlaceZero", kChain, "Kiss Anna", "0", kMalformed, Why::kNone, kAfter}),
+        GradeCase{"PlaceZero", kChain, "Kiss Anna", "0", kMalformed, Why::kNone, kAfter},
+        GradeCase{"SlotLinear", kSlot, "Anna Kiss", "5", kRight, Why::kNone, "5"},
+        GradeCase{"SlotHomeTaken", kSlot, "Anna Kiss", "2", kWrong, Why::kSlotTaken, "5"},
+        GradeCase{"SlotLinearOther", kSlot, "Anna Kiss", "7", kWrong, Why::kLinearRule, "5"},
+        GradeCase{"SlotHomeFree", kSlot, "Váradi Béla", "5", kRight, Why::kNone, "5"},
+        GradeCase{"SlotQuadratic", kSlot, "Anna Kiss", "11", kRight, Why::kNone, "11", kQuadratic},
+        GradeCase{"SlotOfLinearProbing", kSlot, "Anna Kiss", "4", kWrong, Why::kLinearSlot, "11",
+                  kQuadratic},
+        GradeCase{"SlotQuadraticTaken", kSlot, "Anna Kiss", "6", kWrong, Why::kSlotTaken, "11",
+                  kQuadratic},
+        GradeCase{"SlotQuadraticOther", kSlot, "Anna Kiss", "5", kWrong, Why::kQuadraticRule, "11",
+                  kQuadratic},
+        GradeCase{"SlotTooHigh", kSlot, "Anna Kiss", "16", kMalformed, Why::kNone, "5"},
+        GradeCase{"SlotInWords", kSlot, "Anna Kiss", "five", kMalformed, Why::kNone, "5"}),
     CaseName());
 
 // Counts what the table's operations report.
@@ -163,7 +186,7 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
   for (Language language : {Language::kHungarian, Language::kEnglish}) {
     SelectLanguage(language);
     const std::string feedback(Text().QuizUnanswered);
-    int kinds[3] = {};
+    int kinds[4] = {};
     for (uint32_t seed = 0; seed < 200; ++seed) {
       written.clear();
       RunQuiz([](std::string_view, std::string&) { return false; }, seed, Text().QuizSeedAgain);
@@ -183,7 +206,7 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
       }
       EXPECT_EQ(questions, kQuizQuestions) << seed;
     }
-    for (int kind : kinds) EXPECT_GT(kind, 200) << static_cast<int>(language);
+    for (int kind : kinds) EXPECT_GT(kind, 150) << static_cast<int>(language);
   }
   SelectLanguage(Language::kHungarian);
   TapConsole(nullptr);

@@ -285,8 +285,8 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
 TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
   for (auto [round, arguments] :
        {std::pair<std::string, std::vector<std::string>>{"quiz_right",
-                                                         {"--quiz", "--seed", "1", "--transcript"}},
-        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=1", "--quiz"}}}) {
+                                                         {"--quiz", "--seed", "162", "--transcript"}},
+        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + round + ".answers";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;

@@ -45,11 +45,11 @@ const Rows kHelpPage = {
     "   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16",
     "   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel",
     "   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)",
+    "   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés",
     "   s       súgó          ez a lap",
     "   v       vége          a labor vége",
-    " A név legfeljebb 40 betű. A hibás parancs nem változtat semmit.",
-    " Szerkesztés: Backspace, Del, bal és jobb nyíl, Home, End; Esc törli a sort.",
-    " Fel/le nyíl: korábbi parancsok. Teli lapnál egy billentyű lapoz; Ctrl-C: vége.",
+    " A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.",
+    " Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.",
 };
 
 Rows HelpPageAnd(const Rows& more) {

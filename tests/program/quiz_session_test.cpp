@@ -32,11 +32,11 @@ class QuizSession : public ProgramTest {
 const Rows kFirstPage = {
     "                               Táblázat -- kvíz",
     "",
-    " Kezdőérték: 1 (a --seed 1 ugyanezeket a kérdéseket adja)",
+    " Kezdőérték: 162 (a --seed 162 ugyanezeket a kérdéseket adja)",
     " Írd be a választ, és nyomj Entert. Egy kör 10 kérdés.",
     "",
-    "1/10. kérdés: melyik listába kerül a(z) \"Váradi Béla\"?",
-    " Bájtok (CP852): 56 A0 72 61 64 69 20 42 82 6C 61",
+    "1/10. kérdés: melyik listába kerül a(z) \"Bradics Enikô\"?",
+    " Bájtok (CP852): 42 72 61 64 69 63 73 20 45 6E 69 6B 93",
 };
 
 Rows With(Rows rows, const Rows& more) {
@@ -47,36 +47,37 @@ Rows With(Rows rows, const Rows& more) {
 // Each question and each feedback on its own two rows at most, the trace
 // below; a word where a number is asked gets a hint and the question again.
 TEST_F(QuizSession, ARoundIsPlayedByKeyboardAlone) {
-  StartQuiz({"--quiz", "--seed", "1"});
+  StartQuiz({"--quiz", "--seed", "162"});
   EXPECT_TRUE(e2e::ScreenIs(terminal_, With(kFirstPage, {">"}), CursorPos{8, 3}));
   Type("öt\r");
-  Type("5\r");
+  Type("6\r");
   Rows answered = With(kFirstPage, {
                                        "> öt",
                                        " A lista egy szám 0 és 15 között; próbáld újra.",
-                                       "> 5",
-                                       " Jó: 5 (XOR: 05).",
-                                       "Fölveszem \"Váradi Béla\"-t",
-                                       "  a(z) 5. listába, ahol a következô 1 db elem van:",
-                                       "  ->Földi György",
+                                       "> 6",
+                                       " Jó: 6 (XOR: D6).",
+                                       "Fölveszem \"Bradics Enikô\"-t",
+                                       "  a(z) 6. listába, ahol a következô 0 db elem van:",
+                                       "  ->",
                                    });
   answered.resize(24);
   answered.push_back("-- Tovább: egy billentyű --");
   EXPECT_TRUE(e2e::ScreenIs(terminal_, answered));
   Type(" ");
-  Type("1\r");
-  EXPECT_TRUE(e2e::ScreenIs(
-      terminal_,
-      {"                               Táblázat -- kvíz", "",
-       "2/10. kérdés: a(z) 3. lista: Bradics Nóra",
-       " Hány kulcshasonlítást jelent a(z) \"Daku Endre\" keresése?", "> 1",
-       " Rossz: a jó válasz 2.",
-       " A keresés a nevet, ahol megáll, kétszer számolja: az elért nevek + 1.",
-       "Keresem a(z) \"Daku Endre\", ami a(z)     3. indexü, ahol 1 elem van.",
-       "  Mégpedig (a megtalálásig): Bradics Nóra", " Nincs meg; kulcshasonlítások száma:2", "",
-       "3/10. kérdés: a(z) 1. lista: Ödön Antal/Simkó Kamilla/Sebestyén József",
-       " Mi marad benne a(z) \"Simkó Kamilla\" törlése után?", ">"},
-      CursorPos{14, 3}));
+  Type("2\r");
+  EXPECT_TRUE(
+      e2e::ScreenIs(terminal_,
+                    {"                               Táblázat -- kvíz", "",
+                     "2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor",
+                     " Hány kulcshasonlítást jelent a(z) \"Kárpáti Pál\" keresése?", "> 2",
+                     " Rossz: a jó válasz 3.",
+                     " A keresés a nevet, ahol megáll, kétszer számolja: az elért nevek + 1.",
+                     "Keresem a(z) \"Kárpáti Pál\", ami a(z)     8. indexü, ahol 2 elem van.",
+                     "  Mégpedig (a megtalálásig): Gáspárné Timkó Gabriella,Chák Gábor",
+                     " Nincs meg; kulcshasonlítások száma:3", "",
+                     "3/10. kérdés: a(z) 13. lista: Timkó Margit/Borsos Béla",
+                     " Mi marad benne a(z) \"Timkó Margit\" törlése után?", ">"},
+                    CursorPos{14, 3}));
   terminal_.SendKeys("\x03");
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
   EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
@@ -86,8 +87,8 @@ TEST_F(QuizSession, ARoundIsPlayedByKeyboardAlone) {
 // The score, and the question of another round: an answer that is neither
 // yes nor no asks again; yes starts the round of the seed shown.
 TEST_F(QuizSession, InEnglishTheScoreAndAnotherRound) {
-  StartQuiz({"--lang", "en", "--quiz", "--seed=1"});
-  for (const char* answer : {"5", "2", "1 3", "13", "2", "1", "5", "0", "1 2", "9"}) {
+  StartQuiz({"--lang", "en", "--quiz", "--seed=162"});
+  for (const char* answer : {"6", "3", "2", "13", "2", "0", "1", "14", "0", "2"}) {
     Type(std::string(answer) + "\r");
     if (terminal_.Row(25) == "-- More: any key --") Type(" ");
   }
@@ -101,7 +102,7 @@ TEST_F(QuizSession, InEnglishTheScoreAndAnotherRound) {
   EXPECT_EQ(terminal_.Row(score + 3), " Another round? (y/n)");
   Type("Y\r");
   EXPECT_EQ(terminal_.Row(3).rfind(" Seed: ", 0), 0u) << terminal_.ScreenText();
-  EXPECT_NE(terminal_.Row(3), " Seed: 1 (--seed 1 gives the same questions)");
+  EXPECT_NE(terminal_.Row(3), " Seed: 162 (--seed 162 gives the same questions)");
   EXPECT_EQ(terminal_.Row(6).rfind("Question 1/10: ", 0), 0u);
   terminal_.SendKeys("\x03");
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));

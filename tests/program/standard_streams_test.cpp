@@ -198,7 +198,7 @@ TEST_F(StandardStreamsTest, ABreakWritesTheTextSoFarThenEndsWith255) {
   EXPECT_TRUE(NamesFileExists());
 }
 
-const std::string kHelpEnd = "Ctrl-C: vége.\n";
+const std::string kHelpEnd = "fel/le: korábbiak.\n";
 const std::string kInsertAnswer =
     "> f Kiss Anna\n"
     "Fölveszem \"Kiss Anna\"-t\n"

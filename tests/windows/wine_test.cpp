@@ -277,7 +277,7 @@ TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
     options.WorkingDirectory = scratch_;
     options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
     e2e::DetachedRun run = e2e::RunWithoutTerminal(
-        {"/bin/sh", "-c", "exec \"$0\" \"$1\" --lang \"$2\" --quiz --seed 1 --transcript <\"$3\"",
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" --lang \"$2\" --quiz --seed 162 --transcript <\"$3\"",
          HASHDEMO_WINE, HASHDEMO_EXE, language, HASHDEMO_TEST_DATA "/" + round + ".answers"},
         options, kStartTimeout);
     EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
@@ -291,19 +291,20 @@ TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
 // Keys alone at the Windows console: an answer typed, its feedback and trace,
 // a key that turns the page, and the next question.
 TEST_F(WineTest, AQuizIsAnsweredAtTheConsole) {
-  Start(HASHDEMO_EXE, {}, {"--lang", "en", "--quiz", "--seed", "1"});
+  Start(HASHDEMO_EXE, {}, {"--lang", "en", "--quiz", "--seed", "162"});
   auto shows = [&](int row, const std::string& text) {
     return terminal_.WaitUntil([&](const PtyTerminal& shown) { return shown.Row(row) == text; },
                                kScreenTimeout);
   };
-  EXPECT_TRUE(shows(6, "Question 1/10: which bucket does \"Váradi Béla\" go to?"))
+  EXPECT_TRUE(shows(6, "Question 1/10: which bucket does \"Bradics Enikô\" go to?"))
       << terminal_.ScreenText();
-  terminal_.SendKeys("5\r");
-  EXPECT_TRUE(shows(9, " Right: 5 (XOR: 05).")) << terminal_.ScreenText();
-  EXPECT_TRUE(shows(12, "  ->Földi György")) << terminal_.ScreenText();
+  terminal_.SendKeys("6\r");
+  EXPECT_TRUE(shows(9, " Right: 6 (XOR: D6).")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(11, "  into bucket 6, which already holds 0 names:")) << terminal_.ScreenText();
   EXPECT_TRUE(shows(25, "-- More: any key --")) << terminal_.ScreenText();
   terminal_.SendKeys(" ");
-  EXPECT_TRUE(shows(3, "Question 2/10: bucket 3 holds Bradics Nóra.")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(3, "Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor."))
+      << terminal_.ScreenText();
 }
 
 // A lab script as PowerShell's `>` writes it: UTF-16 after its byte-order

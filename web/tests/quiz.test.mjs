@@ -85,7 +85,7 @@ async function liveRegionText(page) {
 const ROUNDS = [
   {
     language: 'hu',
-    hash: '#quiz=1',
+    hash: '#quiz=162',
     answers: 'quiz_right.answers',
     transcript: 'quiz_right.transcript',
     more: '-- Tovább: egy billentyű --',
@@ -93,7 +93,7 @@ const ROUNDS = [
   },
   {
     language: 'en',
-    hash: '#quiz=1&lang=en',
+    hash: '#quiz=162&lang=en',
     answers: 'quiz_wrong_en.answers',
     transcript: 'quiz_wrong_en.transcript',
     more: '-- More: any key --',
@@ -101,18 +101,22 @@ const ROUNDS = [
   },
 ];
 
+// A line longer than the screen's 80 columns goes on in the rows below it
+// (a long probe in an open-addressing trace).
+const screenRows = (line) => (line.length <= 80 ? [line] : [line.slice(0, 80), ...screenRows(line.slice(80))]);
+
 describe('the quiz in the page', () => {
   for (const round of ROUNDS) {
-    test(`a round of seed 1 answered by keyboard alone, as the native program has it (${round.language})`, async () => {
+    test(`a round of seed 162 answered by keyboard alone, as the native program has it (${round.language})`, async () => {
       const given = readFileSync(data(round.answers), 'utf8');
       const answers = given.split('\n').filter((line) => line);
-      const transcript = transcriptOf(round.language, 1, given, round.transcript);
+      const transcript = transcriptOf(round.language, 162, given, round.transcript);
       // The transcript's pages, a form feed before each; its lines
       // after each answer, the feedback (one blank before it) first.
       const pages = transcript
         .split('\f')
         .slice(1)
-        .map((text) => text.split('\n').map((line) => line.trimEnd()));
+        .map((text) => text.split('\n').flatMap((line) => screenRows(line).map((row) => row.trimEnd())));
       const score = transcript.split('\n').find((line) => /^ (Eredmény|Score): /.test(line));
       const lines = transcript.replace(/\f/g, '\n').split('\n');
       const echoes = lines.flatMap((line, index) => (line.startsWith('> ') ? [index] : []));
@@ -168,23 +172,23 @@ describe('the quiz in the page', () => {
       await page.waitForFunction(() => /--seed \d+/.test(hashdemo.screen().rows[2]));
       await idle(page);
       const next = /--seed (\d+)/.exec((await rowsOf(page))[2])[1];
-      assert.notEqual(next, '1');
+      assert.notEqual(next, '162');
       assert.equal(await page.textContent('#seed'), next);
-      assert.match(new URL(page.url()).hash, /^#quiz=1&keys=/);
+      assert.match(new URL(page.url()).hash, /^#quiz=162&keys=/);
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });
   }
 
   test('the address holds the seed and the answers: a link reopens the same question, in either language', async () => {
-    const hash = '#quiz=1&keys=5%0D%20';
+    const hash = '#quiz=162&keys=6%0D%20';
     const page = await openPage(hash);
     let rows = await rowsOf(page);
-    assert.equal(rows[2], '2/10. kérdés: a(z) 3. lista: Bradics Nóra');
-    assert.equal(await page.textContent('#seed'), '1');
+    assert.equal(rows[2], '2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor');
+    assert.equal(await page.textContent('#seed'), '162');
     assert.equal(
       await page.textContent('#announce'),
-      '2/10. kérdés: a(z) 3. lista: Bradics Nóra Hány kulcshasonlítást jelent a(z) "Daku Endre" keresése?',
+      '2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor Hány kulcshasonlítást jelent a(z) "Kárpáti Pál" keresése?',
     );
     await page.keyboard.type('2');
     await page.waitForFunction(() => location.hash.includes('%202'));
@@ -192,17 +196,17 @@ describe('the quiz in the page', () => {
     await idle(page);
     rows = await rowsOf(page);
     assert.equal(rows[4], '> 2');
-    assert.equal(new URL(page.url()).hash, '#quiz=1&keys=5%0D%202&lang=hu');
+    assert.equal(new URL(page.url()).hash, '#quiz=162&keys=6%0D%202&lang=hu');
     // English: the same question, the answer typed kept.
     await page.click('#lang-en');
     await page.waitForFunction(() => hashdemo.state().language === 'en' && document.getElementById('rows').lang === 'en');
     await idle(page);
     await page.waitForFunction(() => hashdemo.screen().rows[2].startsWith('Question'));
     rows = await rowsOf(page);
-    assert.equal(rows[2], 'Question 2/10: bucket 3 holds Bradics Nóra.');
+    assert.equal(rows[2], 'Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor.');
     assert.equal(rows[4], '> 2');
     assert.equal(await page.textContent('#quiz span'), 'The quiz');
-    assert.equal(await page.textContent('.seed'), 'Seed: 1');
+    assert.equal(await page.textContent('.seed'), 'Seed: 162');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

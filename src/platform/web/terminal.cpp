@@ -16,6 +16,7 @@
 
 #include "console/charset.h"
 #include "console/key_decoder.h"
+#include "picture/design_picture.h"
 #include "picture/picture.h"
 #include "platform/terminal.h"
 
@@ -92,8 +93,12 @@ class BrowserDevice final : public ConsoleDevice {
     for (const std::string& glyph : charset_.Output) widest = std::max(widest, glyph.size());
     text_.reserve(kScreenRows * (kScreenColumns * widest + 1));
     SetTableListener(&picture_);
+    SetDesignPicture(&design_picture_);
   }
-  ~BrowserDevice() override { SetTableListener(nullptr); }
+  ~BrowserDevice() override {
+    SetTableListener(nullptr);
+    SetDesignPicture(nullptr);
+  }
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
 
@@ -113,6 +118,8 @@ class BrowserDevice final : public ConsoleDevice {
   KeyDecoder decoder_;
   std::string text_;
   TablePicture picture_;
+  // The lab's chosen design, drawn instead of the program's table.
+  DesignPicture design_picture_;
   std::string picture_json_;
   int waits_ = 0;
   bool reading_line_ = false;
@@ -144,7 +151,11 @@ void BrowserDevice::TakeInput() {
 
 void BrowserDevice::ShowPicture() {
   picture_json_.clear();
-  picture_.Write(picture_json_);
+  if (design_picture_.Following()) {
+    design_picture_.Write(picture_json_);
+  } else {
+    picture_.Write(picture_json_);
+  }
   SendPictureToPage(picture_json_.data(), static_cast<int>(picture_json_.size()));
 }
 
@@ -154,6 +165,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     int key = ReplayedKey(wait);
     if (key >= 0) {
       picture_.KeyTaken();
+      design_picture_.KeyTaken();
       return key;
     }
     replaying_ = false;
@@ -170,6 +182,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     if (decoder_.Next(code)) {
       NoteKey(wait, code);
       picture_.KeyTaken();
+      design_picture_.KeyTaken();
       return code;
     }
     WaitForPage(static_cast<int>(decoder_.TimeoutMs(now)));

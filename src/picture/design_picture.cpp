@@ -1,0 +1,176 @@
+#include "picture/design_picture.h"
+
+#include "picture/json.h"
+
+namespace {
+
+using design::Outcome;
+using design::SlotState;
+using picture_json::WriteNumber;
+using picture_json::WriteString;
+
+DesignPicture* design_picture = nullptr;
+
+constexpr const char* kHashes[] = {"xor", "sum", "polynomial", "djb2", "fnv1a"};
+constexpr const char* kStrategies[] = {"chaining", "linear", "quadratic", "triangular", "double"};
+constexpr const char* kGrowths[] = {"none", "doubling", "prime"};
+constexpr const char* kKinds[] = {"insert", "search", "delete", "redesign", "empty"};
+constexpr const char* kStates[] = {"empty", "tombstone", "name"};
+
+const char* OutcomeOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kInserted:
+      return "inserted";
+    case Outcome::kFound:
+      return "found";
+    case Outcome::kDeleted:
+      return "deleted";
+    case Outcome::kMissed:
+      return "missed";
+    case Outcome::kNoReachableSlot:
+      return "unreachable";
+    case Outcome::kFull:
+      break;
+  }
+  return "full";
+}
+
+void WriteField(std::string& json, const char* name, long long value) {
+  json += ",\"";
+  json += name;
+  json += "\":";
+  WriteNumber(json, value);
+}
+
+void WriteWord(std::string& json, const char* name, const char* word) {
+  json += ",\"";
+  json += name;
+  json += "\":\"";
+  json += word;
+  json += '"';
+}
+
+// A limit from 0.1 to 10 as its two decimals, the way the lab shows it.
+void WriteLimit(std::string& json, double limit) {
+  auto hundredths = static_cast<long long>(limit * 100 + 0.5);
+  json += ",\"limit\":\"";
+  WriteNumber(json, hundredths / 100);
+  json += '.';
+  json += static_cast<char>('0' + hundredths / 10 % 10);
+  json += static_cast<char>('0' + hundredths % 10);
+  json += '"';
+}
+
+}  // namespace
+
+DesignPicture* SetDesignPicture(DesignPicture* picture) {
+  DesignPicture* previous = design_picture;
+  design_picture = picture;
+  return previous;
+}
+
+DesignPicture* CurrentDesignPicture() {
+  return design_picture;
+}
+
+void DesignPicture::Follow(const design::Workbench* bench) {
+  bench_ = bench;
+  operations_.clear();
+}
+
+void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trace& trace,
+                           const design::Growth& growth) {
+  if (!bench_) return;
+  bool grown = growth.To != growth.From && !growth.Failed;
+  operations_.push_back({kind, name, design::HashValue(bench_->Current().Hash, name), trace, growth,
+                         grown ? bench_->Search(name).Slot : -1});
+}
+
+void DesignPicture::Redesigned(int from, int to) {
+  if (!bench_) return;
+  design::Growth sizes{from, to, false};
+  operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1});
+}
+
+void DesignPicture::Emptied() {
+  if (!bench_) return;
+  int m = bench_->Table().Size();
+  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, {m, m, false}, -1});
+}
+
+void DesignPicture::Write(std::string& json) const {
+  const design::Design& d = bench_->Current();
+  const design::CollisionTable& table = bench_->Table();
+  const int m = table.Size();
+  json += "{\"design\":{";
+  WriteNumber(json += "\"size\":", m);
+  WriteWord(json, "hash", kHashes[static_cast<int>(d.Hash)]);
+  WriteWord(json, "strategy", kStrategies[static_cast<int>(d.Collision)]);
+  WriteWord(json, "growth", kGrowths[static_cast<int>(d.Growth)]);
+  WriteLimit(json, d.LoadLimit);
+  WriteField(json, "names", table.Names());
+  WriteField(json, "tombstones", table.Tombstones());
+  json += '}';
+  const bool open = design::IsOpenAddressing(d.Collision);
+  json += open ? ",\"slots\":[" : ",\"buckets\":[";
+  for (int i = 0; i < m; ++i) {
+    if (i > 0) json += ',';
+    std::vector<NameString> names = table.At(i);
+    if (!open) {
+      json += "{\"names\":[";
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) json += ',';
+        WriteString(json, NameText(names[k]));
+      }
+      json += "]}";
+      continue;
+    }
+    SlotState state = table.StateAt(i);
+    json += "{\"state\":\"";
+    json += kStates[static_cast<int>(state)];
+    json += '"';
+    if (state == SlotState::kName) {
+      json += ",\"name\":";
+      WriteString(json, NameText(names.front()));
+      WriteField(json, "home", design::HashValue(d.Hash, names.front()) % static_cast<uint32_t>(m));
+    }
+    json += '}';
+  }
+  json += "],\"operations\":[";
+  for (std::size_t i = 0; i < operations_.size(); ++i) {
+    const Operation& operation = operations_[i];
+    if (i > 0) json += ',';
+    json += "{\"kind\":\"";
+    json += kKinds[static_cast<int>(operation.Done)];
+    json += '"';
+    if (operation.Done != Kind::kRedesign && operation.Done != Kind::kEmpty) {
+      const design::Trace& trace = operation.Trace;
+      json += ",\"name\":";
+      WriteString(json, NameText(operation.Name));
+      WriteField(json, "value", operation.Value);
+      WriteField(json, "home", trace.Home);
+      WriteField(json, "step", trace.Step);
+      json += ",\"visited\":[";
+      for (std::size_t k = 0; k < trace.Visited.size(); ++k) {
+        const design::Visit& visit = trace.Visited[k];
+        if (k > 0) json += ',';
+        WriteNumber(json += "{\"slot\":", visit.Slot);
+        WriteWord(json, "state", kStates[static_cast<int>(visit.State)]);
+        if (visit.State == SlotState::kName) {
+          json += ",\"name\":";
+          WriteString(json, NameText(visit.Name));
+        }
+        json += '}';
+      }
+      json += ']';
+      WriteWord(json, "outcome", OutcomeOf(trace.Result));
+      if (trace.Slot >= 0) WriteField(json, "slot", trace.Slot);
+      WriteField(json, "comparisons", trace.Comparisons);
+      if (operation.Now >= 0) WriteField(json, "now", operation.Now);
+    }
+    WriteField(json, "from", operation.Growth.From);
+    WriteField(json, "to", operation.Growth.To);
+    json += '}';
+  }
+  json += "]}";
+}

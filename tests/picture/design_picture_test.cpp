@@ -1,0 +1,87 @@
+// The design picture's JSON after a workbench's traced operations.
+
+#include "picture/design_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+NameString Name(std::string_view ascii) {
+  return MakeName(ascii);
+}
+
+std::string Json(const DesignPicture& picture) {
+  std::string json;
+  picture.Write(json);
+  return json;
+}
+
+// Seven slots, the byte sum, linear probing: "a" (97) and "h" (104) both
+// have home 6, so "h" wraps round to slot 0.
+TEST(DesignPictureTest, SlotsTombstoneAndTheLastProbe) {
+  design::Workbench bench(
+      {7, design::HashFunction::kSum, design::Strategy::kLinear, design::Resize::kNone, 0.75});
+  DesignPicture picture;
+  picture.Follow(&bench);
+  for (std::string_view name : {"a", "h"}) {
+    picture.Traced(DesignPicture::Kind::kInsert, Name(name), bench.Insert(Name(name)), {});
+  }
+  picture.KeyTaken();
+  picture.Traced(DesignPicture::Kind::kDelete, Name("a"), bench.Delete(Name("a")), {});
+  picture.Traced(DesignPicture::Kind::kSearch, Name("h"), bench.Search(Name("h")), {});
+  EXPECT_EQ(Json(picture),
+            "{\"design\":{\"size\":7,\"hash\":\"sum\",\"strategy\":\"linear\",\"growth\":\"none\","
+            "\"limit\":\"0.75\",\"names\":1,\"tombstones\":1},\"slots\":["
+            "{\"state\":\"name\",\"name\":\"h\",\"home\":6},{\"state\":\"empty\"},"
+            "{\"state\":\"empty\"},{\"state\":\"empty\"},{\"state\":\"empty\"},"
+            "{\"state\":\"empty\"},{\"state\":\"tombstone\"}],\"operations\":["
+            "{\"kind\":\"delete\",\"name\":\"a\",\"value\":97,\"home\":6,\"step\":0,"
+            "\"visited\":[{\"slot\":6,\"state\":\"name\",\"name\":\"a\"}],\"outcome\":\"deleted\","
+            "\"slot\":6,\"comparisons\":2,\"from\":0,\"to\":0},"
+            "{\"kind\":\"search\",\"name\":\"h\",\"value\":104,\"home\":6,\"step\":0,"
+            "\"visited\":[{\"slot\":6,\"state\":\"tombstone\"},{\"slot\":0,\"state\":\"name\","
+            "\"name\":\"h\"}],\"outcome\":\"found\",\"slot\":0,\"comparisons\":2,\"from\":0,"
+            "\"to\":0}]}");
+}
+
+// A growth: the name's bucket in the smaller table, then in the larger;
+// chaining lists chains.
+TEST(DesignPictureTest, GrowthAndChains) {
+  design::Workbench bench({2, design::HashFunction::kSum, design::Strategy::kChaining,
+                           design::Resize::kDoubling, 0.75});
+  DesignPicture picture;
+  picture.Follow(&bench);
+  design::Growth growth;
+  bench.Insert(Name("a"));
+  design::Trace trace = bench.Insert(Name("c"), &growth);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("c"), trace, growth);
+  picture.Redesigned(4, 5);
+  picture.Emptied();
+  std::string json = Json(picture);
+  EXPECT_NE(json.find("\"buckets\":[{\"names\":[]},{\"names\":[\"a\"]},{\"names\":[]},"
+                      "{\"names\":[\"c\"]}]"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(
+      json.find(
+          "\"outcome\":\"inserted\",\"slot\":1,\"comparisons\":0,\"now\":3,\"from\":2,\"to\":4}"),
+      std::string::npos)
+      << json;
+  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"from\":4,\"to\":5},"
+                      "{\"kind\":\"empty\",\"from\":4,\"to\":4}"),
+            std::string::npos)
+      << json;
+}
+
+TEST(DesignPictureTest, NothingKeptWithoutAWorkbench) {
+  DesignPicture picture;
+  design::Workbench bench;
+  picture.Traced(DesignPicture::Kind::kInsert, Name("a"), bench.Insert(Name("a")), {});
+  EXPECT_FALSE(picture.Following());
+  picture.Follow(&bench);
+  EXPECT_NE(Json(picture).find("\"operations\":[]"), std::string::npos);
+}
+
+}  // namespace
