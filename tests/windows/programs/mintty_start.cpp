@@ -32,10 +32,19 @@ std::string StartLikeMintty(const wchar_t* program, const std::wstring& argument
   startup.hStdError = output;
   PROCESS_INFORMATION process{};
   std::wstring command = L"\"" + std::wstring(program) + L"\"" + arguments;
-  if (!CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr,
-                      &startup, &process)) {
-    return "cannot start (error " + std::to_string(GetLastError()) + ")\n";
+  // Wine's console host, busy with the other tests' consoles, now and then
+  // fails to make a new hidden console (ERROR_INTERNAL_ERROR); that says
+  // nothing of the program, so such a start is tried again.
+  bool started = false;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    started = CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                             nullptr, &startup, &process);
+    error = started ? 0 : GetLastError();
+    if (!started && error != ERROR_INTERNAL_ERROR) break;
+    if (!started) Sleep(200);
   }
+  if (!started) return "cannot start (error " + std::to_string(error) + ")\n";
   CloseHandle(input);
   CloseHandle(output);
   std::string written;
