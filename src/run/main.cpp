@@ -310,13 +310,14 @@ int main(int argc, char** argv) {
     Complain(Text().QuizWithLab, "", "");
     return kUsageExitCode;
   }
-  if (line.Help) {
-    WriteStandardOutput(ForStandardOutput(Text().Usage));
-    return 0;
-  }
-  if (line.Version) {
-    std::puts("hashdemo " HASHDEMO_VERSION);
-    return 0;
+  if (line.Help || line.Version) {
+    // A help or version that never reached standard output has failed.
+    OpenStandardStreams(nullptr);
+    const bool written = line.Help ? WriteStandardOutput(ForStandardOutput(Text().Usage))
+                                   : WriteStandardOutput("hashdemo " HASHDEMO_VERSION "\n");
+    if (written) return 0;
+    Complain(Text().OutputLost, "", "");
+    return 1;
   }
   Mode mode = line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
   if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();

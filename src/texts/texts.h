@@ -266,6 +266,8 @@ struct TextTable {
   std::string_view TerminalErrorCode;
   std::string_view TerminalErrorCodeEnd;
   std::string_view TranscriptLost;
+  // The help or the version could not be written.
+  std::string_view OutputLost;
 };
 
 extern const TextTable kHungarianTexts;

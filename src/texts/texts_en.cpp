@@ -240,4 +240,5 @@ const TextTable kEnglishTexts = {
     .TerminalErrorCode = " (error ",
     .TerminalErrorCodeEnd = ")",
     .TranscriptLost = "hashdemo: could not write the transcript to standard output\n",
+    .OutputLost = "hashdemo: could not write to standard output\n",
 };

@@ -259,4 +259,5 @@ const TextTable kHungarianTexts = {
     .TerminalErrorCode = Cp852Text<" (hibakód: ">,
     .TerminalErrorCodeEnd = ")",
     .TranscriptLost = Cp852Text<"hashdemo: a szöveget nem lehetett a szabványos kimenetre írni\n">,
+    .OutputLost = Cp852Text<"hashdemo: a szabványos kimenetre nem lehetett írni\n">,
 };

@@ -164,6 +164,21 @@ TEST_P(ClosedStream, ATranscriptToAClosedStandardOutputFails) {
   EXPECT_FALSE(NamesFileExists());
 }
 
+// The help and the version likewise: not written is not done.
+class InfoToClosedOutput : public StandardStreamsTest,
+                           public testing::WithParamInterface<const char*> {};
+
+TEST_P(InfoToClosedOutput, Fails) {
+  Spawn({GetParam()}, 0, {1});
+  EXPECT_EQ(WaitExit(), ExitStatus::Exited(1));
+  EXPECT_EQ(Errors(), "hashdemo: a szabványos kimenetre nem lehetett írni\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, InfoToClosedOutput, testing::Values("--help", "--version"),
+                         [](const testing::TestParamInfo<const char*>& given) {
+                           return std::string(given.param[2] == 'h' ? "Help" : "Version");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Streams, ClosedStream,
     testing::Values(
