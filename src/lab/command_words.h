@@ -1,8 +1,10 @@
 #pragma once
-// How the lab matches a typed command word: CP852 letters lower case,
-// accents off, so "FÖLVESZ", "folvesz" and "f" all name fölvesz (and
-// "INSERT" insert).
+// How the lab reads what is typed: a command word matched with CP852 letters
+// lower case and accents off, so "FÖLVESZ", "folvesz" and "f" all name
+// fölvesz (and "INSERT" insert); a number as plain decimal digits.
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/cp852.h"
@@ -35,4 +37,15 @@ inline bool SameCommandWord(std::string_view typed, std::string_view word) {
 inline bool BeginsCommandWord(std::string_view typed, std::string_view word) {
   return !typed.empty() && typed.size() <= word.size() &&
          SameCommandWord(typed, word.substr(0, typed.size()));
+}
+
+// A number typed as 1 to `most_digits` decimal digits and nothing else.
+inline bool ParseDigits(std::string_view text, std::size_t most_digits, uint64_t& value) {
+  if (text.empty() || text.size() > most_digits) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return true;
 }

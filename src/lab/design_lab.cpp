@@ -272,12 +272,9 @@ int Choose(std::string_view typed, std::span<const std::string_view> words) {
 }
 
 bool ParseNumber(std::string_view text, int& value) {
-  if (text.empty() || text.size() > 4) return false;
-  value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
+  uint64_t digits = 0;
+  if (!ParseDigits(text, 4, digits)) return false;
+  value = static_cast<int>(digits);
   return true;
 }
 

@@ -362,15 +362,10 @@ void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabPr
 bool ParseCount(std::string_view text, int& count) {
   int room = kLabCapacity - NamesInTable();
   if (room == 0) return RoomFor(1);
-  count = 0;
-  bool digits = !text.empty() && text.size() <= 3;
-  for (char c : text) {
-    if (c < '0' || c > '9') digits = false;
-  }
-  if (digits) {
-    for (char c : text) count = count * 10 + (c - '0');
-  }
-  if (!digits || count < 1 || count > kMostGenerated) {
+  uint64_t digits = 0;
+  const bool number = ParseDigits(text, 3, digits);
+  count = static_cast<int>(digits);
+  if (!number || count < 1 || count > kMostGenerated) {
     WriteLine(Text().LabCountRange);
     return false;
   }

@@ -252,13 +252,9 @@ Names FoldedAll(const Names& names) {
 
 // A number of one to five digits; blanks in it do not count.
 bool ParseNumber(std::string_view text, int& value) {
-  std::string digits = WithoutBlanks(text);
-  if (digits.empty() || digits.size() > 5) return false;
-  value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
+  uint64_t digits = 0;
+  if (!ParseDigits(WithoutBlanks(text), 5, digits)) return false;
+  value = static_cast<int>(digits);
   return true;
 }
 
@@ -649,14 +645,8 @@ std::string RightAnswer(const HashTable& table, const Question& question) {
 }
 
 bool ParseSeed(std::string_view text, uint32_t& seed) {
-  constexpr std::size_t kMostDigits = 10;
-  if (text.empty() || text.size() > kMostDigits) return false;
   uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (value > UINT32_MAX) return false;
+  if (!ParseDigits(text, 10, value) || value > UINT32_MAX) return false;
   seed = static_cast<uint32_t>(value);
   return true;
 }
