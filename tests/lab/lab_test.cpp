@@ -11,7 +11,7 @@
 #include "console/keys.h"
 #include "console_fixture.h"
 #include "lab/lab.h"
-#include "lab/line_editor.h"
+#include "lines/line_editor.h"
 #include "screen_record_file.h"
 #include "texts/texts.h"
 

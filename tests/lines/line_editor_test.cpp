@@ -9,8 +9,8 @@
 #include "console/cp852.h"
 #include "console/keys.h"
 #include "console_fixture.h"
-#include "lab/line_editor.h"
-#include "lab/script.h"
+#include "lines/line_editor.h"
+#include "lines/script.h"
 
 namespace {
 

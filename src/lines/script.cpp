@@ -1,4 +1,4 @@
-#include "lab/script.h"
+#include "lines/script.h"
 
 #include <cstdint>
 #include <memory>

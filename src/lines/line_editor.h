@@ -8,7 +8,7 @@
 
 #include <string_view>
 #include <vector>
-#include "lab/lab.h"
+#include "lines/lines.h"
 
 // The lines given so far, oldest first; the same line twice in a row is kept
 // once.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/charset.h"
-#include "lab/lab.h"
+#include "lines/lines.h"
 
 // The CP852 text of one script line, its bytes read as typed keys in
 // `charset`: a letter CP852 lacks becomes '?', as it does at the prompt. A

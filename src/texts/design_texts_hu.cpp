@@ -1,7 +1,7 @@
 // The design commands' Hungarian texts.
 
 #include "console/cp852.h"
-#include "lab/design_texts.h"
+#include "texts/design_texts.h"
 
 namespace {
 

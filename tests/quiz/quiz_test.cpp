@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "lab/quiz.h"
+#include "quiz/quiz.h"
 #include "names/random.h"
 #include "table_fixture.h"
 #include "texts/texts.h"

@@ -1,4 +1,4 @@
-#include "lab/design_lab.h"
+#include "workbench/design_lab.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include "console/cp852.h"
 #include "console/pages.h"
 #include "design/statistics.h"
-#include "lab/command_words.h"
-#include "lab/design_texts.h"
+#include "lines/command_words.h"
+#include "texts/design_texts.h"
 #include "picture/design_picture.h"
 #include "texts/texts.h"
 

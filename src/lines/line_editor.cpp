@@ -1,4 +1,4 @@
-#include "lab/line_editor.h"
+#include "lines/line_editor.h"
 
 #include <cstdint>
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "design/design.h"
-#include "lab/lab.h"
+#include "lines/lines.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
 

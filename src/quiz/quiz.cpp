@@ -1,4 +1,4 @@
-#include "lab/quiz.h"
+#include "quiz/quiz.h"
 
 #include <algorithm>
 #include <ctime>
@@ -10,8 +10,8 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/pages.h"
-#include "lab/command_words.h"
-#include "lab/design_lab.h"
+#include "lines/command_words.h"
+#include "workbench/design_lab.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "texts/texts.h"
