@@ -9,7 +9,7 @@ namespace {
 Screen screen;
 ConsoleDevice* device = nullptr;
 ConsoleTap tap = nullptr;
-WriteGuard guard = nullptr;
+PageKeeper* keeper = nullptr;
 
 // A break is acted on at the next write or key wait, in the write begun for
 // it: the keys typed ahead go, "^C" and a line end are written at the cursor.
@@ -32,7 +32,7 @@ void ActOnBreak() {
 
 void WritePadded(std::string_view text, int width) {
   int blanks = FieldPadding(width, text.size());
-  if (guard) guard(blanks, text);
+  if (keeper) keeper->BeforeWrite(blanks, text);
   BeginChange();
   for (; blanks > 0; --blanks) {
     screen.Put(' ');
@@ -43,42 +43,7 @@ void WritePadded(std::string_view text, int width) {
   device->EndWrite();
 }
 
-// The device of WriteAside: nothing shown, no waiting; an end of the run
-// inside it closes the device that was attached, on its screen.
-class AsideDevice : public ConsoleDevice {
- public:
-  AsideDevice(ConsoleDevice& outer, const Screen& outer_screen)
-      : outer_(outer), outer_screen_(outer_screen) {}
-  void Show(const Screen&) override {}
-  int ReadKey(const Screen&) override { return ' '; }
-  void Sleep(const Screen&, unsigned) override {}
-  bool BreakNoted() override { return false; }
-  void DiscardTypeAhead() override {}
-  void Close(const Screen&, int code) override { outer_.Close(outer_screen_, code); }
-
- private:
-  ConsoleDevice& outer_;
-  const Screen& outer_screen_;
-};
-
 }  // namespace
-
-void WriteAside(const std::function<void()>& work) {
-  const Screen kept_screen = screen;
-  ConsoleDevice* kept_device = device;
-  ConsoleTap kept_tap = tap;
-  WriteGuard kept_guard = guard;
-  AsideDevice aside(*kept_device, kept_screen);
-  device = &aside;
-  tap = nullptr;
-  guard = nullptr;
-  screen = Screen();
-  work();
-  screen = kept_screen;
-  device = kept_device;
-  tap = kept_tap;
-  guard = kept_guard;
-}
 
 void AttachConsole(ConsoleDevice& console_device) {
   device = &console_device;
@@ -93,8 +58,14 @@ void TapConsole(ConsoleTap console_tap) {
   tap = console_tap;
 }
 
-void GuardWrites(WriteGuard write_guard) {
-  guard = write_guard;
+PageKeeper* KeepPages(PageKeeper* page_keeper) {
+  PageKeeper* previous = keeper;
+  keeper = page_keeper;
+  return previous;
+}
+
+PageKeeper* CurrentPageKeeper() {
+  return keeper;
 }
 
 void ClearScreen() {

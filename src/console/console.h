@@ -10,7 +10,6 @@
 // and the run ends with exit code 255.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "console/device.h"
@@ -44,19 +43,22 @@ void ReadingLine(bool reading);
 void AttachConsole(ConsoleDevice& device);
 const Screen& ConsoleScreen();
 
-// Sees every write before it is made: `blanks` of field padding, then
-// `text`. It may write and wait for keys itself, and sees those writes too. A
-// session that keeps its own pages (the lab) turns a page with it before text
-// would go where it must not. Null to stop.
-using WriteGuard = void (*)(int blanks, std::string_view text);
-void GuardWrites(WriteGuard guard);
+// A session that keeps its own pages (the lab). It sees every write before
+// it is made (`blanks` of field padding, then `text`) and may turn a page
+// then, before text would go where it must not; it writes and waits for keys
+// itself, and sees those writes too. And it does the key wait of ShowPage
+// with a wait of -1 (pages.h).
+class PageKeeper {
+ public:
+  virtual void BeforeWrite(int blanks, std::string_view text) = 0;
+  virtual void WaitForPage() = 0;
 
-// Runs `work` with the console writing to a blank screen of its own that no
-// display shows, no tap and no guard sees, and whose key waits get a blank at
-// once; afterwards screen, device, tap and guard are as they were. For an
-// outcome of a traced operation without its trace: the quiz grades by the
-// table's own operations. A run that ends inside `work` ends on the device.
-void WriteAside(const std::function<void()>& work);
+ protected:
+  ~PageKeeper() = default;
+};
+// From now on; null for none, the plain pages. Returns the one before.
+PageKeeper* KeepPages(PageKeeper* keeper);
+PageKeeper* CurrentPageKeeper();
 
 // Sees the bytes of every write, padding included, and "\f" for every clear:
 // for measuring what a run writes. Null to stop.

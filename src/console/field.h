@@ -20,3 +20,9 @@ std::string FormatInt(int32_t value);
 // digits of the double with halves away from zero (0.125 gives 0.13), never
 // in exponent form.
 std::string FormatReal(double value, int decimals);
+
+// A byte as two upper-case hexadecimal digits: 0x9A gives "9A".
+inline std::string HexDigits(uint8_t byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+}

@@ -9,22 +9,16 @@ namespace {
 // wait x 100 must fit the 16-bit signed product.
 constexpr int16_t kLongestWait = 327;
 
-PageWait page_wait = nullptr;
-
 }  // namespace
 
 void WaitKey() {
   GetKey();
 }
 
-void SetPageWait(PageWait wait) {
-  page_wait = wait;
-}
-
 void ShowPage(std::string_view title, int16_t wait) {
   if (wait < 0) {
-    if (page_wait) {
-      page_wait();
+    if (PageKeeper* keeper = CurrentPageKeeper()) {
+      keeper->WaitForPage();
     } else {
       WaitKey();
     }

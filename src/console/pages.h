@@ -16,11 +16,6 @@ constexpr int kListPageRow = 19;
 // title written on row 1, row 2 left empty and the cursor put at row 3. Waits
 // above 327 are outside the contract: they pause as long as 327 would.
 void ShowPage(std::string_view title, int16_t wait);
-// Waits for one key and discards it.
+// Waits for one key and discards it. A session that keeps its own pages
+// (PageKeeper, console/console.h) does the key wait of ShowPage instead.
 void WaitKey();
-
-// The key wait of ShowPage with a wait of -1: WaitKey, unless a session that
-// keeps its own pages puts in its own (the lab shows a sign and keeps the
-// key). Null puts WaitKey back.
-using PageWait = void (*)();
-void SetPageWait(PageWait wait);

@@ -6,16 +6,18 @@
 
 #include "console/console.h"
 #include "console/cp852.h"
+#include "console/field.h"
 #include "console/keys.h"
 #include "console/pages.h"
 #include "lines/command_words.h"
-#include "workbench/design_lab.h"
-#include "texts/design_texts.h"
-#include "quiz/quiz.h"
 #include "names/name_generator.h"
 #include "names/random.h"
+#include "narrator/narrator.h"
+#include "quiz/quiz.h"
 #include "table/hash_table.h"
+#include "texts/design_texts.h"
 #include "texts/texts.h"
+#include "workbench/design_lab.h"
 
 namespace {
 
@@ -25,35 +27,6 @@ static_assert(kNameCapacity == 40 && kMostGenerated == 100 && kLabCapacity == 10
 // How the key decoder and the script reader give a letter CP852 lacks.
 constexpr char kLackingLetter = '?';
 
-enum class Command {
-  kInsert,
-  kSearch,
-  kDelete,
-  kList,
-  kGenerate,
-  kEmpty,
-  kHash,
-  kDraw,
-  kQuiz,
-  kHelp,
-  kEnd
-};
-
-// Each command by its words in the texts: its letter or its word names it.
-struct CommandOf {
-  CommandWord TextTable::*Words;
-  Command Kind;
-};
-
-constexpr CommandOf kCommands[] = {
-    {&TextTable::LabInsert, Command::kInsert},     {&TextTable::LabSearch, Command::kSearch},
-    {&TextTable::LabDelete, Command::kDelete},     {&TextTable::LabList, Command::kList},
-    {&TextTable::LabGenerate, Command::kGenerate}, {&TextTable::LabEmpty, Command::kEmpty},
-    {&TextTable::LabHash, Command::kHash},         {&TextTable::LabDraw, Command::kDraw},
-    {&TextTable::LabQuiz, Command::kQuiz},         {&TextTable::LabHelp, Command::kHelp},
-    {&TextTable::LabEnd, Command::kEnd},
-};
-
 // The drawing's mark, one for each name (or more names, in a long chain);
 // the longest bar, in marks.
 constexpr std::string_view kDrawMark = Cp852Text<"█">;
@@ -62,33 +35,12 @@ constexpr int kLongestBar = 60;
 // The separators of the listing and the traces, which no name may hold.
 constexpr std::string_view kSeparators = "/,";
 
-// The session: the table and the totals of its probes, per kind.
+// The totals of a session's probes, per kind.
 struct ProbeTotals {
-  int32_t Probes;
-  int32_t Successes;
-  int32_t Comparisons;
+  int32_t Probes = 0;
+  int32_t Successes = 0;
+  int32_t Comparisons = 0;
 };
-
-HashTable table;
-ProbeTotals searches;
-ProbeTotals deletions;
-// The session's lines, which a quiz's answers come from too.
-const CommandLines* lines = nullptr;
-
-const CommandWord& WordsOf(const CommandOf& command) {
-  return Text().*command.Words;
-}
-
-const CommandOf* FindCommand(std::string_view typed) {
-  for (const CommandOf& command : kCommands) {
-    const CommandWord& words = WordsOf(command);
-    if (SameCommandWord(typed, std::string_view(&words.Letter, 1)) ||
-        SameCommandWord(typed, words.Word)) {
-      return &command;
-    }
-  }
-  return nullptr;
-}
 
 std::string_view Trim(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -96,11 +48,58 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-int NamesInTable() {
-  if (DesignChosen()) return DesignNames();
-  int names = 0;
-  for (const Bucket& bucket : table) names += bucket.Count;
-  return names;
+void WriteLine(std::string_view text) {
+  WriteText(text);
+  NewLine();
+}
+
+void WriteBits(uint8_t byte) {
+  for (int bit = 7; bit >= 0; --bit) {
+    WriteChar((byte >> bit) & 1 ? '1' : '0');
+    if (bit == 4) WriteChar(' ');
+  }
+}
+
+void WriteByte(uint8_t byte) {
+  WriteText("  ");
+  WriteText(HexDigits(byte));
+  WriteInt(byte, 5);
+  WriteText("  ");
+  WriteBits(byte);
+}
+
+// What may follow a command's word.
+enum class Argument {
+  kNothing,   // the command alone; anything after it is answered
+  kAny,       // the handler judges it (a name, a count, a seed)
+};
+
+class LabSession;
+using Handler = bool (LabSession::*)(std::string_view line, std::string_view argument);
+
+// One lab command: its words in the texts (its letter or its word names
+// it), the title of a page its answer turns, what may follow it, and what
+// carries it out. ProgramTableOnly: it shows the program's table, which a
+// design of the workbench has replaced.
+struct LabCommand {
+  CommandWord TextTable::*Words;
+  std::string_view (*Title)();
+  Argument Takes;
+  bool ProgramTableOnly;
+  Handler Carry;
+};
+
+std::string_view LabTitle() {
+  return Text().LabTitle;
+}
+std::string_view InsertTitle() {
+  return Text().InsertTitle;
+}
+std::string_view SearchTitle() {
+  return Text().Search.Title;
+}
+std::string_view DeleteTitle() {
+  return Text().Delete.Title;
 }
 
 // The lab's pages. Inside a command the run's page rules hold; on top of them,
@@ -109,21 +108,104 @@ int NamesInTable() {
 // turns the page. So nothing scrolls away that was not on the screen at a
 // wait (the prompt's keys are waits too), and the bottom row is free for the
 // sign of a wait. A key that turns a page is not lost: a letter, a digit or a
-// sign, and a blank after one, starts the next command line.
-std::string_view answer_title;  // for a page turned inside an answer
-bool answering = false;
-bool waiting = false;  // at a page wait: its own writes are not held back
-std::string typed;     // the keys kept from page waits, in CP852
+// sign, and a blank after one, starts the next command line. A quiz keeps
+// pages of its own.
+class LabSession final : public PageKeeper {
+ public:
+  // `table` outlives the session: the display beside the console may go on
+  // showing it after the session's last screen.
+  LabSession(const CommandLines& lines, HashTable& table)
+      : lines_(lines), table_(table), design_(CurrentDesignPicture()) {
+    previous_keeper_ = KeepPages(this);
+    ReleaseChains(table_);
+  }
+  ~LabSession() { KeepPages(previous_keeper_); }
+  LabSession(const LabSession&) = delete;
+  LabSession& operator=(const LabSession&) = delete;
 
-bool KeptForTheLine(uint8_t key) {
+  void Run();
+
+  void BeforeWrite(int blanks, std::string_view text) override;
+  void WaitForPage() override;
+
+  bool End(std::string_view line, std::string_view argument);
+  bool Help(std::string_view line, std::string_view argument);
+  bool List(std::string_view line, std::string_view argument);
+  bool Insert(std::string_view line, std::string_view argument);
+  bool Search(std::string_view line, std::string_view argument);
+  bool Delete(std::string_view line, std::string_view argument);
+  bool Generate(std::string_view line, std::string_view argument);
+  bool Empty(std::string_view line, std::string_view argument);
+  bool Hash(std::string_view line, std::string_view argument);
+  bool Draw(std::string_view line, std::string_view argument);
+  bool Quiz(std::string_view line, std::string_view argument);
+
+ private:
+  bool Execute(std::string_view line);
+  void StartAnswer(std::string_view title, std::string_view line, int rows = 1);
+  bool KeptForTheLine(uint8_t key) const;
+  int NamesInTable() const;
+  bool NameIsGood(std::string_view name);
+  bool RoomFor(int names);
+  bool ParseCount(std::string_view text, int& count);
+  void InsertOne(NameString name);
+  void ProbeAndCount(bool deletion, NameString key);
+  void ShowHelp();
+  void ShowHash(NameString name);
+  void DrawTable();
+  void EmptyTable();
+
+  const CommandLines& lines_;
+  HashTable& table_;
+  DesignSession design_;
+  ProbeTotals searches_;
+  ProbeTotals deletions_;
+  PageKeeper* previous_keeper_ = nullptr;
+  std::string_view answer_title_;  // for a page turned inside an answer
+  bool answering_ = false;
+  bool waiting_ = false;   // at a page wait: its own writes are not held back
+  bool quizzing_ = false;  // a quiz keeps its own pages
+  std::string typed_;      // the keys kept from page waits, in CP852
+};
+
+constexpr LabCommand kCommands[] = {
+    {&TextTable::LabInsert, InsertTitle, Argument::kAny, false, &LabSession::Insert},
+    {&TextTable::LabSearch, SearchTitle, Argument::kAny, false, &LabSession::Search},
+    {&TextTable::LabDelete, DeleteTitle, Argument::kAny, false, &LabSession::Delete},
+    {&TextTable::LabList, LabTitle, Argument::kNothing, false, &LabSession::List},
+    {&TextTable::LabGenerate, InsertTitle, Argument::kAny, false, &LabSession::Generate},
+    {&TextTable::LabEmpty, LabTitle, Argument::kNothing, false, &LabSession::Empty},
+    {&TextTable::LabHash, LabTitle, Argument::kAny, true, &LabSession::Hash},
+    {&TextTable::LabDraw, LabTitle, Argument::kNothing, true, &LabSession::Draw},
+    {&TextTable::LabQuiz, LabTitle, Argument::kAny, false, &LabSession::Quiz},
+    {&TextTable::LabHelp, LabTitle, Argument::kNothing, false, &LabSession::Help},
+    {&TextTable::LabEnd, LabTitle, Argument::kNothing, false, &LabSession::End},
+};
+
+const LabCommand* FindCommand(std::string_view typed) {
+  for (const LabCommand& command : kCommands) {
+    const CommandWord& words = Text().*command.Words;
+    if (SameCommandWord(typed, std::string_view(&words.Letter, 1)) ||
+        SameCommandWord(typed, words.Word)) {
+      return &command;
+    }
+  }
+  return nullptr;
+}
+
+bool LabSession::KeptForTheLine(uint8_t key) const {
   constexpr uint8_t kBackspaceKey = 0x7F;
-  if (typed.size() >= static_cast<std::size_t>(kLabLineLength)) return false;
-  if (key == ' ') return !typed.empty();
+  if (typed_.size() >= static_cast<std::size_t>(kLabLineLength)) return false;
+  if (key == ' ') return !typed_.empty();
   return key > ' ' && key != kBackspaceKey;
 }
 
-void WaitForPage() {
-  waiting = true;
+void LabSession::WaitForPage() {
+  if (quizzing_) {
+    WaitKey();
+    return;
+  }
+  waiting_ = true;
   while (CursorRow() < kScreenRows) NewLine();
   if (ConsoleScreen().Column() > 0) WriteText("\r");
   WriteText(Text().LabPageWaitSign);
@@ -131,41 +213,27 @@ void WaitForPage() {
   if (key == kExtendedKey) {
     GetKey();  // its scan code
   } else if (KeptForTheLine(key)) {
-    typed += static_cast<char>(key);
+    typed_ += static_cast<char>(key);
   }
-  waiting = false;
+  waiting_ = false;
 }
 
-void KeepOnPage(int blanks, std::string_view text) {
-  if (!answering || waiting) return;
+void LabSession::BeforeWrite(int blanks, std::string_view text) {
+  if (!answering_ || waiting_ || quizzing_) return;
   const Screen& now = ConsoleScreen();
   Screen after = now;
   for (; blanks > 0; --blanks) after.Put(' ');
   after.Write(text);
   constexpr int kBottom = kScreenRows - 1;
   if (after.Scrolls() == now.Scrolls() && after.RowBytes(kBottom) == now.RowBytes(kBottom)) return;
-  ShowPage(answer_title, -1);
+  ShowPage(answer_title_, -1);
 }
-
-// The lab's hooks on the console for one session, taken off however it ends.
-struct LabPages {
-  LabPages() {
-    SetPageWait(WaitForPage);
-    GuardWrites(KeepOnPage);
-  }
-  ~LabPages() {
-    SetPageWait(nullptr);
-    GuardWrites(nullptr);
-  }
-  LabPages(const LabPages&) = delete;
-  LabPages& operator=(const LabPages&) = delete;
-};
 
 // A command's answer starts a new page, without a key wait, where a trace
 // would, or where an answer of `rows` rows that a fresh page holds whole
 // would not fit: the Enter that ended the line was the key. The line is
 // written again at the top, above its answer.
-void StartAnswer(std::string_view title, std::string_view line, int rows = 1) {
+void LabSession::StartAnswer(std::string_view title, std::string_view line, int rows) {
   constexpr int kFreshPageRows = kScreenRows - 4;  // below title, blank row and line
   const bool fits = CursorRow() + rows < kScreenRows || rows > kFreshPageRows;
   if (CursorRow() < kTracePageRow && fits) return;
@@ -175,21 +243,23 @@ void StartAnswer(std::string_view title, std::string_view line, int rows = 1) {
   NewLine();
 }
 
-void WriteLine(std::string_view text) {
-  WriteText(text);
-  NewLine();
-}
-
 // The prompt follows on row 18, so that a first answer of a few rows still
 // shares the page with the help.
-void ShowHelp() {
+void LabSession::ShowHelp() {
   ShowPage(Text().LabTitle, 0);
   for (std::string_view line : Text().LabHelpPage) WriteLine(line);
 }
 
+int LabSession::NamesInTable() const {
+  if (design_.Chosen()) return design_.Names();
+  int names = 0;
+  for (const Bucket& bucket : table_) names += bucket.Count;
+  return names;
+}
+
 // Checks a name given to f, k or t; false, with a one-line answer, when it
 // cannot be one.
-bool NameIsGood(std::string_view name) {
+bool LabSession::NameIsGood(std::string_view name) {
   const TextTable& text = Text();
   if (name.empty()) {
     WriteLine(text.LabMissingName);
@@ -213,37 +283,16 @@ bool NameIsGood(std::string_view name) {
   return true;
 }
 
-bool RoomFor(int names) {
+bool LabSession::RoomFor(int names) {
   if (NamesInTable() + names <= kLabCapacity) return true;
   WriteLine(Text().LabTableFull);
   return false;
 }
 
-void WriteHex(uint8_t byte) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  WriteChar(kDigits[byte >> 4]);
-  WriteChar(kDigits[byte & 0xF]);
-}
-
-void WriteBits(uint8_t byte) {
-  for (int bit = 7; bit >= 0; --bit) {
-    WriteChar((byte >> bit) & 1 ? '1' : '0');
-    if (bit == 4) WriteChar(' ');
-  }
-}
-
-void WriteByte(uint8_t byte) {
-  WriteText("  ");
-  WriteHex(byte);
-  WriteInt(byte, 5);
-  WriteText("  ");
-  WriteBits(byte);
-}
-
 // The hash worked out as HashName works it: a heading and its rule, one row
 // per byte (the letter, its CP852 byte in hex, decimal and bits, then the XOR
 // so far the same three ways) and the bucket.
-void ShowHash(NameString name) {
+void LabSession::ShowHash(NameString name) {
   const TextTable& text = Text();
   std::string_view letters = NameText(name);
   WriteText(text.LabHashHeading);
@@ -270,17 +319,17 @@ void ShowHash(NameString name) {
   WriteText(" mod 16 = ");
   WriteInt(accumulator % kBucketCount);
   WriteText(text.LabHashBucket);
-  WriteInt(ReportHash(table, name));
+  WriteInt(TellHash(table_, name));
   WriteLine(text.LabHashBucketEnd);
 }
 
 // The table as a row per bucket (its number, its length and a bar of marks),
 // then the names, the empty buckets and the load factor.
-void DrawTable() {
+void LabSession::DrawTable() {
   const TextTable& text = Text();
   int longest = 0;
   int empty = 0;
-  for (const Bucket& bucket : table) {
+  for (const Bucket& bucket : table_) {
     if (bucket.Count > longest) longest = bucket.Count;
     if (bucket.Count == 0) ++empty;
   }
@@ -295,9 +344,9 @@ void DrawTable() {
   NewLine();
   for (int b = 0; b < kBucketCount; ++b) {
     WriteInt(b, 6);
-    WriteInt(table[b].Count, 6);
-    if (table[b].Count > 0) WriteChar(' ');
-    for (int marks = (table[b].Count + per_mark - 1) / per_mark; marks > 0; --marks) {
+    WriteInt(table_[b].Count, 6);
+    if (table_[b].Count > 0) WriteChar(' ');
+    for (int marks = (table_[b].Count + per_mark - 1) / per_mark; marks > 0; --marks) {
       WriteText(kDrawMark);
     }
     NewLine();
@@ -316,36 +365,40 @@ void DrawTable() {
   NewLine();
 }
 
-using Probe = void (*)(HashTable&, NameString, bool&);
-
-void SearchProbe(HashTable& probed, NameString key, bool& found) {
-  SearchName(probed, key, found);
-}
-
 // The program's table's operations, the design workbench kept in step, or
 // the chosen design's.
-void Insert(NameString name) {
-  if (DesignChosen()) return DesignInsert(name);
-  InsertName(table, name);
-  NoteInserted(name);
-}
-
-void DeleteProbe(HashTable& probed, NameString key, bool& found) {
-  DeleteName(probed, key, found);
-  if (found) NoteDeleted(key);
+void LabSession::InsertOne(NameString name) {
+  if (design_.Chosen()) return design_.Insert(name);
+  TellInsert(table_, name);
+  design_.NoteInserted(name);
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
-void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabProbeTexts& texts) {
+void LabSession::ProbeAndCount(bool deletion, NameString key) {
   const TextTable& text = Text();
+  const LabProbeTexts& texts = deletion ? text.LabDeleted : text.LabSearched;
+  ProbeTotals& totals = deletion ? deletions_ : searches_;
   bool found = false;
-  ComparisonCount = 0;
-  probe(table, key, found);
+  int comparisons = 0;
+  if (design_.Chosen()) {
+    design::Trace trace = design_.Probe(deletion ? text.Delete : text.Search, key);
+    found = trace.Result == design::Outcome::kFound || trace.Result == design::Outcome::kDeleted;
+    comparisons = trace.Comparisons;
+  } else {
+    ComparisonCount = 0;
+    if (deletion) {
+      TellDelete(table_, key, found);
+      if (found) design_.NoteDeleted(key);
+    } else {
+      TellSearch(table_, key, found);
+    }
+    comparisons = ComparisonCount;
+  }
   ++totals.Probes;
   if (found) ++totals.Successes;
-  totals.Comparisons += ComparisonCount;
+  totals.Comparisons += comparisons;
   WriteText(found ? texts.Found : text.LabNotFound);
-  WriteInt(ComparisonCount);
+  WriteInt(comparisons);
   NewLine();
   WriteText(text.LabSoFar);
   WriteInt(totals.Probes);
@@ -359,7 +412,7 @@ void ProbeAndCount(Probe probe, NameString key, ProbeTotals& totals, const LabPr
 
 // `g N`: N from 1 to kMostGenerated, and no more than the table still has
 // room for.
-bool ParseCount(std::string_view text, int& count) {
+bool LabSession::ParseCount(std::string_view text, int& count) {
   int room = kLabCapacity - NamesInTable();
   if (room == 0) return RoomFor(1);
   uint64_t digits = 0;
@@ -380,20 +433,11 @@ bool ParseCount(std::string_view text, int& count) {
 
 // Unlike the run, which never empties its table, the lab gives every node
 // back when it empties its own.
-void ReleaseTable() {
-  for (Bucket& bucket : table) {
-    while (NameNode* node = bucket.Head) {
-      bucket.Head = node->Next;
-      delete node;
-    }
-  }
-  ClearTable(table);
-  NoteEmptied();
-}
-
-void EmptyTable() {
+void LabSession::EmptyTable() {
   int names = NamesInTable();
-  ReleaseTable();
+  ReleaseChains(table_);
+  TellCleared(table_);
+  design_.NoteEmptied();
   WriteText(Text().LabEmptied);
   WriteInt(names);
   WriteText(Text().LabEmptiedEnd.For(names));
@@ -408,178 +452,168 @@ uint32_t LabSeed() {
   return RandomSeed;
 }
 
-// A quiz inside the lab keeps its own pages, and leaves the lab's table and
-// random source as it found them (after the draw of its seed, if it drew).
-void LabQuiz(uint32_t seed) {
-  const uint32_t kept = RandomSeed;
-  SetPageWait(nullptr);
-  GuardWrites(nullptr);
-  RunQuiz(*lines, seed, Text().LabQuizAgain);
-  SetPageWait(WaitForPage);
-  GuardWrites(KeepOnPage);
-  RandomSeed = kept;
-  NewLine();
+bool LabSession::End(std::string_view, std::string_view) {
+  return false;
 }
 
-std::string_view TitleOf(Command kind) {
-  switch (kind) {
-    case Command::kInsert:
-    case Command::kGenerate:
-      return Text().InsertTitle;
-    case Command::kSearch:
-      return Text().Search.Title;
-    case Command::kDelete:
-      return Text().Delete.Title;
-    default:
-      return Text().LabTitle;
+bool LabSession::Help(std::string_view, std::string_view) {
+  ShowHelp();
+  return true;
+}
+
+bool LabSession::List(std::string_view, std::string_view) {
+  answer_title_ = Text().ListTitle;
+  if (design_.Chosen()) {
+    design_.List();
+  } else {
+    PrintTable(table_, ListingWaits{0, false});
   }
+  NewLine();
+  return true;
+}
+
+bool LabSession::Insert(std::string_view line, std::string_view argument) {
+  StartAnswer(answer_title_, line);
+  if (NameIsGood(argument) && RoomFor(1)) InsertOne(MakeName(argument));
+  return true;
+}
+
+bool LabSession::Search(std::string_view line, std::string_view argument) {
+  StartAnswer(answer_title_, line);
+  if (NameIsGood(argument)) ProbeAndCount(false, MakeName(argument));
+  return true;
+}
+
+bool LabSession::Delete(std::string_view line, std::string_view argument) {
+  StartAnswer(answer_title_, line);
+  if (NameIsGood(argument)) ProbeAndCount(true, MakeName(argument));
+  return true;
+}
+
+bool LabSession::Generate(std::string_view line, std::string_view argument) {
+  StartAnswer(answer_title_, line);
+  if (int count = 0; ParseCount(argument, count)) {
+    for (int i = 0; i < count; ++i) InsertOne(MakeRandomName());
+  }
+  return true;
+}
+
+bool LabSession::Empty(std::string_view line, std::string_view) {
+  StartAnswer(answer_title_, line);
+  EmptyTable();
+  return true;
+}
+
+bool LabSession::Hash(std::string_view line, std::string_view argument) {
+  StartAnswer(answer_title_, line, static_cast<int>(argument.size()) + 4);
+  if (NameIsGood(argument)) ShowHash(MakeName(argument));
+  return true;
+}
+
+bool LabSession::Draw(std::string_view line, std::string_view) {
+  StartAnswer(answer_title_, line, kBucketCount + 3);
+  DrawTable();
+  return true;
+}
+
+// A quiz inside the lab keeps its own pages, and leaves the lab's table and
+// random source as it found them (after the draw of its seed, if it drew):
+// it borrows the random source and gives it back.
+bool LabSession::Quiz(std::string_view line, std::string_view argument) {
+  uint32_t seed = 0;
+  if (argument.empty()) {
+    seed = LabSeed();
+  } else if (!ParseSeed(argument, seed)) {
+    StartAnswer(answer_title_, line);
+    WriteLine(Text().LabSeedRange);
+    return true;
+  }
+  const uint32_t kept = RandomSeed;
+  quizzing_ = true;
+  RunQuiz(lines_, seed, Text().LabQuizAgain);
+  quizzing_ = false;
+  RandomSeed = kept;
+  NewLine();
+  return true;
 }
 
 // Carries out one command line; false once the session is to end.
-bool Execute(std::string_view line) {
+bool LabSession::Execute(std::string_view line) {
   std::string_view text = Trim(line);
   if (text.empty()) return true;
   std::size_t blank = text.find(' ');
   std::string_view word = text.substr(0, blank);
   std::string_view argument =
       blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
-  const CommandOf* command = FindCommand(word);
-  if (!command && IsDesignCommand(word)) {
-    answer_title = Text().LabTitle;
-    switch (DesignAnswerOf(word, argument)) {
+  const LabCommand* command = FindCommand(word);
+  if (!command && DesignSession::IsCommand(word)) {
+    answer_title_ = Text().LabTitle;
+    switch (DesignSession::AnswerOf(word, argument)) {
       case DesignAnswer::kHelpPage:
-        ShowPage(answer_title, 0);
+        ShowPage(answer_title_, 0);
         break;
       case DesignAnswer::kPage:
-        ShowPage(answer_title, 0);
+        ShowPage(answer_title_, 0);
         WriteText(kLabPrompt);
         WriteText(line);
         NewLine();
         break;
       case DesignAnswer::kLines:
-        StartAnswer(answer_title, line);
+        StartAnswer(answer_title_, line);
         break;
     }
-    RunDesignCommand(word, argument);
+    design_.Run(word, argument);
     return true;
   }
   if (!command) {
     constexpr std::size_t kShown = 20;
-    answer_title = Text().LabTitle;
-    StartAnswer(answer_title, line);
+    answer_title_ = Text().LabTitle;
+    StartAnswer(answer_title_, line);
     WriteText(Text().LabUnknownCommand);
     WriteText(word.substr(0, kShown));
     if (word.size() > kShown) WriteText("...");
     WriteLine(Text().LabUnknownCommandEnd);
     return true;
   }
-  answer_title = TitleOf(command->Kind);
-  if (argument.empty()) {
-    switch (command->Kind) {
-      case Command::kEnd:
-        return false;
-      case Command::kHelp:
-        ShowHelp();
-        return true;
-      case Command::kList:
-        answer_title = Text().ListTitle;
-        if (DesignChosen()) {
-          DesignList();
-        } else {
-          PrintTable(table, ListingWaits{0, false});
-        }
-        NewLine();
-        return true;
-      default:
-        break;
-    }
-  }
+  answer_title_ = command->Title();
   // The drawing and the worked hash are the program's table's; once the
   // names are in a design of the workbench they would show an empty table.
-  if (DesignChosen() && (command->Kind == Command::kDraw || command->Kind == Command::kHash)) {
-    StartAnswer(answer_title, line);
+  if (command->ProgramTableOnly && design_.Chosen()) {
+    StartAnswer(answer_title_, line);
     WriteLine(DesignText().ProgramDesignOnly);
     return true;
   }
-  if (command->Kind == Command::kDraw && argument.empty()) {
-    StartAnswer(answer_title, line, kBucketCount + 3);
-    DrawTable();
+  if (command->Takes == Argument::kNothing && !argument.empty()) {
+    StartAnswer(answer_title_, line);
+    WriteText(Text().LabNothingAfter);
+    WriteText(std::string_view(&(Text().*command->Words).Letter, 1));
+    WriteLine(Text().LabNothingAfterEnd);
     return true;
   }
-  if (command->Kind == Command::kHash) {
-    StartAnswer(answer_title, line, static_cast<int>(argument.size()) + 4);
-    if (NameIsGood(argument)) ShowHash(MakeName(argument));
-    return true;
+  return (this->*command->Carry)(line, argument);
+}
+
+void LabSession::Run() {
+  RandomSeed = 0;
+  answer_title_ = Text().LabTitle;
+  TellCleared(table_);
+  ShowHelp();
+  for (;;) {
+    std::string line = std::move(typed_);
+    typed_.clear();
+    if (!lines_(kLabPrompt, line)) break;
+    NewLine();
+    answering_ = true;
+    bool more = Execute(line);
+    answering_ = false;
+    if (!more) break;
   }
-  if (uint32_t seed = 0;
-      command->Kind == Command::kQuiz &&
-      (argument.empty() ? (seed = LabSeed(), true) : ParseSeed(argument, seed))) {
-    LabQuiz(seed);
-    return true;
-  }
-  StartAnswer(answer_title, line);
-  switch (command->Kind) {
-    case Command::kInsert:
-      if (NameIsGood(argument) && RoomFor(1)) Insert(MakeName(argument));
-      break;
-    case Command::kSearch:
-      if (NameIsGood(argument)) {
-        ProbeAndCount(DesignChosen() ? DesignSearch : SearchProbe, MakeName(argument), searches,
-                      Text().LabSearched);
-      }
-      break;
-    case Command::kDelete:
-      if (NameIsGood(argument)) {
-        ProbeAndCount(DesignChosen() ? DesignDelete : DeleteProbe, MakeName(argument), deletions,
-                      Text().LabDeleted);
-      }
-      break;
-    case Command::kGenerate:
-      if (int count = 0; ParseCount(argument, count)) {
-        for (int i = 0; i < count; ++i) Insert(MakeRandomName());
-      }
-      break;
-    case Command::kQuiz:
-      WriteLine(Text().LabSeedRange);
-      break;
-    case Command::kEmpty:
-      if (argument.empty()) {
-        EmptyTable();
-        break;
-      }
-      [[fallthrough]];
-    default:
-      WriteText(Text().LabNothingAfter);
-      WriteText(std::string_view(&WordsOf(*command).Letter, 1));
-      WriteLine(Text().LabNothingAfterEnd);
-      break;
-  }
-  return true;
 }
 
 }  // namespace
 
 void RunLab(const CommandLines& next_line) {
-  LabPages pages;
-  StartDesignSession();
-  lines = &next_line;
-  ReleaseTable();
-  searches = {};
-  deletions = {};
-  RandomSeed = 0;
-  typed.clear();
-  answering = false;
-  answer_title = Text().LabTitle;
-  ShowHelp();
-  for (;;) {
-    std::string line = std::move(typed);
-    typed.clear();
-    if (!next_line(kLabPrompt, line)) break;
-    NewLine();
-    answering = true;
-    bool more = Execute(line);
-    answering = false;
-    if (!more) break;
-  }
-  EndDesignSession();
+  static HashTable table{};
+  LabSession session(next_line, table);
+  session.Run();
 }

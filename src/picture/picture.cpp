@@ -1,6 +1,7 @@
 #include "picture/picture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "console/charset.h"
@@ -16,55 +17,66 @@ using picture_json::WriteString;
 
 }  // namespace
 
-void TablePicture::Mark(const NameNode& node, const char* mark) {
+void TablePicture::Mark(int bucket, int index, const char* mark) {
   for (NodeMark& marked : marks_) {
-    if (marked.Node == &node) {
+    if (marked.Bucket == bucket && marked.Index == index) {
       marked.Mark = mark;
       return;
     }
   }
-  marks_.push_back({&node, mark});
+  marks_.push_back({bucket, index, mark});
 }
 
-void TablePicture::Hashed(const HashTable& table, TableOperation operation, NameString name,
-                          int bucket) {
+void TablePicture::Traced(const HashTable& table, TableOperation operation, NameString name,
+                          const design::Trace& trace) {
   table_ = &table;
+  const int bucket = trace.Home;
   const char* kind = kOperationKinds[static_cast<int>(operation)];
   bucket_marks_[bucket] = kind;
-  operations_.push_back({kind, name, bucket, 0, false});
   hashed_ = true;
   hashed_name_ = name;
   hashed_bucket_ = bucket;
-}
-
-void TablePicture::Compared(int, int, const NameNode& node) {
-  Operation& operation = operations_.back();
-  ++operation.Compared;
-  operation.Found = node.Name == operation.Name;
-  Mark(node, operation.Found ? "found" : "compared");
-}
-
-void TablePicture::Inserted(int, int, const NameNode& node) {
-  Mark(node, "inserted");
-}
-
-void TablePicture::Removed(int bucket, int index, const NameNode& node) {
-  const NameNode* before = nullptr;
-  if (index > 0) {
-    before = (*table_)[bucket].Head;
-    for (int i = 1; i < index; ++i) before = before->Next;
+  const int met = static_cast<int>(trace.Visited.size());
+  if (operation == TableOperation::kInsert) {
+    operations_.push_back({kind, name, bucket, 0, false});
+    Mark(bucket, met, "inserted");
+    return;
   }
-  marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
-                              [&](const NodeMark& marked) { return marked.Node == &node; }),
-               marks_.end());
-  // Names that left after this one now follow what this one followed, and
-  // come after it, as they did in the chain.
-  auto first_after = std::find_if(gone_.begin(), gone_.end(),
-                                  [&](const Gone& gone) { return gone.After == &node; });
+  const bool found = trace.Result == design::Outcome::kFound ||
+                     trace.Result == design::Outcome::kDeleted;
+  operations_.push_back({kind, name, bucket, operation == TableOperation::kHash ? 0 : met,
+                         found});
+  if (operation == TableOperation::kHash) return;
+  // The names compared before the last keep their places; the last is the
+  // one found, or the tail where the walk stopped.
+  for (int i = 0; i + 1 < met; ++i) Mark(bucket, i, "compared");
+  if (met == 0) return;
+  if (trace.Result == design::Outcome::kDeleted) {
+    Removed(bucket, met - 1, name);
+  } else {
+    Mark(bucket, met - 1, found ? "found" : "compared");
+  }
+}
+
+void TablePicture::Removed(int bucket, int index, NameString name) {
+  // The names behind it move one place up, marks and all.
+  std::vector<NodeMark> kept;
+  for (NodeMark marked : marks_) {
+    if (marked.Bucket == bucket && marked.Index == index) continue;
+    if (marked.Bucket == bucket && marked.Index > index) --marked.Index;
+    kept.push_back(marked);
+  }
+  marks_ = std::move(kept);
+  // Names that left from behind it now stand where it stood, after it, as
+  // they did in the chain; those that left from before it stay before it.
+  auto at = gone_.begin();
+  while (at != gone_.end() && (at->Bucket < bucket || (at->Bucket == bucket && at->Index <= index))) {
+    ++at;
+  }
   for (Gone& gone : gone_) {
-    if (gone.After == &node) gone.After = before;
+    if (gone.Bucket == bucket && gone.Index > index) --gone.Index;
   }
-  gone_.insert(first_after, {bucket, before, node.Name});
+  gone_.insert(at, {bucket, index, name});
 }
 
 void TablePicture::Cleared(const HashTable& table) {
@@ -95,12 +107,12 @@ void TablePicture::Write(std::string& json) const {
     }
     json += ",\"names\":[";
     int index = 0;
-    for (const NameNode* node = bucket ? bucket->Head : nullptr; node; node = node->Next) {
-      if (index++ > 0) json += ',';
+    for (const NameNode* node = bucket ? bucket->Head : nullptr; node; node = node->Next, ++index) {
+      if (index > 0) json += ',';
       json += "{\"name\":";
       WriteString(json, NameText(node->Name));
       for (const NodeMark& marked : marks_) {
-        if (marked.Node == node) {
+        if (marked.Bucket == b && marked.Index == index) {
           json += ",\"mark\":\"";
           json += marked.Mark;
           json += '"';
@@ -109,32 +121,15 @@ void TablePicture::Write(std::string& json) const {
       json += '}';
     }
     json += "],\"removed\":[";
-    // In chain order: by the number of names before each.
-    std::vector<std::pair<int, const NameString*>> removed;
+    bool first = true;
     for (const Gone& gone : gone_) {
       if (gone.Bucket != b) continue;
-      int at = 0;
-      if (gone.After) {
-        at = 1;
-        for (const NameNode* node = bucket->Head; node && node != gone.After; node = node->Next) {
-          ++at;
-        }
-      }
-      removed.emplace_back(at, &gone.Name);
-    }
-    // Few, and mostly in order already: an insertion sort keeps equal places
-    // in the order they left.
-    for (std::size_t i = 1; i < removed.size(); ++i) {
-      for (std::size_t j = i; j > 0 && removed[j - 1].first > removed[j].first; --j) {
-        std::swap(removed[j - 1], removed[j]);
-      }
-    }
-    for (std::size_t i = 0; i < removed.size(); ++i) {
-      if (i > 0) json += ',';
+      if (!first) json += ',';
+      first = false;
       json += "{\"index\":";
-      WriteNumber(json, removed[i].first);
+      WriteNumber(json, gone.Index);
       json += ",\"name\":";
-      WriteString(json, NameText(*removed[i].second));
+      WriteString(json, NameText(gone.Name));
       json += '}';
     }
     json += "]}";

@@ -1,6 +1,6 @@
 #pragma once
 // The picture of the table for a display beside the console (the browser
-// page draws it): a listener on the table's operations that keeps what they
+// page draws it): a listener on the traces of the table's operations that keeps what they
 // did since the last key, and gives the table as it stands with those marks
 // as one JSON object. It reads the table itself, never the screen.
 
@@ -11,11 +11,8 @@
 
 class TablePicture final : public TableListener {
  public:
-  void Hashed(const HashTable& table, TableOperation operation, NameString name,
-              int bucket) override;
-  void Compared(int bucket, int index, const NameNode& node) override;
-  void Inserted(int bucket, int index, const NameNode& node) override;
-  void Removed(int bucket, int index, const NameNode& node) override;
+  void Traced(const HashTable& table, TableOperation operation, NameString name,
+              const design::Trace& trace) override;
   void Cleared(const HashTable& table) override;
 
   // A key was taken: the operations after it are marked afresh. The last name
@@ -36,13 +33,17 @@ class TablePicture final : public TableListener {
   void Write(std::string& json) const;
 
  private:
+  // A name by its place: its bucket and the names before it in the chain.
   struct NodeMark {
-    const NameNode* Node;
+    int Bucket;
+    int Index;
     const char* Mark;
   };
+  // A name deleted since the key, with the number of names now before the
+  // place it left; kept in chain order.
   struct Gone {
     int Bucket;
-    const NameNode* After;  // the node it followed, null at the head
+    int Index;
     NameString Name;
   };
   struct Operation {
@@ -53,7 +54,8 @@ class TablePicture final : public TableListener {
     bool Found;
   };
 
-  void Mark(const NameNode& node, const char* mark);
+  void Mark(int bucket, int index, const char* mark);
+  void Removed(int bucket, int index, NameString name);
 
   const HashTable* table_ = nullptr;
   std::vector<NodeMark> marks_;

@@ -10,8 +10,9 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/pages.h"
+#include "console/field.h"
 #include "lines/command_words.h"
-#include "workbench/design_lab.h"
+#include "narrator/narrator.h"
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "texts/texts.h"
@@ -72,31 +73,13 @@ std::string Joined(const Names& names) {
   return text;
 }
 
-void AppendNode(HashTable& table, NameString name) {
-  Bucket& bucket = table[HashName(name)];
-  NameNode** link = &bucket.Head;
-  while (*link != nullptr) link = &(*link)->Next;
-  *link = new NameNode{name, nullptr};
-  ++bucket.Count;
-}
-
-void ReleaseChains(HashTable& table) {
-  for (Bucket& bucket : table) {
-    while (NameNode* node = bucket.Head) {
-      bucket.Head = node->Next;
-      delete node;
-    }
-    bucket.Count = 0;
-  }
-}
-
 // A table of its own with the same chains, for an operation that changes
 // them: the round's table stays as it is for every question.
 struct TableCopy {
   explicit TableCopy(const HashTable& table) {
     for (const Bucket& bucket : table) {
       for (const NameNode* node = bucket.Head; node != nullptr; node = node->Next) {
-        AppendNode(Table, node->Name);
+        InsertName(Table, node->Name);
       }
     }
   }
@@ -181,44 +164,24 @@ Question MakeQuestion(const HashTable& table, const std::vector<NameString>& pla
   return {QuestionKind::kBucket, BytesQuestionName()};
 }
 
-// The outcome of a probe by the table's own operation, its trace written
-// aside.
+// The outcome of a probe by the table's own operation, on a copy where it
+// changes the table.
 struct Probed {
   bool Found = false;
-  int16_t Comparisons = 0;
+  int Comparisons = 0;
   Names ChainAfter;
 };
 
 Probed Searched(const HashTable& table, NameString name) {
-  Probed probed;
-  int16_t kept = ComparisonCount;
-  WriteAside([&] {
-    ComparisonCount = 0;
-    SearchName(table, name, probed.Found);
-    probed.Comparisons = ComparisonCount;
-  });
-  ComparisonCount = kept;
-  return probed;
+  design::Trace trace = SearchName(table, name);
+  return {trace.Result == design::Outcome::kFound, trace.Comparisons, {}};
 }
 
 Probed Deleted(const HashTable& table, NameString name) {
-  Probed probed;
   TableCopy copy(table);
-  int16_t kept = ComparisonCount;
-  WriteAside([&] {
-    ComparisonCount = 0;
-    DeleteName(copy.Table, name, probed.Found);
-    probed.Comparisons = ComparisonCount;
-  });
-  ComparisonCount = kept;
-  probed.ChainAfter = ChainOf(copy.Table[HashName(name)]);
-  return probed;
-}
-
-uint8_t XorOf(std::string_view bytes) {
-  uint8_t accumulator = 0;
-  for (char c : bytes) accumulator ^= static_cast<uint8_t>(c);
-  return accumulator;
+  design::Trace trace = DeleteName(copy.Table, name);
+  return {trace.Result == design::Outcome::kDeleted, trace.Comparisons,
+          ChainOf(copy.Table[HashName(name)])};
 }
 
 // The name's letters as UTF-8 sends them: what a learner who copies the name
@@ -300,11 +263,11 @@ Grade GradeBucket(const Question& question, std::string_view answer) {
   uint8_t sum = 0;
   for (char c : name) sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(c));
   Why why = Why::kXorRule;
-  if (given == XorOf(Utf8Bytes(name)) % kBucketCount) {
+  if (given == XorOfBytes(Utf8Bytes(name)) % kBucketCount) {
     why = Why::kUtf8Bytes;
   } else if (given == sum % kBucketCount) {
     why = Why::kSummed;
-  } else if (given == XorOf(name) / kBucketCount) {
+  } else if (given == XorOfBytes(name) / kBucketCount) {
     why = Why::kFirstDigit;
   }
   return {Verdict::kWrong, why};
@@ -415,11 +378,6 @@ void WriteLine(std::string_view text) {
   NewLine();
 }
 
-std::string Hex(uint8_t byte) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
-}
-
 // Waits, with the sign of a wait on the bottom row, and starts a new page
 // when the cursor stands below `last_row`.
 void MakeRoom(int last_row) {
@@ -445,7 +403,7 @@ void WriteQuestion(const HashTable& table, const Question& question, int number)
     WriteText(text.QuizBytes);
     for (std::size_t i = 0; i < name.size(); ++i) {
       if (i > 0) WriteChar(' ');
-      WriteText(Hex(static_cast<uint8_t>(name[i])));
+      WriteText(HexDigits(static_cast<uint8_t>(name[i])));
     }
     NewLine();
     return;
@@ -490,27 +448,36 @@ void WriteQuestion(const HashTable& table, const Question& question, int number)
 // changes the table, with a search's or a deletion's outcome after it.
 void WriteTrace(const HashTable& table, const Question& question) {
   const TextTable& text = Text();
-  TableCopy copy(table);
-  bool found = false;
-  int16_t kept = ComparisonCount;
-  ComparisonCount = 0;
-  if (question.Kind == QuestionKind::kBucket) {
-    InsertName(copy.Table, question.Name);
-  } else if (question.Kind == QuestionKind::kSlot) {
-    design::Workbench workbench = SlotTable(question);
-    NarrateInsertion(workbench, question.Name);
-  } else {
-    bool search = question.Kind == QuestionKind::kComparisons;
-    if (search) {
-      SearchName(copy.Table, question.Name, found);
-    } else {
-      DeleteName(copy.Table, question.Name, found);
+  switch (question.Kind) {
+    case QuestionKind::kBucket: {
+      TableCopy copy(table);
+      NarrateChainInsertion(question.Name, InsertName(copy.Table, question.Name));
+      return;
     }
-    WriteText(!found ? text.LabNotFound : search ? text.LabSearched.Found : text.LabDeleted.Found);
-    WriteInt(ComparisonCount);
-    NewLine();
+    case QuestionKind::kSlot: {
+      design::Workbench workbench = SlotTable(question);
+      NarrateInsertion(workbench.Current(), question.Name, workbench.Insert(question.Name));
+      return;
+    }
+    case QuestionKind::kComparisons:
+    case QuestionKind::kChainAfterDeletion: {
+      const bool search = question.Kind == QuestionKind::kComparisons;
+      TableCopy copy(table);
+      const int length = table[HashName(question.Name)].Count;
+      const design::Trace trace =
+          search ? SearchName(copy.Table, question.Name) : DeleteName(copy.Table, question.Name);
+      NarrateChainProbe(search ? text.Search : text.Delete, question.Name, trace, length);
+      NewLine();
+      const bool found = trace.Result == design::Outcome::kFound ||
+                         trace.Result == design::Outcome::kDeleted;
+      WriteText(!found    ? text.LabNotFound
+                : search ? text.LabSearched.Found
+                         : text.LabDeleted.Found);
+      WriteInt(trace.Comparisons);
+      NewLine();
+      return;
+    }
   }
-  ComparisonCount = kept;
 }
 
 // The question, its answer (a second try after one that is no answer of its
@@ -545,7 +512,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number,
   WriteText(RightAnswer(table, question));
   if (question.Kind == QuestionKind::kBucket) {
     WriteText(text.QuizXor);
-    WriteText(Hex(XorOf(NameText(question.Name))));
+    WriteText(HexDigits(XorOfBytes(NameText(question.Name))));
     WriteChar(')');
   }
   WriteLine(".");
@@ -608,7 +575,7 @@ QuizRound::~QuizRound() {
 void MakeRound(uint32_t seed, QuizRound& round) {
   ReleaseChains(round.Table);
   RandomSeed = seed;
-  for (int i = 0; i < kQuizTableNames; ++i) AppendNode(round.Table, MakeRandomName());
+  for (int i = 0; i < kQuizTableNames; ++i) InsertName(round.Table, MakeRandomName());
   std::vector<NameString> placed;
   for (int i = 0; i < kQuizSlotNames; ++i) placed.push_back(MakeRandomName());
   for (int i = 0; i < kQuizQuestions; ++i) {
@@ -661,13 +628,6 @@ uint32_t DrawSeed() {
 }
 
 void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again) {
-  // The quiz's tables are its own, and its copies go as soon as their trace
-  // is written, unreported: a listener to the table's operations (the page's
-  // picture) keeps the nodes it is handed, so it hears nothing of the quiz.
-  struct Unheard {
-    TableListener* Kept = SetTableListener(nullptr);
-    ~Unheard() { SetTableListener(Kept); }
-  } unheard;
   bool more = true;
   for (;;) {
     QuizRound round;

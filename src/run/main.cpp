@@ -23,6 +23,7 @@
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/run.h"
+#include "texts/languages.h"
 #include "texts/texts.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "console/pages.h"
 #include "names/name_generator.h"
 #include "names/random.h"
+#include "narrator/narrator.h"
 #include "texts/texts.h"
 
 HashTable Table;
@@ -25,13 +26,14 @@ void ResetRunState() {
 void FillPhase() {
   ShowPage(Text().InsertTitle, 0);
   ClearTable(Table);
+  TellCleared(Table);
   CreateNamesFile(Names);
   for (int16_t counter = 1; counter <= kNameCount; ++counter) {
     // Only the name's own bytes change: the rest of the buffer keeps what an
     // earlier, longer name left there, and goes into the record as it is.
     AssignName(CurrentName, NameText(MakeRandomName()));
     AppendRecord(Names, CurrentName);
-    InsertName(Table, CurrentName);
+    TellInsert(Table, CurrentName);
   }
 }
 
@@ -40,7 +42,7 @@ namespace {
 using Probe = void (*)(HashTable&, NameString, bool&);
 
 void SearchProbe(HashTable& table, NameString key, bool& found) {
-  SearchName(table, key, found);
+  TellSearch(table, key, found);
 }
 
 // Both phases: a page, the counters reset, `count` probes of random records,
@@ -74,7 +76,7 @@ void SearchPhase() {
 }
 
 void DeletionPhase() {
-  ProbePhase(Text().Delete.Title, kDeletionCount, DeleteName, Text().DeletionsMade);
+  ProbePhase(Text().Delete.Title, kDeletionCount, TellDelete, Text().DeletionsMade);
 }
 
 void RunDemo() {

@@ -2,16 +2,9 @@
 
 #include <new>
 
-#include "console/console.h"
-#include "console/pages.h"
-#include "table/listener.h"
-#include "texts/texts.h"
-
 int16_t ComparisonCount = 0;
 
 namespace {
-
-constexpr int kHeapExhaustedExitCode = 203;
 
 NameNode* HeapNode() {
   return new (std::nothrow) NameNode;
@@ -22,19 +15,7 @@ NodeAllocator allocate_node = HeapNode;
 #define HASHDEMO_STRINGIFY(x) #x
 #define HASHDEMO_LINE(x) HASHDEMO_STRINGIFY(x)
 
-// The report is one literal: with the heap exhausted nothing may be allocated.
-#define HASHDEMO_HEAP_EXHAUSTED_REPORT \
-  "Runtime error 203 at table/hash_table.cpp:" HASHDEMO_LINE(__LINE__) "."
-
 }  // namespace
-
-TableListener* table_listener = nullptr;
-
-TableListener* SetTableListener(TableListener* listener) {
-  TableListener* previous = table_listener;
-  table_listener = listener;
-  return previous;
-}
 
 NodeAllocator SetNodeAllocator(NodeAllocator allocator) {
   NodeAllocator previous = allocate_node;
@@ -47,61 +28,114 @@ void ClearTable(HashTable& table) {
     bucket.Head = nullptr;
     bucket.Count = 0;
   }
-  if (table_listener) table_listener->Cleared(table);
+}
+
+void ReleaseChains(HashTable& table) {
+  for (Bucket& bucket : table) {
+    while (NameNode* node = bucket.Head) {
+      bucket.Head = node->Next;
+      delete node;
+    }
+  }
+  ClearTable(table);
+}
+
+uint8_t XorOfBytes(std::string_view bytes) {
+  uint8_t accumulator = 0;
+  for (char c : bytes) accumulator ^= static_cast<uint8_t>(c);
+  return accumulator;
 }
 
 int HashName(NameString name) {
-  uint8_t accumulator = 0;
-  for (char c : NameText(name)) accumulator ^= static_cast<uint8_t>(c);
-  return accumulator % kBucketCount;
+  return XorOfBytes(NameText(name)) % kBucketCount;
 }
 
-int ReportHash(const HashTable& table, NameString name) {
-  int b = HashName(name);
-  if (table_listener) table_listener->Hashed(table, TableOperation::kHash, name, b);
-  return b;
-}
+// The report is one literal: with the heap exhausted nothing may be
+// allocated. It names the insertion, which asks for the node.
+constexpr const char* kHeapExhaustedReport =
+    "Runtime error 203 at table/hash_table.cpp:" HASHDEMO_LINE(__LINE__) ".";
 
-void InsertName(HashTable& table, NameString name) {
-  const TextTable& text = Text();
-  if (CursorRow() >= kTracePageRow) ShowPage(text.InsertTitle, -1);
-  int b = HashName(name);
-  if (table_listener) table_listener->Hashed(table, TableOperation::kInsert, name, b);
-  Bucket& bucket = table[b];
-  WriteText(text.InsertOpening);
-  WriteText(NameText(name));
-  WriteText(text.InsertAfterName);
-  NewLine();
-  WriteText(text.InsertBucket);
-  WriteInt(b);
-  WriteText(text.InsertBeforeCount);
-  WriteInt(bucket.Count);
-  WriteText(text.InsertAfterCount.For(bucket.Count));
-  NewLine();
-  WriteText(text.InsertChain);
-
+design::Trace InsertName(HashTable& table, NameString name) {
+  design::Trace trace;
+  trace.Home = HashName(name);
+  Bucket& bucket = table[trace.Home];
+  NameNode** link = &bucket.Head;
+  for (; *link != nullptr; link = &(*link)->Next) {
+    trace.Visited.push_back({trace.Home, design::SlotState::kName, (*link)->Name});
+  }
   NameNode* node = allocate_node();
   if (node == nullptr) {
-    WriteText(HASHDEMO_HEAP_EXHAUSTED_REPORT);
-    NewLine();
-    EndRun(kHeapExhaustedExitCode);
+    trace.Result = design::Outcome::kFull;
+    return trace;
   }
   node->Name = name;
   node->Next = nullptr;
+  *link = node;
+  ++bucket.Count;
+  trace.Result = design::Outcome::kInserted;
+  trace.Slot = trace.Home;
+  return trace;
+}
 
-  if (bucket.Head == nullptr) {
-    bucket.Head = node;
-    bucket.Count = 1;
-  } else {
-    ++bucket.Count;
-    NameNode* last = bucket.Head;
-    for (; last->Next != nullptr; last = last->Next) {
-      WriteText(NameText(last->Name));
-      WriteChar('/');
-    }
-    WriteText(NameText(last->Name));
-    last->Next = node;
+const char* HeapExhaustedReport() {
+  return kHeapExhaustedReport;
+}
+
+namespace {
+
+// The walk of both probes. Returns the link to the node that holds the key,
+// or null. The last node of a chain is where a walk that found nothing stops.
+NameNode* const* Walk(const Bucket& bucket, int b, NameString key, design::Trace& trace) {
+  trace.Home = b;
+  NameNode* const* link = &bucket.Head;
+  for (; *link != nullptr; link = &(*link)->Next) {
+    trace.Visited.push_back({b, design::SlotState::kName, (*link)->Name});
+    if ((*link)->Name == key) break;
   }
-  if (table_listener) table_listener->Inserted(b, bucket.Count - 1, *node);
-  NewLine();
+  const int met = static_cast<int>(trace.Visited.size());
+  // The stop node counts as two comparisons, matched or not, so a walk that
+  // stops at the k-th node costs k + 1: a name at the head costs 2, a name
+  // missing from a chain of L nodes L + 1, an empty bucket nothing.
+  trace.Comparisons = met == 0 ? 0 : met + 1;
+  if (*link == nullptr) {
+    trace.Result = design::Outcome::kMissed;
+    return nullptr;
+  }
+  trace.Result = design::Outcome::kFound;
+  trace.Slot = b;
+  return link;
+}
+
+}  // namespace
+
+design::Trace SearchName(const HashTable& table, NameString key) {
+  design::Trace trace;
+  int b = HashName(key);
+  Walk(table[b], b, key, trace);
+  return trace;
+}
+
+design::Trace DeleteName(HashTable& table, NameString key) {
+  design::Trace trace;
+  int b = HashName(key);
+  Bucket& bucket = table[b];
+  if (NameNode* const* found = Walk(bucket, b, key, trace)) {
+    NameNode** link = const_cast<NameNode**>(found);
+    NameNode* removed = *link;
+    *link = removed->Next;
+    --bucket.Count;
+    delete removed;
+    trace.Result = design::Outcome::kDeleted;
+  }
+  return trace;
+}
+
+std::vector<std::vector<NameString>> ChainsOf(const HashTable& table) {
+  std::vector<std::vector<NameString>> chains(kBucketCount);
+  for (int b = 0; b < kBucketCount; ++b) {
+    for (const NameNode* node = table[b].Head; node != nullptr; node = node->Next) {
+      chains[b].push_back(node->Name);
+    }
+  }
+  return chains;
 }

@@ -1,12 +1,23 @@
 #pragma once
 // The hash table of the demonstration: 16 buckets, each the head of a singly
 // linked chain of names in insertion order and the chain's length, and the
-// traced operations on it. Every operation narrates itself on the console
-// and reports what it did to the table's listener, if one is set.
+// operations on it. The operations write nothing: each returns its trace (the
+// bucket, the names it met in order, the outcome, the key comparisons), in
+// the workbench's terms, which the narrator (narrator/narrator.h) turns into
+// the program's text and the page's picture draws.
+//
+// A chain's trace, in design::Trace's terms: Home is the bucket, and Slot
+// too when the operation inserted, found or removed a name; Visited holds,
+// head first, the names an insertion went behind or the names a probe
+// compared with the key (each with Slot = the bucket); Comparisons counts as
+// the workbench counts (a walk that stops at the k-th name costs k + 1, an
+// empty bucket 0); an insertion that got no node ends in Outcome::kFull.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "design/design.h"
 #include "names/name_string.h"
 
 constexpr int kBucketCount = 16;
@@ -25,62 +36,52 @@ struct Bucket {
 
 using HashTable = std::array<Bucket, kBucketCount>;
 
-// Key comparisons of the current probe phase, advanced by SearchName and
-// DeleteName.
+// Key comparisons of the current probe phase: the phases add each probe's.
 extern int16_t ComparisonCount;
 
 // Empties the 16 buckets without walking or releasing their chains.
 void ClearTable(HashTable& table);
-// The XOR of the name's bytes, modulo 16.
+// Gives every node back, then empties the buckets (the lab's and the quiz's
+// tables; the run never empties its own).
+void ReleaseChains(HashTable& table);
+// The XOR of the name's bytes, and that modulo 16.
+uint8_t XorOfBytes(std::string_view bytes);
 int HashName(NameString name);
-// Appends the name at the tail of its bucket's chain, with a three-row trace.
-void InsertName(HashTable& table, NameString name);
-// Lists every bucket and the statistics of the chain lengths, in pages. The
-// run waits for a key before the first page and after the statistics; the
-// lab lists right after a command line and goes back to its prompt, so it
-// passes a first wait of 0 and no wait at the end.
-struct ListingWaits {
-  int16_t FirstPage = -1;  // as ShowPage takes it
-  bool AtEnd = true;
-};
-void PrintTable(const HashTable& table, ListingWaits waits = {});
-// The listing's statistics rows, after an empty row, for chains of
-// `buckets` buckets (the lab's designs list other sizes alike).
-void PrintChainStatistics(int total, int colliding, int minimum, int maximum, int buckets);
-// Walk the key's chain with a two-line trace and set `found`. DeleteName also
-// unlinks and releases the first node that holds the key.
-void SearchName(const HashTable& table, NameString key, bool& found);
-void DeleteName(HashTable& table, NameString key, bool& found);
 
-// Where nodes come from. The default takes them from the heap and ends the
-// run with exit code 203 when it is exhausted; tests put in their own.
+// Appends the name at the tail of its bucket's chain; the trace holds the
+// chain it went behind. Without a node (the allocator gave none) the table
+// is unchanged and the trace ends in Outcome::kFull.
+design::Trace InsertName(HashTable& table, NameString name);
+// Walk the key's chain from the head and stop at the first node that holds
+// the key or at the last node. DeleteName also unlinks and releases the node
+// it found.
+design::Trace SearchName(const HashTable& table, NameString key);
+design::Trace DeleteName(HashTable& table, NameString key);
+// The chains, head first, one per bucket: what the listing shows.
+std::vector<std::vector<NameString>> ChainsOf(const HashTable& table);
+
+// Where nodes come from. The default takes them from the heap; tests put in
+// their own. When it gives none the run ends with exit code 203, with the
+// report below, where the insertion wanted its node.
 using NodeAllocator = NameNode* (*)();
 NodeAllocator SetNodeAllocator(NodeAllocator allocator);
+constexpr int kHeapExhaustedExitCode = 203;
+const char* HeapExhaustedReport();
 
-// A second reader of what the operations do, beside their narration (the
-// browser page draws the table from it). Each operation starts with Hashed
-// (or Cleared), which hands over the table it works on and what it does; the chain positions
-// count from 0 at the head. A node handed over stays valid until Removed
-// reports it or the table is cleared. A trace that starts a new page waits
-// for its key before Hashed, so all of an operation is reported between the
-// same two key waits.
-// kHash: the name was only hashed, to show how (the lab's h).
+// What an operation of the program's table was, for a display beside the
+// console. kHash: the name was only hashed, to show how (the lab's h).
 enum class TableOperation { kInsert, kSearch, kDelete, kHash };
+// A second reader of the operations, beside their narration (the browser
+// page draws the table from it): told of each operation's trace once it is
+// done, with the table as it stands after it, or that the table was emptied.
+// The operations do not tell it; the run and the lab do, through the
+// narrator, on the page that shows the operation.
 class TableListener {
  public:
-  virtual void Hashed(const HashTable& table, TableOperation operation, NameString name,
-                      int bucket) = 0;
-  // The walk of a search or a deletion compared the key with this node.
-  virtual void Compared(int bucket, int index, const NameNode& node) = 0;
-  virtual void Inserted(int bucket, int index, const NameNode& node) = 0;
-  // Reported before the node is released.
-  virtual void Removed(int bucket, int index, const NameNode& node) = 0;
+  virtual void Traced(const HashTable& table, TableOperation operation, NameString name,
+                      const design::Trace& trace) = 0;
   virtual void Cleared(const HashTable& table) = 0;
 
  protected:
   ~TableListener() = default;
 };
-// None by default; the previous one is returned.
-TableListener* SetTableListener(TableListener* listener);
-// HashName, reported to the listener as an operation of its own.
-int ReportHash(const HashTable& table, NameString name);

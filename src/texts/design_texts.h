@@ -143,5 +143,9 @@ constexpr std::string_view kMissFormulas[] = {"a, +1 - (1 - 1/m)^n", "(1 + 1/(1-
 extern const DesignTexts kHungarianDesignTexts;
 extern const DesignTexts kEnglishDesignTexts;
 
-// The texts of the language the program writes in (texts/texts.h).
-const DesignTexts& DesignText();
+// The texts of the language the program writes in; Hungarian until
+// SelectLanguage (texts/languages.h) says otherwise.
+inline const DesignTexts* CurrentDesignTexts = &kHungarianDesignTexts;
+inline const DesignTexts& DesignText() {
+  return *CurrentDesignTexts;
+}

@@ -1,16 +1,17 @@
-#include "texts/texts.h"
+#include "texts/languages.h"
 
 void SelectLanguage(Language language) {
-  CurrentTexts = language == Language::kEnglish ? &kEnglishTexts : &kHungarianTexts;
+  const LanguageEntry& entry = kLanguages.at(static_cast<std::size_t>(language));
+  CurrentTexts = entry.Texts;
+  CurrentDesignTexts = entry.Design;
 }
 
 bool LanguageNamed(std::string_view name, Language& language) {
-  if (name == "hu") {
-    language = Language::kHungarian;
-  } else if (name == "en") {
-    language = Language::kEnglish;
-  } else {
-    return false;
+  for (const LanguageEntry& entry : kLanguages) {
+    if (entry.Name == name) {
+      language = entry.Code;
+      return true;
+    }
   }
-  return true;
+  return false;
 }

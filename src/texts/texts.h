@@ -16,7 +16,10 @@
 #include <span>
 #include <string_view>
 
-enum class Language { kHungarian, kEnglish };
+// The languages the program speaks, in the order of kLanguages
+// (texts/languages.h), which holds each one's code and tables.
+// kCount is none: the number of languages.
+enum class Language { kHungarian, kEnglish, kCount };
 
 // A text that follows a count: "1 name" but "2 names". A language without
 // such agreement gives the same text twice.
@@ -273,12 +276,9 @@ struct TextTable {
 extern const TextTable kHungarianTexts;
 extern const TextTable kEnglishTexts;
 
-// The texts everything writes; Hungarian until SelectLanguage says otherwise.
+// The texts everything writes; Hungarian until SelectLanguage
+// (texts/languages.h) says otherwise.
 inline const TextTable* CurrentTexts = &kHungarianTexts;
 inline const TextTable& Text() {
   return *CurrentTexts;
 }
-void SelectLanguage(Language language);
-
-// The language a --lang value names ("hu", "en"); false for anything else.
-bool LanguageNamed(std::string_view name, Language& language);

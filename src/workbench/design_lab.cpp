@@ -12,6 +12,7 @@
 #include "lines/command_words.h"
 #include "texts/design_texts.h"
 #include "picture/design_picture.h"
+#include "narrator/narrator.h"
 #include "texts/texts.h"
 
 namespace {
@@ -21,9 +22,6 @@ using design::Outcome;
 using design::SlotState;
 using design::Strategy;
 using design::Trace;
-
-design::Workbench bench;
-bool chosen = false;
 
 const DesignTexts& T() {
   return DesignText();
@@ -41,46 +39,13 @@ int IndexOf(Strategy strategy) {
   return static_cast<int>(strategy);
 }
 
-bool Open() {
+bool Open(const design::Workbench& bench) {
   return design::IsOpenAddressing(bench.Current().Collision);
 }
 
-// What the display beside the console, when there is one, draws.
-void Picture(DesignPicture::Kind kind, NameString name, const Trace& trace,
-             const design::Growth& growth = {}) {
-  if (DesignPicture* picture = CurrentDesignPicture()) picture->Traced(kind, name, trace, growth);
-}
+// --- The design -----------------------------------------------------------
 
-// --- The traces -----------------------------------------------------------
-
-void WriteVisits(const Trace& trace) {
-  bool first = true;
-  for (const design::Visit& visit : trace.Visited) {
-    if (!first) WriteText(", ");
-    first = false;
-    WriteInt(visit.Slot);
-    WriteChar(' ');
-    switch (visit.State) {
-      case SlotState::kEmpty:
-        WriteText(T().Empty);
-        break;
-      case SlotState::kTombstone:
-        WriteText(T().Tombstone);
-        break;
-      case SlotState::kName:
-        WriteText(NameText(visit.Name));
-        break;
-    }
-  }
-}
-
-void WriteStep(const Trace& trace) {
-  if (bench.Current().Collision != Strategy::kDouble) return;
-  WriteText(T().StepLabel);
-  WriteInt(trace.Step);
-}
-
-void WriteGrowth(const design::Growth& growth) {
+void WriteGrowth(const design::Workbench& bench, const design::Growth& growth) {
   if (growth.From == growth.To && !growth.Failed) return;
   const design::CollisionTable& table = bench.Table();
   WriteText(T().GrowLoad);
@@ -94,133 +59,17 @@ void WriteGrowth(const design::Growth& growth) {
   WriteInt(growth.From);
   WriteText(T().GrowArrow);
   WriteInt(growth.To);
-  WriteText(Open() ? T().SlotsUnit : T().BucketsUnit);
+  WriteText(Open(bench) ? T().SlotsUnit : T().BucketsUnit);
   WriteText(T().GrowNames);
   WriteInt(table.Names());
   WriteLine(T().RebuiltEnd.For(table.Names()));
 }
 
-// Line 1 of an insertion, as the program writes it.
-void WriteInsertHead(NameString name) {
-  WriteText(Text().InsertOpening);
-  WriteText(NameText(name));
-  WriteText(Text().InsertAfterName);
-  NewLine();
-}
-
-void InsertIntoChain(NameString name) {
-  const TextTable& c = Text();
-  design::Growth growth;
-  Trace trace = bench.Insert(name, &growth);
-  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
-  WriteInsertHead(name);
-  WriteText(c.InsertBucket);
-  WriteInt(trace.Home);
-  WriteText(c.InsertBeforeCount);
-  int count = static_cast<int>(trace.Visited.size());
-  WriteInt(count);
-  WriteText(c.InsertAfterCount.For(count));
-  NewLine();
-  WriteText(c.InsertChain);
-  for (std::size_t i = 0; i < trace.Visited.size(); ++i) {
-    if (i > 0) WriteChar('/');
-    WriteText(NameText(trace.Visited[i].Name));
-  }
-  NewLine();
-  WriteGrowth(growth);
-}
-
-void InsertIntoSlots(NameString name) {
-  design::Growth growth;
-  Trace trace = bench.Insert(name, &growth);
-  Picture(DesignPicture::Kind::kInsert, name, trace, growth);
-  WriteInsertHead(name);
-  WriteText(T().InsertFrom);
-  WriteInt(trace.Home);
-  WriteText(T().FromEnd);
-  WriteStep(trace);
-  WriteText(T().InsertTrying);
-  WriteVisits(trace);
-  NewLine();
-  switch (trace.Result) {
-    case Outcome::kInserted:
-      WriteText(T().Placed);
-      WriteInt(trace.Slot);
-      WriteLine(T().PlacedEnd);
-      break;
-    case Outcome::kNoReachableSlot:
-      WriteLine(T().NoReachable);
-      break;
-    default:
-      WriteLine(T().Full);
-      break;
-  }
-  WriteGrowth(growth);
-}
-
-// Line 1 as the program writes it, the bucket or home slot in its field.
-void WriteProbeHead(const ProbeTexts& words, std::string_view after_key, NameString key,
-                    const Trace& trace) {
-  WriteText(words.Opening);
-  WriteChar('"');
-  WriteText(NameText(key));
-  WriteChar('"');
-  WriteText(after_key);
-  WriteInt(trace.Home, Text().ProbeIndexWidth);
-}
-
-void ProbeChain(const ProbeTexts& words, NameString key, const Trace& trace) {
-  WriteProbeHead(words, words.AfterKey, key, trace);
-  WriteText(Text().ProbeBeforeCount);
-  int count = static_cast<int>(bench.Table().At(trace.Home).size());
-  if (trace.Result == Outcome::kDeleted) ++count;
-  WriteInt(count);
-  WriteText(Text().ProbeAfterCount.For(count));
-  NewLine();
-  if (!trace.Visited.empty()) {
-    WriteText(words.ListOpening);
-    for (std::size_t i = 0; i < trace.Visited.size(); ++i) {
-      if (i > 0) WriteChar(',');
-      WriteText(NameText(trace.Visited[i].Name));
-    }
-  }
-  NewLine();
-}
-
-void ProbeSlots(const ProbeTexts& words, NameString key, const Trace& trace) {
-  bool deletion = &words == &Text().Delete;
-  WriteProbeHead(words, deletion ? T().DeleteFrom : T().SearchFrom, key, trace);
-  WriteText(T().ProbeFromEnd);
-  WriteStep(trace);
-  WriteChar('.');
-  NewLine();
-  WriteText(T().Trying);
-  WriteVisits(trace);
-  NewLine();
-  if (trace.Result == Outcome::kDeleted) {
-    WriteText(T().Buried);
-    WriteInt(trace.Slot);
-    WriteLine(T().BuriedEnd);
-  }
-}
-
-void Probe(const ProbeTexts& words, const Trace& trace, NameString key, bool& found) {
-  found = trace.Result == Outcome::kFound || trace.Result == Outcome::kDeleted;
-  ComparisonCount = static_cast<int16_t>(ComparisonCount + trace.Comparisons);
-  if (Open()) {
-    ProbeSlots(words, key, trace);
-  } else {
-    ProbeChain(words, key, trace);
-  }
-}
-
-// --- The design -----------------------------------------------------------
-
-void WriteDesign() {
+void WriteDesign(const design::Workbench& bench) {
   const Design& d = bench.Current();
   WriteText(T().DesignHeading);
   WriteInt(d.Size);
-  WriteText(Open() ? T().SlotsUnit : T().BucketsUnit);
+  WriteText(Open(bench) ? T().SlotsUnit : T().BucketsUnit);
   WriteText(T().HashLabel);
   WriteText(T().HashNames[IndexOf(d.Hash)]);
   WriteText(T().StrategyLabel);
@@ -237,7 +86,8 @@ void WriteDesign() {
   WriteLine(".");
 }
 
-void Apply(const Design& design) {
+void Apply(DesignState& state, const Design& design) {
+  design::Workbench& bench = state.Bench;
   NameString unplaced{};
   int from = bench.Table().Size();
   if (!bench.Redesign(design, &unplaced)) {
@@ -246,15 +96,15 @@ void Apply(const Design& design) {
     WriteLine(T().RefusedEnd);
     return;
   }
-  chosen = true;
-  if (DesignPicture* picture = CurrentDesignPicture()) {
+  state.Chosen = true;
+  if (DesignPicture* picture = state.Picture) {
     if (!picture->Following()) picture->Follow(&bench);
     picture->Redesigned(from, bench.Table().Size());
   }
   WriteText(T().Rebuilt);
   WriteInt(bench.Table().Names());
   WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
-  WriteDesign();
+  WriteDesign(bench);
 }
 
 // The choice `typed` names among `words`: its word, or a beginning of it
@@ -302,7 +152,8 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
   return {text.substr(0, blank), rest};
 }
 
-void ChooseGrowth(std::string_view argument) {
+void ChooseGrowth(DesignState& state, std::string_view argument) {
+  const design::Workbench& bench = state.Bench;
   auto [word, limit_text] = SplitWord(argument);
   int growth = Choose(word, T().GrowthWords);
   if (growth < 0) {
@@ -315,7 +166,7 @@ void ChooseGrowth(std::string_view argument) {
     WriteLine(T().LimitRange);
     return;
   }
-  Apply(d);
+  Apply(state, d);
 }
 
 // --- The figures ----------------------------------------------------------
@@ -372,13 +223,13 @@ void WriteSpread(const design::Spread& s, int names, int size) {
   if (names < kRoughBelow * size) WriteLine(T().SpreadRough);
 }
 
-void ShowMeasure() {
+void ShowMeasure(const design::Workbench& bench) {
   design::Figures f = design::Measure(bench);
   int strategy = IndexOf(bench.Current().Collision);
   WriteText(T().MeasureHeading);
   WriteReal(f.Load, 0, 2);
   NewLine();
-  WriteDesign();
+  WriteDesign(bench);
   for (std::string_view line : T().Rule) WriteLine(line);
   WriteLine(T().Columns);
   WriteText(T().Hit);
@@ -391,21 +242,21 @@ void ShowMeasure() {
   WriteFigure(f.Predicted.MissDefined, f.Predicted.Miss);
   WriteText("   ");
   WriteLine(kMissFormulas[strategy]);
-  WriteText(Open() ? T().EmptySlots : T().EmptyBuckets);
+  WriteText(Open(bench) ? T().EmptySlots : T().EmptyBuckets);
   WriteInt(f.Empty);
-  if (Open()) {
+  if (Open(bench)) {
     WriteText(T().Tombstones);
     WriteInt(f.Tombstones);
   }
-  WriteText(Open() ? T().CollidingSlots : T().CollidingChains);
+  WriteText(Open(bench) ? T().CollidingSlots : T().CollidingChains);
   WriteInt(f.Colliding);
   NewLine();
-  WriteText(Open() ? T().LongestCluster : T().LongestChain);
+  WriteText(Open(bench) ? T().LongestCluster : T().LongestChain);
   WriteInt(f.Longest);
   WriteText(T().LongestProbe);
   WriteInt(f.LongestProbe);
   NewLine();
-  if (!Open()) WriteHistogram(f);
+  if (!Open(bench)) WriteHistogram(f);
   WriteSpread(f.HashSpread, f.Names, f.Size);
 }
 
@@ -423,7 +274,7 @@ void WriteCompareRow(std::string_view name, const design::Workbench& w) {
   NewLine();
 }
 
-void CompareStrategies(design::HashFunction hash) {
+void CompareStrategies(const design::Workbench& bench, design::HashFunction hash) {
   for (Strategy strategy : design::kStrategies) {
     Design d = bench.Current();
     d.Collision = strategy;
@@ -442,7 +293,7 @@ void CompareStrategies(design::HashFunction hash) {
   }
 }
 
-void Compare(std::string_view argument) {
+void Compare(const design::Workbench& bench, std::string_view argument) {
   bool every_hash = false;
   if (!argument.empty()) {
     if (!SameCommandWord(argument, std::string_view(&T().Hash.Letter, 1)) &&
@@ -457,18 +308,18 @@ void Compare(std::string_view argument) {
   WriteLine(T().CompareHeadingEnd);
   for (std::string_view line : T().CompareColumns) WriteLine(line);
   if (!every_hash) {
-    CompareStrategies(bench.Current().Hash);
+    CompareStrategies(bench, bench.Current().Hash);
     return;
   }
   for (design::HashFunction hash : design::kHashFunctions) {
     WriteLine(std::string(" ").append(T().HashNames[IndexOf(hash)]));
-    CompareStrategies(hash);
+    CompareStrategies(bench, hash);
   }
 }
 
 // --- Listing --------------------------------------------------------------
 
-void ListSlots() {
+void ListSlots(const design::Workbench& bench) {
   const design::CollisionTable& table = bench.Table();
   int m = table.Size();
   for (int i = 0; i < m;) {
@@ -514,111 +365,69 @@ void ListSlots() {
   NewLine();
 }
 
-void ListChains() {
-  const design::CollisionTable& table = bench.Table();
-  int m = table.Size();
-  int total = 0;
-  int colliding = 0;
-  int shortest = table.Names();
-  int longest = 0;
-  for (int i = 0; i < m; ++i) {
-    std::vector<NameString> chain = table.At(i);
-    int n = static_cast<int>(chain.size());
-    total += n;
-    shortest = std::min(shortest, n);
-    longest = std::max(longest, n);
-    if (n > 1) colliding += n - 1;
-    WriteInt(i, 5);
-    WriteChar('(');
-    WriteInt(n);
-    WriteText("):");
-    for (int k = 0; k < n; ++k) {
-      if (k > 0) WriteChar('/');
-      WriteText(NameText(chain[k]));
-    }
-    NewLine();
-    if (CursorRow() >= kListPageRow) ShowPage(Text().ListTitle, -1);
-  }
-  PrintChainStatistics(total, colliding, shortest, longest, m);
-}
-
 }  // namespace
 
-void StartDesignSession() {
-  bench = design::Workbench();
-  chosen = false;
-  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
+DesignSession::DesignSession(DesignPicture* picture) {
+  state_.Picture = picture;
+  if (picture) picture->Follow(nullptr);
 }
 
-void EndDesignSession() {
-  if (DesignPicture* picture = CurrentDesignPicture()) picture->Follow(nullptr);
+DesignSession::~DesignSession() {
+  if (state_.Picture) state_.Picture->Follow(nullptr);
 }
 
-bool DesignChosen() {
-  return chosen;
+void DesignSession::NoteInserted(NameString name) {
+  state_.Bench.Insert(name);
 }
 
-void NoteInserted(NameString name) {
-  bench.Insert(name);
+void DesignSession::NoteDeleted(NameString name) {
+  state_.Bench.Delete(name);
 }
 
-void NoteDeleted(NameString name) {
-  bench.Delete(name);
+void DesignSession::NoteEmptied() {
+  state_.Bench.Empty();
+  if (state_.Picture && state_.Chosen) state_.Picture->Emptied();
 }
 
-void NoteEmptied() {
-  bench.Empty();
-  if (DesignPicture* picture = CurrentDesignPicture(); picture && chosen) picture->Emptied();
+void DesignSession::Insert(NameString name) {
+  StartTracePage(Text().InsertTitle);
+  design::Growth growth;
+  Trace trace = state_.Bench.Insert(name, &growth);
+  if (state_.Picture) state_.Picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
+  NarrateInsertion(state_.Bench.Current(), name, trace);
+  WriteGrowth(state_.Bench, growth);
 }
 
-void DesignInsert(NameString name) {
-  if (CursorRow() >= kTracePageRow) ShowPage(Text().InsertTitle, -1);
-  if (Open()) {
-    InsertIntoSlots(name);
-  } else {
-    InsertIntoChain(name);
+design::Trace DesignSession::Probe(const ProbeTexts& texts, NameString key) {
+  const bool deletion = &texts == &Text().Delete;
+  StartTracePage(texts.Title);
+  design::Workbench& bench = state_.Bench;
+  Trace trace = deletion ? bench.Delete(key) : bench.Search(key);
+  // The chain's length before the probe, as line 1 says it.
+  const int length = static_cast<int>(bench.Table().At(trace.Home).size()) +
+                     (trace.Result == Outcome::kDeleted ? 1 : 0);
+  if (state_.Picture) {
+    state_.Picture->Traced(deletion ? DesignPicture::Kind::kDelete : DesignPicture::Kind::kSearch,
+                           key, trace, {});
   }
+  NarrateProbe(bench.Current(), texts, key, trace, length);
+  return trace;
 }
 
-void NarrateInsertion(design::Workbench& workbench, NameString name) {
-  // The quiz's table is not the lab's design: the picture beside the console
-  // keeps to the lab's.
-  DesignPicture* picture = SetDesignPicture(nullptr);
-  std::swap(bench, workbench);
-  if (Open()) {
-    InsertIntoSlots(name);
-  } else {
-    InsertIntoChain(name);
-  }
-  std::swap(bench, workbench);
-  SetDesignPicture(picture);
-}
-
-void DesignSearch(HashTable& /*unused*/, NameString key, bool& found) {
-  if (CursorRow() >= kTracePageRow) ShowPage(Text().Search.Title, -1);
-  Trace trace = bench.Search(key);
-  Picture(DesignPicture::Kind::kSearch, key, trace);
-  Probe(Text().Search, trace, key, found);
-}
-
-void DesignDelete(HashTable& /*unused*/, NameString key, bool& found) {
-  if (CursorRow() >= kTracePageRow) ShowPage(Text().Delete.Title, -1);
-  Trace trace = bench.Delete(key);
-  Picture(DesignPicture::Kind::kDelete, key, trace);
-  Probe(Text().Delete, trace, key, found);
-}
-
-void DesignList() {
+void DesignSession::List() const {
   ShowPage(Text().ListTitle, 0);
-  if (Open()) {
-    ListSlots();
-  } else {
-    ListChains();
+  const design::Workbench& bench = state_.Bench;
+  if (Open(bench)) {
+    ListSlots(bench);
+    return;
   }
+  std::vector<std::vector<NameString>> chains;
+  for (int i = 0; i < bench.Table().Size(); ++i) chains.push_back(bench.Table().At(i));
+  NarrateChains(chains);
 }
 
-int DesignNames() {
-  return bench.Table().Names();
+int DesignSession::Names() const {
+  return state_.Bench.Table().Names();
 }
 
 namespace {
@@ -642,29 +451,30 @@ void NothingMayFollow(const CommandWord& w) {
 
 }  // namespace
 
-bool IsDesignCommand(std::string_view word) {
+bool DesignSession::IsCommand(std::string_view word) {
   return FindCommandWord(word) != nullptr;
 }
 
-DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument) {
+DesignAnswer DesignSession::AnswerOf(std::string_view word, std::string_view argument) {
   const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
   if ((w == &T().Measure && argument.empty()) || w == &T().Compare) return DesignAnswer::kPage;
   return DesignAnswer::kLines;
 }
 
-void RunDesignCommand(std::string_view word, std::string_view argument) {
+void DesignSession::Run(std::string_view word, std::string_view argument) {
   const DesignTexts& t = T();
   const CommandWord* w = FindCommandWord(word);
+  const design::Workbench& bench = state_.Bench;
   Design d = bench.Current();
   if (w == &t.Show || w == &t.Measure) {
     if (!argument.empty()) {
       NothingMayFollow(*w);
     } else if (w == &t.Show) {
-      WriteDesign();
+      WriteDesign(bench);
       for (std::string_view help : t.HelpPage) WriteLine(help);
     } else {
-      ShowMeasure();
+      ShowMeasure(bench);
     }
   } else if (w == &t.Size) {
     if (!ParseNumber(argument, d.Size) || d.Size < design::kSmallestSize ||
@@ -672,7 +482,7 @@ void RunDesignCommand(std::string_view word, std::string_view argument) {
       WriteLine(t.SizeRange);
       return;
     }
-    Apply(d);
+    Apply(state_, d);
   } else if (w == &t.Hash || w == &t.Strategy) {
     bool hash = w == &t.Hash;
     int choice = Choose(argument, hash ? std::span<const std::string_view>(t.HashWords)
@@ -686,14 +496,10 @@ void RunDesignCommand(std::string_view word, std::string_view argument) {
     } else {
       d.Collision = design::kStrategies[choice];
     }
-    Apply(d);
+    Apply(state_, d);
   } else if (w == &t.Growth) {
-    ChooseGrowth(argument);
+    ChooseGrowth(state_, argument);
   } else if (w == &t.Compare) {
-    Compare(argument);
+    Compare(bench, argument);
   }
-}
-
-const DesignTexts& DesignText() {
-  return CurrentTexts == &kEnglishTexts ? kEnglishDesignTexts : kHungarianDesignTexts;
 }

@@ -3,46 +3,62 @@
 // hash functions, collision strategies and growths, each operation narrated
 // for its design, with the measured and the predicted cost. Until a design
 // command changes the design the lab works on the program's own table, and
-// this keeps no more than its names in the order they went in, writing
-// nothing.
+// the session keeps no more than its names in the order they went in,
+// writing nothing.
 
 #include <string_view>
 
 #include "design/design.h"
 #include "names/name_string.h"
-#include "table/hash_table.h"
+#include "picture/design_picture.h"
+#include "texts/texts.h"
 
-// A session starts in the program's design, with no names.
-void StartDesignSession();
-// The lab is left: the display beside the console shows the program's table.
-void EndDesignSession();
-// A design command has rebuilt the names in a design of its own: from then
-// on the operations below take the program's table's place.
-bool DesignChosen();
-
-// The program's table's changes, kept in step.
-void NoteInserted(NameString name);
-void NoteDeleted(NameString name);
-void NoteEmptied();
-
-// The chosen design's traced operations. The probes have the lab's probe
-// signature (the program's table goes unused) and add to ComparisonCount.
-void DesignInsert(NameString name);
-void DesignSearch(HashTable& unused, NameString key, bool& found);
-void DesignDelete(HashTable& unused, NameString key, bool& found);
-void DesignList();
-int DesignNames();
-// An insertion into a workbench of the caller's, narrated as the lab narrates
-// its own design's (the quiz's question on open addressing).
-void NarrateInsertion(design::Workbench& workbench, NameString name);
-
-// True when `word` names a design command.
-bool IsDesignCommand(std::string_view word);
 // How a design command's answer starts: on the lab's lines, where a trace
 // would; on a page of its own below the command line again (the figures,
 // the comparison); or on a page of its own like the help (the design's
 // page).
 enum class DesignAnswer { kLines, kPage, kHelpPage };
-DesignAnswer DesignAnswerOf(std::string_view word, std::string_view argument);
-// Answers a design command from where the cursor stands.
-void RunDesignCommand(std::string_view word, std::string_view argument);
+
+// What the workbench keeps for one lab session.
+struct DesignState {
+  design::Workbench Bench;
+  // A design command has rebuilt the names in a design of its own: from
+  // then on the session's operations take the program's table's place.
+  bool Chosen = false;
+  // The display beside the console that draws the chosen design, or null.
+  DesignPicture* Picture = nullptr;
+};
+
+class DesignSession {
+ public:
+  // A session starts in the program's design, with no names; `picture` is
+  // the display beside the console, or null.
+  explicit DesignSession(DesignPicture* picture);
+  // The lab is left: the display shows the program's table again.
+  ~DesignSession();
+  DesignSession(const DesignSession&) = delete;
+  DesignSession& operator=(const DesignSession&) = delete;
+
+  bool Chosen() const { return state_.Chosen; }
+
+  // The program's table's changes, kept in step.
+  void NoteInserted(NameString name);
+  void NoteDeleted(NameString name);
+  void NoteEmptied();
+
+  // The chosen design's operations, each on the page that shows it, drawn
+  // and narrated. `texts` says which probe: Text().Search or Text().Delete.
+  void Insert(NameString name);
+  design::Trace Probe(const ProbeTexts& texts, NameString key);
+  void List() const;
+  int Names() const;
+
+  // True when `word` names a design command.
+  static bool IsCommand(std::string_view word);
+  static DesignAnswer AnswerOf(std::string_view word, std::string_view argument);
+  // Answers a design command from where the cursor stands.
+  void Run(std::string_view word, std::string_view argument);
+
+ private:
+  DesignState state_;
+};

@@ -13,6 +13,7 @@
 #include "lab/lab.h"
 #include "lines/line_editor.h"
 #include "screen_record_file.h"
+#include "texts/languages.h"
 #include "texts/texts.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The picture's JSON after the table's own operations on a scripted console.
 
+#include "narrator/narrator.h"
 #include "picture/picture.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +51,16 @@ TEST_F(PictureTest, AnEmptyTableHasSixteenEmptyBucketsAndNoHash) {
 // insertions since the last key are marked; after the key, a search marks
 // what it compared up to the name it found.
 TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
-  for (const char* name : {"A", "Q"}) InsertName(table_, Name(name));
+  for (const char* name : {"A", "Q"}) TellInsert(table_, Name(name));
   picture_.KeyTaken();
-  InsertName(table_, Name("a"));
+  TellInsert(table_, Name("a"));
   EXPECT_EQ(BucketJson(1),
             "{\"count\":3,\"mark\":\"insert\",\"names\":[{\"name\":\"A\"},{\"name\":\"Q\"},"
             "{\"name\":\"a\",\"mark\":\"inserted\"}],\"removed\":[]}");
   picture_.KeyTaken();
   bool found = false;
-  SearchName(table_, Name("Q"), found);
-  SearchName(table_, Name("B"), found);
+  TellSearch(table_, Name("Q"), found);
+  TellSearch(table_, Name("B"), found);
   EXPECT_EQ(BucketJson(1),
             "{\"count\":3,\"mark\":\"search\",\"names\":[{\"name\":\"A\",\"mark\":\"compared\"},"
             "{\"name\":\"Q\",\"mark\":\"found\"},{\"name\":\"a\"}],\"removed\":[]}");
@@ -75,20 +76,20 @@ TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
 // Deleted names are shown where they left their chain, in chain order, even
 // when the name before them goes too.
 TEST_F(PictureTest, DeletedNamesKeepTheirPlaceInTheChain) {
-  for (const char* name : {"A", "Q", "a", "q"}) InsertName(table_, Name(name));
+  for (const char* name : {"A", "Q", "a", "q"}) TellInsert(table_, Name(name));
   picture_.KeyTaken();
   bool found = false;
-  DeleteName(table_, Name("Q"), found);
-  DeleteName(table_, Name("a"), found);
-  DeleteName(table_, Name("A"), found);
+  TellDelete(table_, Name("Q"), found);
+  TellDelete(table_, Name("a"), found);
+  TellDelete(table_, Name("A"), found);
   EXPECT_EQ(BucketJson(1),
             "{\"count\":1,\"mark\":\"delete\",\"names\":[{\"name\":\"q\"}],\"removed\":["
             "{\"index\":0,\"name\":\"A\"},{\"index\":0,\"name\":\"Q\"},"
             "{\"index\":0,\"name\":\"a\"}]}");
   // Bucket 2: B, R, b, r; the later name goes first.
-  for (const char* name : {"B", "R", "b", "r"}) InsertName(table_, Name(name));
-  DeleteName(table_, Name("r"), found);
-  DeleteName(table_, Name("R"), found);
+  for (const char* name : {"B", "R", "b", "r"}) TellInsert(table_, Name(name));
+  TellDelete(table_, Name("r"), found);
+  TellDelete(table_, Name("R"), found);
   EXPECT_EQ(BucketJson(2),
             "{\"count\":2,\"mark\":\"delete\",\"names\":[{\"name\":\"B\",\"mark\":"
             "\"compared\"},{\"name\":\"b\",\"mark\":\"compared\"}],\"removed\":["
@@ -101,7 +102,7 @@ TEST_F(PictureTest, DeletedNamesKeepTheirPlaceInTheChain) {
 // its CP852 bytes and the XOR after each. "á" is byte A0 (160).
 TEST_F(PictureTest, TheLastNameHashedIsWorkedOut) {
   bool found = false;
-  SearchName(table_, Name("Sá\"b"), found);
+  TellSearch(table_, Name("Sá\"b"), found);
   picture_.KeyTaken();
   std::string json = Json();
   EXPECT_EQ(json.substr(json.find("\"hash\"")),
@@ -109,15 +110,15 @@ TEST_F(PictureTest, TheLastNameHashedIsWorkedOut) {
             "\"bytes\":[83,160,34,98],\"steps\":[83,243,209,179],\"bucket\":3}}");
 }
 
+// Told that the table was emptied, the picture drops its marks even while
+// the chains it is shown still hold names.
 TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
-  InsertName(table_, Name("A"));
-  for (Bucket& bucket : table_) {
-    while (NameNode* node = bucket.Head) {
-      bucket.Head = node->Next;
-      delete node;
-    }
-  }
-  ClearTable(table_);
+  TellInsert(table_, Name("A"));
+  ASSERT_NE(BucketJson(1).find("\"mark\""), std::string::npos);
+  TellCleared(table_);
+  EXPECT_EQ(BucketJson(1), "{\"count\":1,\"names\":[{\"name\":\"A\"}],\"removed\":[]}");
+  ReleaseChains(table_);
+  TellCleared(table_);
   EXPECT_EQ(BucketJson(1), kEmptyBucket);
 }
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "narrator/narrator.h"
 #include "case_names.h"
 #include "quiz/quiz.h"
 #include "names/random.h"
 #include "table_fixture.h"
+#include "texts/languages.h"
 #include "texts/texts.h"
 
 namespace {
@@ -49,7 +51,7 @@ class Grading : public TableTest, public testing::WithParamInterface<GradeCase> 
   void SetUp() override {
     TableTest::SetUp();
     for (const char* name : {"Kiss Anna", "Tóth Gábor", "Kiss Anna", "Varga Péter"}) {
-      InsertName(table_, MakeName(Cp852(name)));
+      TellInsert(table_, MakeName(Cp852(name)));
     }
     ASSERT_EQ(table_[2].Count, 4);
   }
@@ -133,17 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Counts what the table's operations report.
 class CountingListener final : public TableListener {
  public:
-  void Hashed(const HashTable&, TableOperation, NameString, int) override { ++Events; }
-  void Compared(int, int, const NameNode&) override { ++Events; }
-  void Inserted(int, int, const NameNode&) override { ++Events; }
-  void Removed(int, int, const NameNode&) override { ++Events; }
+  void Traced(const HashTable&, TableOperation, NameString, const design::Trace&) override {
+    ++Events;
+  }
   void Cleared(const HashTable&) override { ++Events; }
   int Events = 0;
 };
 
-// The quiz's copies of its table go once their trace is written: a listener
-// that kept their nodes would keep released ones, so it hears nothing of the
-// quiz, and is listening again after it.
+// The quiz's tables and copies are its own: the display beside the console
+// hears nothing of them, and is listening still after the quiz.
 TEST_F(TableTest, AListenerToTheTableHearsNothingOfTheQuiz) {
   CountingListener listener;
   TableListener* previous = SetTableListener(&listener);

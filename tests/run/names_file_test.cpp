@@ -1,3 +1,4 @@
+#include "narrator/narrator.h"
 #include "run/names_file.h"
 
 #include <gtest/gtest.h>

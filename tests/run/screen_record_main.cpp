@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "standard_run.h"
+#include "texts/languages.h"
 
 int main(int argc, char** argv) {
   Language language = Language::kHungarian;

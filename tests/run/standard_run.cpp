@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "names/name_generator.h"
+#include "texts/languages.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "narrator/narrator.h"
 #include "console_fixture.h"
 #include "table/hash_table.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "narrator/narrator.h"
 #include "console/pages.h"
 #include "table_fixture.h"
 
@@ -10,22 +11,23 @@ namespace {
 
 // Writes every event as one line: its kind (for Hashed, the operation's), the bucket, the position
 // in the chain and the name, in UTF-8.
+// Writes every operation's trace as lines: its kind, its bucket and its name;
+// then each name compared (bucket:place in the chain), the name inserted or
+// the name removed, in UTF-8.
 class RecordingListener final : public TableListener {
  public:
-  void Hashed(const HashTable& table, TableOperation operation, NameString name,
-              int bucket) override {
+  void Traced(const HashTable& table, TableOperation operation, NameString name,
+              const design::Trace& trace) override {
     constexpr const char* kKinds[] = {"insert", "search", "delete", "hash"};
-    Note(kKinds[static_cast<int>(operation)], bucket, -1, name);
+    Note(kKinds[static_cast<int>(operation)], trace.Home, -1, name);
     last_table = &table;
-  }
-  void Compared(int bucket, int index, const NameNode& node) override {
-    Note("compared", bucket, index, node.Name);
-  }
-  void Inserted(int bucket, int index, const NameNode& node) override {
-    Note("inserted", bucket, index, node.Name);
-  }
-  void Removed(int bucket, int index, const NameNode& node) override {
-    Note("removed", bucket, index, node.Name);
+    const int met = static_cast<int>(trace.Visited.size());
+    if (operation == TableOperation::kInsert) {
+      Note("inserted", trace.Home, met, name);
+      return;
+    }
+    for (int i = 0; i < met; ++i) Note("compared", trace.Home, i, trace.Visited[i].Name);
+    if (trace.Result == design::Outcome::kDeleted) Note("removed", trace.Home, met - 1, name);
   }
   void Cleared(const HashTable& table) override {
     events.push_back("cleared");
@@ -64,9 +66,9 @@ class ListenerTest : public TableTest {
 
 // The first two names of the standard run share bucket 10.
 TEST_F(ListenerTest, AnInsertionReportsItsBucketAndTheChainPositionItTakes) {
-  InsertName(table_, Name("Nagy László"));
-  InsertName(table_, Name("Sebestyén Ferenc"));
-  InsertName(table_, Name("Farkas Sándor"));
+  TellInsert(table_, Name("Nagy László"));
+  TellInsert(table_, Name("Sebestyén Ferenc"));
+  TellInsert(table_, Name("Farkas Sándor"));
   EXPECT_EQ(listener_.events, (std::vector<std::string>{
                                   "insert 10 Nagy László",
                                   "inserted 10:0 Nagy László",
@@ -82,13 +84,13 @@ TEST_F(ListenerTest, AnInsertionReportsItsBucketAndTheChainPositionItTakes) {
 // node that holds the key, or to the chain's end; an empty bucket compares
 // nothing. A deletion removes the first match.
 TEST_F(ListenerTest, AProbeReportsEveryNodeItComparedAndADeletionTheNodeItRemoved) {
-  for (const char* name : {"A", "Q", "a", "Q"}) InsertName(table_, Name(name));
+  for (const char* name : {"A", "Q", "a", "Q"}) TellInsert(table_, Name(name));
   listener_.events.clear();
   bool found = false;
-  SearchName(table_, Name("a"), found);
-  SearchName(table_, Name("1"), found);
-  SearchName(table_, Name("B"), found);
-  DeleteName(table_, Name("Q"), found);
+  TellSearch(table_, Name("a"), found);
+  TellSearch(table_, Name("1"), found);
+  TellSearch(table_, Name("B"), found);
+  TellDelete(table_, Name("Q"), found);
   EXPECT_EQ(listener_.events, (std::vector<std::string>{
                                   "search 1 a",
                                   "compared 1:0 A",
@@ -111,18 +113,18 @@ TEST_F(ListenerTest, AProbeReportsEveryNodeItComparedAndADeletionTheNodeItRemove
 // A trace that starts a new page waits for its key first: the whole operation
 // is reported after that wait, with the page that shows it.
 TEST_F(ListenerTest, AnOperationThatTurnsThePageIsReportedAfterItsKeyWait) {
-  InsertName(table_, Name("A"));
+  TellInsert(table_, Name("A"));
   listener_.events.clear();
   listener_.waits = &device_.Waits;
   bool found = false;
   for (const char* name : {"A", "Q"}) {
     while (CursorRow() < kTracePageRow) NewLine();
-    SearchName(table_, Name(name), found);
+    TellSearch(table_, Name(name), found);
     while (CursorRow() < kTracePageRow) NewLine();
-    DeleteName(table_, Name(name), found);
+    TellDelete(table_, Name(name), found);
   }
   while (CursorRow() < kTracePageRow) NewLine();
-  InsertName(table_, Name("B"));
+  TellInsert(table_, Name("B"));
   EXPECT_EQ(listener_.events, (std::vector<std::string>{
                                   "search 1 A @1",
                                   "compared 1:0 A @1",
@@ -137,12 +139,13 @@ TEST_F(ListenerTest, AnOperationThatTurnsThePageIsReportedAfterItsKeyWait) {
 }
 
 TEST_F(ListenerTest, AHashShownAloneIsReportedAsAHash) {
-  EXPECT_EQ(ReportHash(table_, Name("Czipot Sándor")), 15);
+  EXPECT_EQ(TellHash(table_, Name("Czipot Sándor")), 15);
   EXPECT_EQ(listener_.events, std::vector<std::string>{"hash 15 Czipot Sándor"});
 }
 
 TEST_F(ListenerTest, ClearingTheTableIsReported) {
   ClearTable(table_);
+  TellCleared(table_);
   EXPECT_EQ(listener_.events, std::vector<std::string>{"cleared"});
   EXPECT_EQ(listener_.last_table, &table_);
 }

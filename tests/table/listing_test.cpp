@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "narrator/narrator.h"
 #include "case_names.h"
 #include "console_fixture.h"
 #include "table/hash_table.h"

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "narrator/narrator.h"
 #include "case_names.h"
 #include "table_fixture.h"
 
@@ -50,12 +51,12 @@ struct ProbeKind {
 };
 
 void Search(HashTable& table, NameString key, bool& found) {
-  SearchName(table, key, found);
+  TellSearch(table, key, found);
 }
 
 const ProbeKind kSearch{
     "Search", Search, "Keresem a(z) \"", "\", ami a(z) ", "  Mégpedig (a megtalálásig): ", false};
-const ProbeKind kDeletion{"Deletion",        DeleteName,     "Törlöm a(z) \"",
+const ProbeKind kDeletion{"Deletion",        TellDelete,     "Törlöm a(z) \"",
                           "\"-t, ami a(z) ", "  Mégpedig: ", true};
 
 class Probes : public ProbeTest,
@@ -129,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProbeTest, TheTailAndBothCopiesOfADuplicate) {
   bool found = false;
-  DeleteName(table_, MakeName("Q"), found);
-  DeleteName(table_, MakeName("Q"), found);
+  TellDelete(table_, MakeName("Q"), found);
+  TellDelete(table_, MakeName("Q"), found);
   EXPECT_TRUE(found);
   EXPECT_EQ(Chain(1), (Rows{"A", "a"}));
-  DeleteName(table_, MakeName("Q"), found);
+  TellDelete(table_, MakeName("Q"), found);
   EXPECT_FALSE(found);
-  DeleteName(table_, MakeName("a"), found);  // the tail
+  TellDelete(table_, MakeName("a"), found);  // the tail
   EXPECT_EQ(Chain(1), (Rows{"A"}));
   EXPECT_EQ(table_[1].Head->Next, nullptr);
   EXPECT_EQ(ComparisonCount, 3 + 4 + 3 + 3);

@@ -1,3 +1,4 @@
+#include "narrator/narrator.h"
 #include "table/hash_table.h"
 
 #include <gtest/gtest.h>
@@ -84,18 +85,18 @@ TEST_F(TableTest, ANameWithALongerNamesLeftoverBytesHashesAndComparesAsItself) {
   EXPECT_EQ(HashName(buffer), 12);  // with "ndor" it would be 11
   EXPECT_TRUE(buffer == Name("Major Éva"));
   EXPECT_FALSE(buffer == Name("Major Évandor"));
-  InsertName(table_, buffer);
+  TellInsert(table_, buffer);
   bool found = false;
-  SearchName(table_, Name("Major Éva"), found);
+  TellSearch(table_, Name("Major Éva"), found);
   EXPECT_TRUE(found);
-  DeleteName(table_, buffer, found);
+  TellDelete(table_, buffer, found);
   EXPECT_TRUE(found);
   EXPECT_EQ(table_[12].Count, 0);
 }
 
 TEST_F(TableTest, InsertIntoAnEmptyBucket) {
   WriteText("\r\n\r\n");
-  InsertName(table_, Name("Nagy László"));
+  TellInsert(table_, Name("Nagy László"));
   EXPECT_EQ(Shown(3, 6), (Rows{"Fölveszem \"Nagy László\"-t",
                                "  a(z) 10. listába, ahol a következô 0 db elem van:", "  ->", ""}));
   EXPECT_EQ(table_[10].Count, 1);
@@ -104,11 +105,11 @@ TEST_F(TableTest, InsertIntoAnEmptyBucket) {
 }
 
 TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
-  InsertName(table_, Name("A"));
-  InsertName(table_, Name("Q"));
-  InsertName(table_, Name("A"));  // a name already there goes in again, behind the others
+  TellInsert(table_, Name("A"));
+  TellInsert(table_, Name("Q"));
+  TellInsert(table_, Name("A"));  // a name already there goes in again, behind the others
   ClearScreen();
-  InsertName(table_, Name("a"));
+  TellInsert(table_, Name("a"));
   EXPECT_EQ(Shown(1, 3), (Rows{"Fölveszem \"a\"-t",
                                "  a(z) 1. listába, ahol a következô 3 db elem van:", "  ->A/Q/A"}));
   EXPECT_EQ(table_[1].Count, 4);
@@ -118,7 +119,7 @@ TEST_F(TableTest, InsertAppendsAtTheTailAndListsTheChainBeforeIt) {
 TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
   WriteText(std::string(19, '\n'));
   device_.Keys = {'x'};
-  InsertName(table_, Name("Sebestyén Ferenc"));
+  TellInsert(table_, Name("Sebestyén Ferenc"));
   ASSERT_EQ(device_.Waits.size(), 1u);
   EXPECT_EQ(Shown(1, 5), (Rows{"                         Táblázat -- táblába fölvétel", "",
                                "Fölveszem \"Sebestyén Ferenc\"-t",
@@ -126,11 +127,11 @@ TEST_F(TableTest, InsertStartsAPageAfterAKeyFromRow20) {
 }
 
 TEST_F(TableTest, NoMemoryForANodeEndsTheRunWith203) {
-  InsertName(table_, Name("A"));
+  TellInsert(table_, Name("A"));
   {
     ScopedNodeAllocator no_memory([]() -> NameNode* { return nullptr; });
     try {
-      InsertName(table_, Name("Q"));
+      TellInsert(table_, Name("Q"));
       FAIL() << "the run went on";
     } catch (const RunEnded& ended) {
       EXPECT_EQ(ended.Code, 203);

@@ -17,6 +17,7 @@
 #include "console/charset.h"
 #include "console/key_decoder.h"
 #include "picture/design_picture.h"
+#include "narrator/narrator.h"
 #include "picture/picture.h"
 #include "platform/terminal.h"
 
