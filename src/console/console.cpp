@@ -99,6 +99,11 @@ void NewLine() {
   WritePadded("\r\n", 0);
 }
 
+void WriteLine(std::string_view text) {
+  WriteText(text);
+  NewLine();
+}
+
 uint8_t GetKey() {
   ActOnBreak();
   const int key = device->ReadKey(screen);

@@ -26,6 +26,8 @@ void WriteInt(int32_t value, int width = 0);
 void WriteReal(double value, int width, int decimals);
 // CR LF.
 void NewLine();
+// The text, then CR LF.
+void WriteLine(std::string_view text);
 // One key, no echo. A key without a character code gives 0, and its scan
 // code on the next call.
 uint8_t GetKey();

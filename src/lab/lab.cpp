@@ -48,11 +48,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void WriteLine(std::string_view text) {
-  WriteText(text);
-  NewLine();
-}
-
 void WriteBits(uint8_t byte) {
   for (int bit = 7; bit >= 0; --bit) {
     WriteChar((byte >> bit) & 1 ? '1' : '0');

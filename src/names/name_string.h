@@ -3,7 +3,6 @@
 // bytes in all. The whole buffer, bytes after the name included, is what a
 // names-file record holds.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -17,13 +16,14 @@ struct NameString {
 static_assert(sizeof(NameString) == 41, "a names-file record is the 41-byte buffer");
 
 inline std::string_view NameText(const NameString& name) {
-  return std::string_view(name.Chars, std::min<int>(name.Length, kNameCapacity));
+  return std::string_view(name.Chars, name.Length < kNameCapacity ? name.Length : kNameCapacity);
 }
 
 // Copies `text` into `name`, keeping its first 40 characters; the bytes after
 // them keep what they held, as when a shorter name overwrites a longer one.
 inline void AssignName(NameString& name, std::string_view text) {
-  std::size_t length = std::min<std::size_t>(text.size(), kNameCapacity);
+  constexpr std::size_t kCapacity = kNameCapacity;
+  std::size_t length = text.size() < kCapacity ? text.size() : kCapacity;
   name.Length = static_cast<uint8_t>(length);
   std::memcpy(name.Chars, text.data(), length);
 }

@@ -14,11 +14,6 @@ using design::Outcome;
 using design::SlotState;
 using design::Trace;
 
-void WriteLine(std::string_view text) {
-  WriteText(text);
-  NewLine();
-}
-
 // The names of a trace's visits, `separator` between them.
 void WriteNames(const Trace& trace, char separator) {
   for (std::size_t i = 0; i < trace.Visited.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "quiz/quiz.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <iterator>
 #include <random>
@@ -36,8 +37,16 @@ constexpr int kLastQuestionRow = 12;
 // The score, the question of another round and its answer.
 constexpr int kRowsForTheEnd = 3;
 
-constexpr QuestionKind kKinds[] = {QuestionKind::kBucket, QuestionKind::kComparisons,
-                                   QuestionKind::kChainAfterDeletion, QuestionKind::kSlot};
+// The kind of each of a round's questions, in order: the four kinds in turn.
+// Every seed's round is made from it, and a seed handed out (a #quiz= link)
+// keeps its questions only while it stays as it is: a new kind gets places
+// of its own in a longer round, or a table of its own, never these.
+constexpr QuestionKind kB = QuestionKind::kBucket;
+constexpr QuestionKind kC = QuestionKind::kComparisons;
+constexpr QuestionKind kD = QuestionKind::kChainAfterDeletion;
+constexpr QuestionKind kS = QuestionKind::kSlot;
+constexpr QuestionKind kRoundKinds[] = {kB, kC, kD, kS, kB, kC, kD, kS, kB, kC};
+static_assert(std::size(kRoundKinds) == kQuizQuestions);
 
 using Names = std::vector<std::string>;
 
@@ -146,22 +155,40 @@ Question SlotQuestion(const std::vector<NameString>& placed) {
   return {QuestionKind::kBucket, BytesQuestionName()};
 }
 
-Question MakeQuestion(const HashTable& table, const std::vector<NameString>& placed,
-                      QuestionKind kind) {
-  if (kind == QuestionKind::kSlot) return SlotQuestion(placed);
-  for (int draw = 0; kind != QuestionKind::kBucket && draw < kDrawsPerQuestion; ++draw) {
-    if (kind == QuestionKind::kComparisons) {
-      NameString name = DrawnName(table, RandomInt(2) == 0);
-      if (Fits(table, name, kLongestAskedName)) return {kind, name};
-    } else {
-      // Mostly a name in its chain; now and then one that is not there.
-      NameString name = DrawnName(table, RandomInt(4) != 0);
-      if (table[HashName(name)].Count >= 2 && Fits(table, name, kLongestAskedName)) {
-        return {kind, name};
-      }
+// A comparisons question: a name of the table or a new one.
+Question ComparisonsQuestion(const HashTable& table) {
+  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
+    NameString name = DrawnName(table, RandomInt(2) == 0);
+    if (Fits(table, name, kLongestAskedName)) return {QuestionKind::kComparisons, name};
+  }
+  return {QuestionKind::kBucket, BytesQuestionName()};
+}
+
+// A deletion question: mostly a name in its chain; now and then one that is
+// not there.
+Question ChainQuestion(const HashTable& table) {
+  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
+    NameString name = DrawnName(table, RandomInt(4) != 0);
+    if (table[HashName(name)].Count >= 2 && Fits(table, name, kLongestAskedName)) {
+      return {QuestionKind::kChainAfterDeletion, name};
     }
   }
   return {QuestionKind::kBucket, BytesQuestionName()};
+}
+
+Question MakeQuestion(const HashTable& table, const std::vector<NameString>& placed,
+                      QuestionKind kind) {
+  switch (kind) {
+    case QuestionKind::kBucket:
+      return {kind, BytesQuestionName()};
+    case QuestionKind::kComparisons:
+      return ComparisonsQuestion(table);
+    case QuestionKind::kChainAfterDeletion:
+      return ChainQuestion(table);
+    case QuestionKind::kSlot:
+      return SlotQuestion(placed);
+  }
+  std::abort();
 }
 
 // The outcome of a probe by the table's own operation, on a copy where it
@@ -368,14 +395,9 @@ std::string_view HintText(QuestionKind kind) {
     case QuestionKind::kSlot:
       return Text().QuizSlotHint;
     case QuestionKind::kChainAfterDeletion:
-      break;
+      return Text().QuizChainHint;
   }
-  return Text().QuizChainHint;
-}
-
-void WriteLine(std::string_view text) {
-  WriteText(text);
-  NewLine();
+  std::abort();
 }
 
 // Waits, with the sign of a wait on the bottom row, and starts a new page
@@ -387,47 +409,44 @@ void MakeRoom(int last_row) {
   ShowPage(Text().QuizTitle, -1);
 }
 
-void WriteQuestion(const HashTable& table, const Question& question, int number) {
+void WriteBucketQuestion(const Question& question) {
   const TextTable& text = Text();
-  MakeRoom(kLastQuestionRow);
-  WriteText(text.QuizNumber);
-  WriteInt(number);
-  WriteText(text.QuizOf);
-  WriteInt(kQuizQuestions);
-  WriteText(text.QuizNumberEnd);
   std::string_view name = NameText(question.Name);
-  if (question.Kind == QuestionKind::kBucket) {
-    WriteText(text.QuizBucketAsk);
-    WriteText(name);
-    WriteLine(text.QuizBucketAskEnd);
-    WriteText(text.QuizBytes);
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      if (i > 0) WriteChar(' ');
-      WriteText(HexDigits(static_cast<uint8_t>(name[i])));
-    }
-    NewLine();
-    return;
+  WriteText(text.QuizBucketAsk);
+  WriteText(name);
+  WriteLine(text.QuizBucketAskEnd);
+  WriteText(text.QuizBytes);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0) WriteChar(' ');
+    WriteText(HexDigits(static_cast<uint8_t>(name[i])));
   }
-  if (question.Kind == QuestionKind::kSlot) {
-    const design::Workbench workbench = SlotTable(question);
-    bool linear = question.Probing == design::Strategy::kLinear;
-    WriteText(linear ? text.QuizLinear : text.QuizQuadratic);
-    WriteText(text.QuizSlotsTaken);
-    bool first = true;
-    for (int slot = 0; slot < kQuizSlots; ++slot) {
-      if (!Taken(workbench, slot)) continue;
-      if (!first) WriteChar(' ');
-      first = false;
-      WriteInt(slot);
-    }
-    WriteLine(text.QuizSlotsEnd);
-    WriteText(text.QuizSlotAsk);
-    WriteText(name);
-    WriteText(text.QuizSlotAskHome);
-    WriteInt(HashName(question.Name));
-    WriteLine(text.QuizSlotAskEnd);
-    return;
+  NewLine();
+}
+
+void WriteSlotQuestion(const Question& question) {
+  const TextTable& text = Text();
+  const design::Workbench workbench = SlotTable(question);
+  bool linear = question.Probing == design::Strategy::kLinear;
+  WriteText(linear ? text.QuizLinear : text.QuizQuadratic);
+  WriteText(text.QuizSlotsTaken);
+  bool first = true;
+  for (int slot = 0; slot < kQuizSlots; ++slot) {
+    if (!Taken(workbench, slot)) continue;
+    if (!first) WriteChar(' ');
+    first = false;
+    WriteInt(slot);
   }
+  WriteLine(text.QuizSlotsEnd);
+  WriteText(text.QuizSlotAsk);
+  WriteText(NameText(question.Name));
+  WriteText(text.QuizSlotAskHome);
+  WriteInt(HashName(question.Name));
+  WriteLine(text.QuizSlotAskEnd);
+}
+
+// A search's or a deletion's question: the chain, then what is asked.
+void WriteChainQuestion(const HashTable& table, const Question& question) {
+  const TextTable& text = Text();
   int b = HashName(question.Name);
   WriteText(text.QuizChainIn);
   WriteInt(b);
@@ -440,8 +459,27 @@ void WriteQuestion(const HashTable& table, const Question& question, int number)
   }
   bool search = question.Kind == QuestionKind::kComparisons;
   WriteText(search ? text.QuizSearchAsk : text.QuizDeleteAsk);
-  WriteText(name);
+  WriteText(NameText(question.Name));
   WriteLine(search ? text.QuizSearchAskEnd : text.QuizDeleteAskEnd);
+}
+
+void WriteQuestion(const HashTable& table, const Question& question, int number) {
+  const TextTable& text = Text();
+  MakeRoom(kLastQuestionRow);
+  WriteText(text.QuizNumber);
+  WriteInt(number);
+  WriteText(text.QuizOf);
+  WriteInt(kQuizQuestions);
+  WriteText(text.QuizNumberEnd);
+  switch (question.Kind) {
+    case QuestionKind::kBucket:
+      return WriteBucketQuestion(question);
+    case QuestionKind::kSlot:
+      return WriteSlotQuestion(question);
+    case QuestionKind::kComparisons:
+    case QuestionKind::kChainAfterDeletion:
+      return WriteChainQuestion(table, question);
+  }
 }
 
 // The program's own trace of the question's operation, on a copy where it
@@ -579,7 +617,7 @@ void MakeRound(uint32_t seed, QuizRound& round) {
   std::vector<NameString> placed;
   for (int i = 0; i < kQuizSlotNames; ++i) placed.push_back(MakeRandomName());
   for (int i = 0; i < kQuizQuestions; ++i) {
-    round.Questions[i] = MakeQuestion(round.Table, placed, kKinds[i % std::size(kKinds)]);
+    round.Questions[i] = MakeQuestion(round.Table, placed, kRoundKinds[i]);
   }
 }
 
@@ -592,9 +630,9 @@ Grade GradeAnswer(const HashTable& table, const Question& question, std::string_
     case QuestionKind::kSlot:
       return GradeSlot(question, answer);
     case QuestionKind::kChainAfterDeletion:
-      break;
+      return GradeChain(table, question, answer);
   }
-  return GradeChain(table, question, answer);
+  std::abort();
 }
 
 std::string RightAnswer(const HashTable& table, const Question& question) {
@@ -606,9 +644,9 @@ std::string RightAnswer(const HashTable& table, const Question& question) {
     case QuestionKind::kSlot:
       return std::to_string(SlotOf(question));
     case QuestionKind::kChainAfterDeletion:
-      break;
+      return Joined(Deleted(table, question.Name).ChainAfter);
   }
-  return Joined(Deleted(table, question.Name).ChainAfter);
+  std::abort();
 }
 
 bool ParseSeed(std::string_view text, uint32_t& seed) {

@@ -11,7 +11,7 @@ constexpr std::string_view kHelpPage[] = {
     "   s N        size N          the table's size (m), 1 to 1000",
     "   u F        function F      the hash: xor, sum, polynomial, djb2 or fnv",
     "   c S        collision S     chaining, linear, quadratic, triangular, double",
-    "   r G L      resize G L      none, double, prime; when (names+tombstones)/m > L",
+    "   r G L      resize G L      none, double, prime; when (names+tombstones)/m>L",
     "   m          measure         measured and predicted search cost, the spread",
     "   v [u]      versus [u]      every strategy, a row each (u: every hash too)",
     " Every change inserts the names again, in the order they went in.",

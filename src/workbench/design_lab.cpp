@@ -27,11 +27,6 @@ const DesignTexts& T() {
   return DesignText();
 }
 
-void WriteLine(std::string_view text) {
-  WriteText(text);
-  NewLine();
-}
-
 int IndexOf(design::HashFunction hash) {
   return static_cast<int>(hash);
 }

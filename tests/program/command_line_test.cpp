@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "transcript_compare.h"
 #include "program_fixture.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_F(CommandLineTest, TheTranscriptIsTheWholeRunAsTextWithNoTerminal) {
   Outcome outcome = Run({"--transcript"});
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
   EXPECT_EQ(outcome.Err, "");
-  EXPECT_TRUE(outcome.Out == kTranscript) << "the transcript differs from "
+  EXPECT_TRUE(SameTranscript(outcome.Out, kTranscript))
+      << "the transcript differs from "
                                              "tests/data/standard_run.transcript";
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
@@ -102,7 +104,7 @@ TEST_F(CommandLineTest, TheEnglishTranscriptIsTheCheckedInOne) {
   Outcome outcome = Run({"--lang=en", "--transcript"});
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
   EXPECT_EQ(outcome.Err, "");
-  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/standard_run_en.transcript"))
+  EXPECT_TRUE(SameTranscript(outcome.Out, ReadAll(HASHDEMO_TEST_DATA "/standard_run_en.transcript")))
       << "the transcript differs from tests/data/standard_run_en.transcript";
 }
 
@@ -271,8 +273,8 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
     EXPECT_EQ(outcome.Err, "");
-    EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/" + session + ".transcript"))
-        << "the session differs from tests/data/" << session << ".transcript:\n"
+    EXPECT_TRUE(SameTranscript(outcome.Out, ReadAll(HASHDEMO_TEST_DATA "/" + session + ".transcript")))
+      << "the session differs from tests/data/" << session << ".transcript:\n"
         << outcome.Out;
     EXPECT_TRUE(fs::is_empty(scratch_)) << "the lab uses no names file";
   }
@@ -291,8 +293,8 @@ TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
     EXPECT_EQ(outcome.Err, "");
-    EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/" + round + ".transcript"))
-        << "the round differs from tests/data/" << round << ".transcript:\n"
+    EXPECT_TRUE(SameTranscript(outcome.Out, ReadAll(HASHDEMO_TEST_DATA "/" + round + ".transcript")))
+      << "the round differs from tests/data/" << round << ".transcript:\n"
         << outcome.Out;
     EXPECT_TRUE(fs::is_empty(scratch_)) << "the quiz uses no names file";
   }
@@ -357,7 +359,7 @@ TEST_P(MarkedLabScript, IsReadAsItsText) {
   Outcome outcome = Run({"--lab", "--transcript"});
   fs::remove(input_);
   EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
-  EXPECT_TRUE(outcome.Out == ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript"))
+  EXPECT_TRUE(SameTranscript(outcome.Out, ReadAll(HASHDEMO_TEST_DATA "/lab_session.transcript")))
       << "the session differs from tests/data/lab_session.transcript:\n"
       << outcome.Out;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "narrator/narrator.h"
 #include "case_names.h"
 #include "quiz/quiz.h"
+#include "round_digest.h"
 #include "names/random.h"
 #include "table_fixture.h"
 #include "texts/languages.h"
@@ -210,6 +212,23 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
   }
   SelectLanguage(Language::kHungarian);
   TapConsole(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every held seed keeps the round it was handed out with: its kinds, names
+// and answers, line for line as tests/data/quiz_rounds.txt has them
+// (tests/quiz/round_record_main.cpp writes it again).
+TEST_F(TableTest, HandedOutSeedsKeepTheirRounds) {
+  std::ifstream file(HASHDEMO_TEST_DATA "/quiz_rounds.txt");
+  ASSERT_TRUE(file) << "tests/data/quiz_rounds.txt";
+  std::vector<std::string> held;
+  for (std::string line; std::getline(file, line);) held.push_back(line);
+  const std::vector<uint32_t> seeds = HeldSeeds();
+  ASSERT_EQ(held.size(), seeds.size());
+  for (std::size_t i = 0; i < seeds.size(); ++i) EXPECT_EQ(RoundDigest(seeds[i]), held[i]);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Writes every checked-in record again from the program as it is now: the
+# standard run's screens and transcripts in each language, the lab's,
+# the workbench's and the quiz's scripted sessions, and the quiz's held
+# rounds. For a change that is meant to change them; read the diff over
+# (git diff tests/data) before checking them in.
+#   scripts/records.sh [build directory, build-records by default]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-records}
+scripts/deps.sh test >&2
+cmake -S . -B "$dir" -G Ninja -DHASHDEMO_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$dir" --target hashdemo screen_record quiz_round_record >&2
+export LC_ALL=C.UTF-8
+data=tests/data
+program=$dir/hashdemo
+
+# A screen record keeps the comment that opens it.
+screens() {  # screens <file> <screen_record options...>
+  local file=$1 made
+  shift
+  made=$(mktemp)
+  { sed -n '/^#/!q;p' "$file"; "$dir/tests/run/screen_record" "$@"; } >"$made"
+  mv "$made" "$file"
+}
+screens "$data/standard_run.screens"
+screens "$data/standard_run_en.screens" --lang en
+"$program" --transcript >"$data/standard_run.transcript"
+"$program" --lang en --transcript >"$data/standard_run_en.transcript"
+"$program" --lab --transcript <"$data/lab_session.commands" >"$data/lab_session.transcript"
+"$program" --lab --lang en --transcript <"$data/lab_session_en.commands" \
+  >"$data/lab_session_en.transcript"
+for session in chaining linear quadratic triangular double; do
+  "$program" --lab --transcript <"$data/design_$session.commands" >"$data/design_$session.transcript"
+done
+"$program" --lab --lang en --transcript <"$data/design_english.commands" \
+  >"$data/design_english.transcript"
+"$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
+"$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
+  >"$data/quiz_wrong_en.transcript"
+"$dir/tests/quiz/quiz_round_record" >"$data/quiz_rounds.txt"
+git status --short "$data"
