@@ -116,6 +116,10 @@ void Pause(uint16_t milliseconds) {
   device->Sleep(screen, milliseconds);
 }
 
+bool WaitsAreSeen() {
+  return device->WaitsAreSeen();
+}
+
 void ReadingLine(bool reading) {
   device->ReadingLine(reading);
 }

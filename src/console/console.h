@@ -32,6 +32,8 @@ void WriteLine(std::string_view text);
 // code on the next call.
 uint8_t GetKey();
 void Pause(uint16_t milliseconds);
+// False when the attached device has nobody to see a wait (a transcript).
+bool WaitsAreSeen();
 // Marks the GetKey calls that read a line typed at a prompt (true), until
 // false: the device may show that the run waits at its prompt rather than at
 // the end of a page.

@@ -31,6 +31,10 @@ class ConsoleDevice {
   // a line typed at a prompt, not waits for a key that turns a page. The
   // page's status line tells them apart; other devices need not.
   virtual void ReadingLine(bool /*reading*/) {}
+  // False when nobody watches and no wait is waited (a transcript): a
+  // session's sign of a wait, and the blank rows that bring it to the bottom
+  // row, are then left out.
+  virtual bool WaitsAreSeen() const { return true; }
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
   // Shows `screen` and leaves the display as it was found: the run is over,

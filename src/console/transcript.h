@@ -52,6 +52,7 @@ class TranscriptDevice : public ConsoleDevice {
   int ReadKey(const Screen& screen) override;
   void Sleep(const Screen& screen, unsigned milliseconds) override;
   bool BreakNoted() override { return false; }
+  bool WaitsAreSeen() const override { return false; }
   void DiscardTypeAhead() override {}
   void Close(const Screen& screen, int code) override;
 

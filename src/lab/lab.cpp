@@ -201,9 +201,11 @@ void LabSession::WaitForPage() {
     return;
   }
   waiting_ = true;
-  while (CursorRow() < kScreenRows) NewLine();
-  if (ConsoleScreen().Column() > 0) WriteText("\r");
-  WriteText(Text().LabPageWaitSign);
+  if (WaitsAreSeen()) {
+    while (CursorRow() < kScreenRows) NewLine();
+    if (ConsoleScreen().Column() > 0) WriteText("\r");
+    WriteText(Text().LabPageWaitSign);
+  }
   uint8_t key = GetKey();
   if (key == kExtendedKey) {
     GetKey();  // its scan code

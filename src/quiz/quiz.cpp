@@ -400,12 +400,15 @@ std::string_view HintText(QuestionKind kind) {
   std::abort();
 }
 
-// Waits, with the sign of a wait on the bottom row, and starts a new page
+// Waits, with the sign of a wait on the bottom row (a transcript, which
+// waits for nothing, has neither), and starts a new page
 // when the cursor stands below `last_row`.
 void MakeRoom(int last_row) {
   if (CursorRow() <= last_row) return;
-  while (CursorRow() < kScreenRows) NewLine();
-  WriteText(Text().LabPageWaitSign);
+  if (WaitsAreSeen()) {
+    while (CursorRow() < kScreenRows) NewLine();
+    WriteText(Text().LabPageWaitSign);
+  }
   ShowPage(Text().QuizTitle, -1);
 }
 
