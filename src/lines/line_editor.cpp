@@ -88,8 +88,11 @@ std::string EditLine(std::string_view prompt, int capacity, LineHistory& history
     } else if (key == kBackspace || key == kDelete) {
       if (cursor > 0) text.erase(--cursor, 1);
     } else if (key == kEscape) {
+      // A fresh line: Up starts again from the newest line.
       text.clear();
+      draft.clear();
       cursor = 0;
+      shown = history.Lines.size();
     } else if (key >= 0x20 && text.size() < static_cast<std::size_t>(capacity)) {
       text.insert(cursor++, 1, static_cast<char>(key));
     }

@@ -118,6 +118,16 @@ TEST_F(LineEditorTest, UpAndDownGoThroughTheLinesGivenSoFar) {
   EXPECT_EQ(Edit(Typed({kDown})), "");
 }
 
+// Esc gives up what is shown, a recalled line too: Up then starts again from
+// the newest line, as at a fresh prompt.
+TEST_F(LineEditorTest, AfterEscUpStartsFromTheNewestLine) {
+  Edit(Typed({"f Kiss Anna"}));
+  Edit(Typed({"k Kiss Anna"}));
+  Edit(Typed({"t Kiss Anna"}));
+  EXPECT_EQ(Edit(Typed({kUp, kUp, kUp, 0x1B, kUp})), "t Kiss Anna");
+  EXPECT_EQ(Edit(Typed({"l", kUp, 0x1B, kDown})), "");
+}
+
 TEST_F(LineEditorTest, RecallingAShorterLineBlanksTheRest) {
   Edit(Typed({"l"}));
   Edit(Typed({"f Kiss Anna", kUp}));
