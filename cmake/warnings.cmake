@@ -9,3 +9,14 @@ function(hashdemo_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# The parts the standard run never enters (the lab, the quiz, the workbench,
+# the reading of lines, the pictures) are built for size in a Release build:
+# the run's peak memory counts the program's code pages, and a native
+# Release build is otherwise -O3 throughout. The browser edition is built
+# for size everywhere already.
+function(hashdemo_cold target)
+  if(NOT EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
+  endif()
+endfunction()

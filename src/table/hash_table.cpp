@@ -59,6 +59,7 @@ design::Trace InsertName(HashTable& table, NameString name) {
   design::Trace trace;
   trace.Home = HashName(name);
   Bucket& bucket = table[trace.Home];
+  trace.Visited.reserve(bucket.Count);
   NameNode** link = &bucket.Head;
   for (; *link != nullptr; link = &(*link)->Next) {
     trace.Visited.push_back({trace.Home, design::SlotState::kName, (*link)->Name});
@@ -87,6 +88,7 @@ namespace {
 // or null. The last node of a chain is where a walk that found nothing stops.
 NameNode* const* Walk(const Bucket& bucket, int b, NameString key, design::Trace& trace) {
   trace.Home = b;
+  trace.Visited.reserve(bucket.Count);
   NameNode* const* link = &bucket.Head;
   for (; *link != nullptr; link = &(*link)->Next) {
     trace.Visited.push_back({b, design::SlotState::kName, (*link)->Name});
