@@ -5,6 +5,9 @@ function(hashdemo_warnings target)
   # a language) is an enumeration that switches name case by case: a value one
   # of them misses stops every build, not only the warnings-as-errors one.
   target_compile_options(${target} PRIVATE -Werror=switch)
+  # A table of texts that leaves a text out does not build either (g++ names
+  # the field; designated initializers everywhere).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Werror=missing-field-initializers>)
   if(HASHDEMO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
