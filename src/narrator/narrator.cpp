@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/console.h"
+#include "console/field.h"
 #include "console/pages.h"
 #include "texts/design_texts.h"
 
@@ -41,25 +42,37 @@ void WriteProbeHead(const ProbeTexts& texts, std::string_view after_key, NameStr
   WriteInt(trace.Home, Text().ProbeIndexWidth);
 }
 
+// The slots a probe tried, ", " between them. A slot that would not fit on
+// the row goes on the next, so that a name is never cut by the row's end.
 void WriteVisits(const Trace& trace) {
   const DesignTexts& t = DesignText();
+  constexpr std::string_view kContinued = "     ";
   bool first = true;
   for (const design::Visit& visit : trace.Visited) {
-    if (!first) WriteText(", ");
-    first = false;
-    WriteInt(visit.Slot);
-    WriteChar(' ');
+    std::string piece = FormatInt(visit.Slot) + " ";
     switch (visit.State) {
       case SlotState::kEmpty:
-        WriteText(t.Empty);
+        piece += t.Empty;
         break;
       case SlotState::kTombstone:
-        WriteText(t.Tombstone);
+        piece += t.Tombstone;
         break;
       case SlotState::kName:
-        WriteText(NameText(visit.Name));
+        piece += NameText(visit.Name);
         break;
     }
+    const std::size_t column = static_cast<std::size_t>(ConsoleScreen().Column());
+    const std::size_t separator = first ? 0 : 2;
+    // A row keeps the last column free, and room for the comma before the
+    // break: text there would send the cursor to the next row at once.
+    if (column + separator + piece.size() + 1 >= static_cast<std::size_t>(kScreenColumns)) {
+      WriteLine(first ? "" : ",");
+      WriteText(kContinued);
+    } else if (!first) {
+      WriteText(", ");
+    }
+    first = false;
+    WriteText(piece);
   }
 }
 

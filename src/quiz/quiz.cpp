@@ -27,9 +27,8 @@ namespace {
 constexpr std::size_t kLongestBytesName = 21;
 constexpr std::size_t kLongestAskedName = 32;
 constexpr std::size_t kLongestChain = 44;
-// Draws for a question that fits before its kind gives way to a bucket
-// question, which always fits.
-constexpr int kDrawsPerQuestion = 20;
+// Draws for a question of its kind that fits; far more than a round needs.
+constexpr int kMostDraws = 1000;
 // A question starts a new page below this row: its lines, a second try, the
 // feedback and the start of its trace stay above the row where a trace would
 // start a page of its own.
@@ -46,6 +45,8 @@ constexpr QuestionKind kC = QuestionKind::kComparisons;
 constexpr QuestionKind kD = QuestionKind::kChainAfterDeletion;
 constexpr QuestionKind kS = QuestionKind::kSlot;
 constexpr QuestionKind kRoundKinds[] = {kB, kC, kD, kS, kB, kC, kD, kS, kB, kC};
+// Every kind once, in the order of QuestionKind.
+constexpr QuestionKind kKindsInOrder[] = {kB, kC, kD, kS};
 static_assert(std::size(kRoundKinds) == kQuizQuestions);
 
 using Names = std::vector<std::string>;
@@ -138,55 +139,96 @@ int SlotOf(const Question& question) {
   return trace.Result == design::Outcome::kInserted ? trace.Slot : -1;
 }
 
-// Mostly a name whose home slot is taken, so that it has to probe.
-Question SlotQuestion(const std::vector<NameString>& placed) {
+// The names a slot question's table holds: the round's, each that its
+// probing can place, and further names drawn until there are eight.
+std::vector<NameString> PlacedNames(design::Strategy probing,
+                                    const std::vector<NameString>& drawn) {
+  Question question{QuestionKind::kSlot, {}};
+  question.Probing = probing;
+  design::Workbench workbench = SlotTable(question);
+  std::vector<NameString> placed;
+  auto place = [&](const NameString& name) {
+    if (workbench.Insert(name).Result == design::Outcome::kInserted) placed.push_back(name);
+  };
+  for (const NameString& name : drawn) place(name);
+  while (placed.size() < static_cast<std::size_t>(kQuizSlotNames)) place(MakeRandomName());
+  return placed;
+}
+
+// Mostly a name whose home slot is taken, so that it has to probe; one
+// whose home slot is free gives its answer away, and a round has at most
+// one such question (`gave_away`).
+Question SlotQuestion(const std::vector<NameString>& drawn, bool& gave_away) {
   Question question{QuestionKind::kSlot, {}};
   question.Probing = RandomInt(2) == 0 ? design::Strategy::kLinear : design::Strategy::kQuadratic;
-  question.Placed = placed;
+  question.Placed = PlacedNames(question.Probing, drawn);
   const design::Workbench workbench = SlotTable(question);
-  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
-    bool collides = RandomInt(4) != 0;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const bool collides = RandomInt(4) != 0 || gave_away;
     question.Name = MakeRandomName();
     if (NameText(question.Name).size() <= kLongestAskedName &&
         Taken(workbench, HashName(question.Name)) == collides && SlotOf(question) >= 0) {
+      gave_away = gave_away || !collides;
       return question;
     }
   }
-  return {QuestionKind::kBucket, BytesQuestionName()};
+  // Not met in practice; still a slot question.
+  while (SlotOf(question) < 0) question.Name = MakeRandomName();
+  return question;
 }
 
-// A comparisons question: a name of the table or a new one.
-Question ComparisonsQuestion(const HashTable& table) {
-  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
+// A search question: a name of the table or a new one. A search in an empty
+// bucket, or for the head of its chain, gives its answer away (0, 2): at
+// most one a round.
+bool GivesAway(const HashTable& table, NameString name) {
+  const Bucket& bucket = table[HashName(name)];
+  return bucket.Head == nullptr || bucket.Head->Name == name;
+}
+
+Question ComparisonsQuestion(const HashTable& table, bool& gave_away) {
+  for (int draw = 0; draw < kMostDraws; ++draw) {
     NameString name = DrawnName(table, RandomInt(2) == 0);
+    if (!Fits(table, name, kLongestAskedName)) continue;
+    const bool gives_away = GivesAway(table, name);
+    if (gives_away && gave_away) continue;
+    gave_away = gave_away || gives_away;
+    return {QuestionKind::kComparisons, name};
+  }
+  // Not met in practice: the table's first name that fits.
+  for (int i = 0; i < NodesIn(table); ++i) {
+    const NameString name = NodeAt(table, i)->Name;
     if (Fits(table, name, kLongestAskedName)) return {QuestionKind::kComparisons, name};
   }
-  return {QuestionKind::kBucket, BytesQuestionName()};
+  return {QuestionKind::kComparisons, NodeAt(table, 0)->Name};
 }
 
 // A deletion question: mostly a name in its chain; now and then one that is
-// not there.
+// not there; always a chain of two names or more.
 Question ChainQuestion(const HashTable& table) {
-  for (int draw = 0; draw < kDrawsPerQuestion; ++draw) {
+  for (int draw = 0; draw < kMostDraws; ++draw) {
     NameString name = DrawnName(table, RandomInt(4) != 0);
     if (table[HashName(name)].Count >= 2 && Fits(table, name, kLongestAskedName)) {
       return {QuestionKind::kChainAfterDeletion, name};
     }
   }
-  return {QuestionKind::kBucket, BytesQuestionName()};
+  // Not met in practice: 24 names in 16 buckets put two in one.
+  for (int i = 0;; ++i) {
+    const NameString name = NodeAt(table, i)->Name;
+    if (table[HashName(name)].Count >= 2) return {QuestionKind::kChainAfterDeletion, name};
+  }
 }
 
 Question MakeQuestion(const HashTable& table, const std::vector<NameString>& placed,
-                      QuestionKind kind) {
+                      QuestionKind kind, bool& gave_away) {
   switch (kind) {
     case QuestionKind::kBucket:
       return {kind, BytesQuestionName()};
     case QuestionKind::kComparisons:
-      return ComparisonsQuestion(table);
+      return ComparisonsQuestion(table, gave_away);
     case QuestionKind::kChainAfterDeletion:
       return ChainQuestion(table);
     case QuestionKind::kSlot:
-      return SlotQuestion(placed);
+      return SlotQuestion(placed, gave_away);
   }
   std::abort();
 }
@@ -240,10 +282,14 @@ Names FoldedAll(const Names& names) {
   return folded;
 }
 
-// A number of one to five digits; blanks in it do not count.
+// A number of one to five digits, blanks around it; "1 2" is two numbers,
+// so no answer of a number.
 bool ParseNumber(std::string_view text, int& value) {
   uint64_t digits = 0;
-  if (!ParseDigits(WithoutBlanks(text), 5, digits)) return false;
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (!ParseDigits(text, 5, digits)) return false;
   value = static_cast<int>(digits);
   return true;
 }
@@ -308,10 +354,12 @@ Grade GradeComparisons(const HashTable& table, const Question& question, std::st
   Why why = Why::kCountRule;
   if (probed.Comparisons == 0) {
     why = Why::kEmptyBucket;
+  } else if (!probed.Found) {
+    // A miss one short forgot the extra 1 as much as a miss one long: both
+    // are told that a miss reaches the whole chain.
+    why = Why::kMissWalksAll;
   } else if (given == probed.Comparisons - 1) {
     why = Why::kStopCountsTwice;
-  } else if (!probed.Found) {
-    why = Why::kMissWalksAll;
   }
   return {Verdict::kWrong, why};
 }
@@ -386,16 +434,57 @@ std::string_view ReasonText(Why why) {
   return {};
 }
 
-std::string_view HintText(QuestionKind kind) {
+// After an answer that is no answer of its kind: what one looks like. A
+// chain's places are those of the chain asked about.
+void WriteHint(const HashTable& table, const Question& question) {
+  const TextTable& text = Text();
+  switch (question.Kind) {
+    case QuestionKind::kBucket:
+      return WriteLine(text.QuizBucketHint);
+    case QuestionKind::kComparisons:
+      return WriteLine(text.QuizNumberHint);
+    case QuestionKind::kSlot:
+      return WriteLine(text.QuizSlotHint);
+    case QuestionKind::kChainAfterDeletion:
+      WriteText(text.QuizChainHint);
+      WriteInt(table[HashName(question.Name)].Count);
+      return WriteLine(text.QuizChainHintEnd);
+  }
+}
+
+// How a question of the kind is answered and counted, before the round's
+// first of it.
+std::string_view Explanation(QuestionKind kind) {
+  const TextTable& text = Text();
   switch (kind) {
     case QuestionKind::kBucket:
-      return Text().QuizBucketHint;
+      return text.QuizExplainBucket;
     case QuestionKind::kComparisons:
-      return Text().QuizNumberHint;
-    case QuestionKind::kSlot:
-      return Text().QuizSlotHint;
+      return text.QuizExplainComparisons;
     case QuestionKind::kChainAfterDeletion:
-      return Text().QuizChainHint;
+      return text.QuizExplainChain;
+    case QuestionKind::kSlot:
+      return text.QuizExplainSlot;
+  }
+  std::abort();
+}
+
+// The rule behind the right answer, for a question left unanswered: the
+// reason a wrong answer of no particular slip is given.
+Why RuleOf(const HashTable& table, const Question& question) {
+  switch (question.Kind) {
+    case QuestionKind::kBucket:
+      return Why::kXorRule;
+    case QuestionKind::kComparisons: {
+      const Probed probed = Searched(table, question.Name);
+      if (probed.Comparisons == 0) return Why::kEmptyBucket;
+      return probed.Found ? Why::kCountRule : Why::kMissWalksAll;
+    }
+    case QuestionKind::kChainAfterDeletion:
+      return Deleted(table, question.Name).Found ? Why::kDeletionRule : Why::kNotInChain;
+    case QuestionKind::kSlot:
+      return question.Probing == design::Strategy::kLinear ? Why::kLinearRule
+                                                          : Why::kQuadraticRule;
   }
   std::abort();
 }
@@ -466,9 +555,11 @@ void WriteChainQuestion(const HashTable& table, const Question& question) {
   WriteLine(search ? text.QuizSearchAskEnd : text.QuizDeleteAskEnd);
 }
 
-void WriteQuestion(const HashTable& table, const Question& question, int number) {
+void WriteQuestion(const HashTable& table, const Question& question, int number, bool explain) {
   const TextTable& text = Text();
-  MakeRoom(kLastQuestionRow);
+  // The explanation's row comes out of the question's room.
+  MakeRoom(explain ? kLastQuestionRow - 1 : kLastQuestionRow);
+  if (explain) WriteLine(Explanation(question.Kind));
   WriteText(text.QuizNumber);
   WriteInt(number);
   WriteText(text.QuizOf);
@@ -524,10 +615,10 @@ void WriteTrace(const HashTable& table, const Question& question) {
 // The question, its answer (a second try after one that is no answer of its
 // kind), the feedback and the trace. True when the answer was right; `more`
 // goes false once the answers have run out.
-bool AskQuestion(const HashTable& table, const Question& question, int number,
+bool AskQuestion(const HashTable& table, const Question& question, int number, bool explain,
                  const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
-  WriteQuestion(table, question, number);
+  WriteQuestion(table, question, number, explain);
   Grade grade{Verdict::kMalformed, Why::kNone};
   for (int attempt = 0; attempt < 2 && grade.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
@@ -537,7 +628,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number,
     }
     NewLine();
     grade = GradeAnswer(table, question, line);
-    if (grade.Outcome == Verdict::kMalformed && attempt == 0) WriteLine(HintText(question.Kind));
+    if (grade.Outcome == Verdict::kMalformed && attempt == 0) WriteHint(table, question);
   }
   switch (grade.Outcome) {
     case Verdict::kRight:
@@ -558,6 +649,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number,
   }
   WriteLine(".");
   if (grade.Outcome == Verdict::kWrong) WriteLine(ReasonText(grade.Reason));
+  if (grade.Outcome == Verdict::kMalformed) WriteLine(ReasonText(RuleOf(table, question)));
   WriteTrace(table, question);
   NewLine();
   return grade.Outcome == Verdict::kRight;
@@ -595,8 +687,13 @@ int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
   WriteLine(text.QuizHowTo);
   NewLine();
   int score = 0;
+  bool explained[std::size(kKindsInOrder)] = {};
   for (int i = 0; i < kQuizQuestions; ++i) {
-    if (AskQuestion(round.Table, round.Questions[i], i + 1, answers, more)) ++score;
+    const Question& question = round.Questions[i];
+    bool& first = explained[static_cast<int>(question.Kind)];
+    const bool explain = !first;
+    first = true;
+    if (AskQuestion(round.Table, question, i + 1, explain, answers, more)) ++score;
   }
   MakeRoom(kScreenRows - kRowsForTheEnd);
   WriteText(text.QuizScore);
@@ -619,8 +716,9 @@ void MakeRound(uint32_t seed, QuizRound& round) {
   for (int i = 0; i < kQuizTableNames; ++i) InsertName(round.Table, MakeRandomName());
   std::vector<NameString> placed;
   for (int i = 0; i < kQuizSlotNames; ++i) placed.push_back(MakeRandomName());
+  bool gave_away = false;
   for (int i = 0; i < kQuizQuestions; ++i) {
-    round.Questions[i] = MakeQuestion(round.Table, placed, kRoundKinds[i]);
+    round.Questions[i] = MakeQuestion(round.Table, placed, kRoundKinds[i], gave_away);
   }
 }
 

@@ -240,8 +240,16 @@ struct TextTable {
   // another.
   std::string_view QuizBucketHint;
   std::string_view QuizNumberHint;
+  // QuizChainHint, the number of names in the chain, QuizChainHintEnd.
   std::string_view QuizChainHint;
+  std::string_view QuizChainHintEnd;
   std::string_view QuizSlotHint;
+  // Before a round's first question of each kind: how it is answered and
+  // counted, one row each.
+  std::string_view QuizExplainBucket;
+  std::string_view QuizExplainComparisons;
+  std::string_view QuizExplainChain;
+  std::string_view QuizExplainSlot;
   // QuizScore right QuizOf total QuizScoreEnd.
   std::string_view QuizScore;
   std::string_view QuizScoreEnd;

@@ -157,8 +157,15 @@ const TextTable kEnglishTexts = {
     .QuizWhyQuadratic = " Quadratic probing tries home + 0, 1, 4, 9, ... (mod 16) to a free slot.",
     .QuizBucketHint = " A bucket is a number from 0 to 15; try again.",
     .QuizNumberHint = " Answer with a number, for example 3; try again.",
-    .QuizChainHint = " The names separated by /, or their places from the head: 1 3; try again.",
+    .QuizChainHint = " The names separated by /, or their places from the head, 1 to ",
+    .QuizChainHintEnd = "; try again.",
     .QuizSlotHint = " A slot is a number from 0 to 15; try again.",
+    .QuizExplainBucket = " Buckets: XOR all the bytes of the name; the bucket is that modulo 16.",
+    .QuizExplainComparisons =
+        " Searches: one stopping at the k-th name of its chain reports k + 1; empty: 0.",
+    .QuizExplainChain =
+        Cp852Text<" Deletions: the chain left, names and / (Kiss Anna/Tóth Gábor) or places: 1 3.">,
+    .QuizExplainSlot = " Slots: from the home slot, probe as the design says to the first free slot.",
     .QuizScore = " Score: ",
     .QuizScoreEnd = ".",
     .QuizAgain = " Another round? (y/n)",

@@ -171,9 +171,15 @@ const TextTable kHungarianTexts = {
         Cp852Text<" A négyzetes próbálás a kezdőhely + 0, 1, 4, 9, ... (mod 16) helyeit nézi.">,
     .QuizBucketHint = Cp852Text<" A lista egy szám 0 és 15 között; próbáld újra.">,
     .QuizNumberHint = Cp852Text<" Egy számmal válaszolj, például 3; próbáld újra.">,
-    .QuizChainHint =
-        Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől: 1 3; próbáld újra.">,
+    .QuizChainHint = Cp852Text<" A nevek /-rel elválasztva, vagy a helyük a fejtől, 1-től ">,
+    .QuizChainHintEnd = Cp852Text<"-ig; próbáld újra.">,
     .QuizSlotHint = Cp852Text<" A hely egy szám 0 és 15 között; próbáld újra.">,
+    .QuizExplainBucket = Cp852Text<" Listák: a név összes bájtjának XOR-ja, ennek 16-os maradéka a lista.">,
+    .QuizExplainComparisons =
+        Cp852Text<" Keresés: ha a lista k-adik nevénél áll meg, k + 1; üres listában 0.">,
+    .QuizExplainChain =
+        Cp852Text<" Törlés: a maradó lista, nevek /-rel (Kiss Anna/Tóth Gábor) vagy helyek: 1 3.">,
+    .QuizExplainSlot = Cp852Text<" Helyek: a saját helytől a terv szerint próbálj az első szabad helyig.">,
     .QuizScore = Cp852Text<" Eredmény: ">,
     .QuizScoreEnd = ".",
     .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,

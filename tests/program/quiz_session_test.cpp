@@ -35,6 +35,7 @@ const Rows kFirstPage = {
     " Kezdőérték: 162 (a --seed 162 ugyanezeket a kérdéseket adja)",
     " Írd be a választ, és nyomj Entert. Egy kör 10 kérdés.",
     "",
+    " Listák: a név összes bájtjának XOR-ja, ennek 16-os maradéka a lista.",
     "1/10. kérdés: melyik listába kerül a(z) \"Bradics Enikô\"?",
     " Bájtok (CP852): 42 72 61 64 69 63 73 20 45 6E 69 6B 93",
 };
@@ -48,7 +49,7 @@ Rows With(Rows rows, const Rows& more) {
 // below; a word where a number is asked gets a hint and the question again.
 TEST_F(QuizSession, ARoundIsPlayedByKeyboardAlone) {
   StartQuiz({"--quiz", "--seed", "162"});
-  EXPECT_TRUE(e2e::ScreenIs(terminal_, With(kFirstPage, {">"}), CursorPos{8, 3}));
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, With(kFirstPage, {">"}), CursorPos{9, 3}));
   Type("öt\r");
   Type("6\r");
   Rows answered = With(kFirstPage, {
@@ -65,19 +66,28 @@ TEST_F(QuizSession, ARoundIsPlayedByKeyboardAlone) {
   EXPECT_TRUE(e2e::ScreenIs(terminal_, answered));
   Type(" ");
   Type("2\r");
-  EXPECT_TRUE(
-      e2e::ScreenIs(terminal_,
-                    {"                               Táblázat -- kvíz", "",
-                     "2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor",
-                     " Hány kulcshasonlítást jelent a(z) \"Kárpáti Pál\" keresése?", "> 2",
-                     " Rossz: a jó válasz 3.",
-                     " A keresés a nevet, ahol megáll, kétszer számolja: az elért nevek + 1.",
-                     "Keresem a(z) \"Kárpáti Pál\", ami a(z)     8. indexü, ahol 2 elem van.",
-                     "  Mégpedig (a megtalálásig): Gáspárné Timkó Gabriella,Chák Gábor",
-                     " Nincs meg; kulcshasonlítások száma:3", "",
-                     "3/10. kérdés: a(z) 13. lista: Timkó Margit/Borsos Béla",
-                     " Mi marad benne a(z) \"Timkó Margit\" törlése után?", ">"},
-                    CursorPos{14, 3}));
+  // A miss one short is told what a miss counts; the first deletion question
+  // comes with its own line of how it is answered, so on a page of its own.
+  Rows second = {"                               Táblázat -- kvíz", "",
+                 " Keresés: ha a lista k-adik nevénél áll meg, k + 1; üres listában 0.",
+                 "2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor",
+                 " Hány kulcshasonlítást jelent a(z) \"Kárpáti Pál\" keresése?", "> 2",
+                 " Rossz: a jó válasz 3.",
+                 " Nincs a listában: a bejárás minden nevet elér, és eggyel többet jelent.",
+                 "Keresem a(z) \"Kárpáti Pál\", ami a(z)     8. indexü, ahol 2 elem van.",
+                 "  Mégpedig (a megtalálásig): Gáspárné Timkó Gabriella,Chák Gábor",
+                 " Nincs meg; kulcshasonlítások száma:3", ""};
+  second.resize(24);
+  second.push_back("-- Tovább: egy billentyű --");
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, second));
+  Type(" ");
+  EXPECT_TRUE(e2e::ScreenIs(
+      terminal_,
+      {"                               Táblázat -- kvíz", "",
+       " Törlés: a maradó lista, nevek /-rel (Kiss Anna/Tóth Gábor) vagy helyek: 1 3.",
+       "3/10. kérdés: a(z) 13. lista: Timkó Margit/Borsos Béla",
+       " Mi marad benne a(z) \"Timkó Margit\" törlése után?", ">"},
+      CursorPos{6, 3}));
   terminal_.SendKeys("\x03");
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
   EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
@@ -103,7 +113,8 @@ TEST_F(QuizSession, InEnglishTheScoreAndAnotherRound) {
   Type("Y\r");
   EXPECT_EQ(terminal_.Row(3).rfind(" Seed: ", 0), 0u) << terminal_.ScreenText();
   EXPECT_NE(terminal_.Row(3), " Seed: 162 (--seed 162 gives the same questions)");
-  EXPECT_EQ(terminal_.Row(6).rfind("Question 1/10: ", 0), 0u);
+  EXPECT_EQ(terminal_.Row(6).rfind(" Buckets: ", 0), 0u) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(7).rfind("Question 1/10: ", 0), 0u);
   terminal_.SendKeys("\x03");
   EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(255));
 }

@@ -14,6 +14,7 @@
 #include "round_digest.h"
 #include "names/random.h"
 #include "table_fixture.h"
+#include "texts/design_texts.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
 
@@ -89,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"BucketNegative", kBucket, "Váradi Béla", "-5", kMalformed, Why::kNone, "5"},
         GradeCase{"BucketInWords", kBucket, "Váradi Béla", "five", kMalformed, Why::kNone, "5"},
         GradeCase{"BucketEmpty", kBucket, "Váradi Béla", "", kMalformed, Why::kNone, "5"},
+        GradeCase{"BucketTwoNumbers", kBucket, "Váradi Béla", "1 5", kMalformed, Why::kNone, "5"},
         GradeCase{"FoundRight", kCount, "Tóth Gábor", "3", kRight, Why::kNone, "3"},
         GradeCase{"FoundOneShort", kCount, "Tóth Gábor", "2", kWrong, Why::kStopCountsTwice, "3"},
         GradeCase{"FoundOther", kCount, "Tóth Gábor", "4", kWrong, Why::kCountRule, "3"},
         GradeCase{"MissRight", kCount, "Anna Kiss", "5", kRight, Why::kNone, "5"},
-        GradeCase{"MissOneShort", kCount, "Anna Kiss", "4", kWrong, Why::kStopCountsTwice, "5"},
+        GradeCase{"MissOneShort", kCount, "Anna Kiss", "4", kWrong, Why::kMissWalksAll, "5"},
         GradeCase{"MissOther", kCount, "Anna Kiss", "6", kWrong, Why::kMissWalksAll, "5"},
         GradeCase{"EmptyRight", kCount, "Nagy", "0", kRight, Why::kNone, "0"},
         GradeCase{"EmptyWrong", kCount, "Nagy", "1", kWrong, Why::kEmptyBucket, "0"},
         GradeCase{"CountInWords", kCount, "Nagy", "nulla", kMalformed, Why::kNone, "0"},
+        GradeCase{"CountTwoNumbers", kCount, "Tóth Gábor", "1 2", kMalformed, Why::kNone, "3"},
         GradeCase{"ChainByName", kChain, "Kiss Anna", kAfter, kRight, Why::kNone, kAfter},
         GradeCase{"ChainFolded", kChain, "Kiss Anna", " toth gabor / KISS ANNA/VargaPeter", kRight,
                   Why::kNone, kAfter},
@@ -131,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"SlotQuadraticOther", kSlot, "Anna Kiss", "5", kWrong, Why::kQuadraticRule, "11",
                   kQuadratic},
         GradeCase{"SlotTooHigh", kSlot, "Anna Kiss", "16", kMalformed, Why::kNone, "5"},
-        GradeCase{"SlotInWords", kSlot, "Anna Kiss", "five", kMalformed, Why::kNone, "5"}),
+        GradeCase{"SlotInWords", kSlot, "Anna Kiss", "five", kMalformed, Why::kNone, "5"},
+        GradeCase{"SlotTwoNumbers", kSlot, "Anna Kiss", " 1 5 ", kMalformed, Why::kNone, "5"}),
     CaseName());
 
 // Counts what the table's operations report.
@@ -229,6 +233,117 @@ TEST_F(TableTest, HandedOutSeedsKeepTheirRounds) {
   const std::vector<uint32_t> seeds = HeldSeeds();
   ASSERT_EQ(held.size(), seeds.size());
   for (std::size_t i = 0; i < seeds.size(); ++i) EXPECT_EQ(RoundDigest(seeds[i]), held[i]);
+}
+
+}  // namespace
+
+namespace {
+
+// The kind of each place in a round, as every seed's round is made.
+const QuestionKind kRoundOrder[] = {
+    QuestionKind::kBucket,     QuestionKind::kComparisons, QuestionKind::kChainAfterDeletion,
+    QuestionKind::kSlot,       QuestionKind::kBucket,      QuestionKind::kComparisons,
+    QuestionKind::kChainAfterDeletion, QuestionKind::kSlot, QuestionKind::kBucket,
+    QuestionKind::kComparisons};
+
+// A question that gives its answer away: a slot question whose home slot is
+// free, a search in an empty bucket or for the head of its chain.
+bool GivesAway(const QuizRound& round, const Question& question) {
+  if (question.Kind == QuestionKind::kSlot) {
+    design::Design slots;
+    slots.Size = kQuizSlots;
+    slots.Collision = question.Probing;
+    design::Workbench workbench(slots);
+    for (const NameString& name : question.Placed) workbench.Insert(name);
+    return workbench.Table().StateAt(HashName(question.Name)) != design::SlotState::kName;
+  }
+  if (question.Kind != QuestionKind::kComparisons) return false;
+  const Bucket& bucket = round.Table[HashName(question.Name)];
+  return bucket.Head == nullptr || bucket.Head->Name == question.Name;
+}
+
+// Over many seeds, and those that once broke each rule: the kinds come in
+// turn, never one in another's place; a slot question's table holds the
+// eight names its help promises; at most one question of a round gives its
+// answer away.
+TEST_F(TableTest, EveryRoundKeepsItsKindsItsEightSlotsAndOneGiveawayAtMost) {
+  std::vector<uint32_t> seeds = {4078974581u, 4135129957u, 4294967294u, 2027u};
+  for (uint32_t seed = 0; seed < 3000; ++seed) seeds.push_back(seed);
+  for (uint32_t seed : seeds) {
+    QuizRound round;
+    MakeRound(seed, round);
+    int giveaways = 0;
+    for (int i = 0; i < kQuizQuestions; ++i) {
+      const Question& question = round.Questions[i];
+      ASSERT_EQ(question.Kind, kRoundOrder[i]) << "seed " << seed << ", question " << i + 1;
+      if (question.Kind == QuestionKind::kSlot) {
+        design::Design slots;
+        slots.Size = kQuizSlots;
+        slots.Collision = question.Probing;
+        design::Workbench workbench(slots);
+        for (const NameString& name : question.Placed) workbench.Insert(name);
+        EXPECT_EQ(workbench.Table().Names(), kQuizSlotNames) << "seed " << seed;
+      }
+      if (GivesAway(round, question)) ++giveaways;
+    }
+    EXPECT_LE(giveaways, 1) << "seed " << seed;
+  }
+}
+
+// A slot's trace fits the screen's rows: it goes on to the next row between
+// two slots, never inside a name (seed 2027's fourth question once cut one).
+TEST_F(TableTest, ASlotsTraceGoesOnBetweenTwoSlots) {
+  static std::string written;
+  TapConsole([](std::string_view bytes) { written += bytes; });
+  for (Language language : {Language::kHungarian, Language::kEnglish}) {
+    SelectLanguage(language);
+    for (uint32_t seed : {2027u, 0u, 1u, 2u, 3u, 5u, 6u, 36u, 42u, 162u}) {
+      written.clear();
+      RunQuiz([](std::string_view, std::string&) { return false; }, seed, Text().QuizSeedAgain);
+      std::istringstream in(written);
+      for (std::string line; std::getline(in, line, '\n');) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::size_t page = line.rfind('\f');
+        if (page != std::string::npos) line.erase(0, page + 1);
+        // The rows of a slot's trace: "  from home slot ..." and those it
+        // goes on in.
+        const bool slots = line.rfind("     ", 0) == 0 ||
+                           line.rfind(std::string(DesignText().InsertFrom), 0) == 0;
+        if (slots) {
+          EXPECT_LT(line.size(), 80u) << "seed " << seed << ": " << Utf8(line);
+        }
+      }
+    }
+  }
+  SelectLanguage(Language::kHungarian);
+  TapConsole(nullptr);
+}
+
+// A chain answered with places it does not have gets the hint with the
+// places it does have and a second try; then, with no answer, the rule.
+TEST_F(TableTest, AChainsHintNamesItsPlacesAndNoAnswerGetsTheRule) {
+  static std::string written;
+  TapConsole([](std::string_view bytes) { written += bytes; });
+  SelectLanguage(Language::kEnglish);
+  std::vector<std::string> answers = {"6", "3", "9", "7 8"};
+  std::size_t next = 0;
+  written.clear();
+  RunQuiz(
+      [&](std::string_view, std::string& line) {
+        if (next == answers.size()) return false;
+        line = answers[next++];
+        return true;
+      },
+      162, Text().QuizSeedAgain);
+  SelectLanguage(Language::kHungarian);
+  TapConsole(nullptr);
+  // Question 3 of seed 162: bucket 13 holds Timkó Margit/Borsos Béla.
+  const std::string hint =
+      " The names separated by /, or their places from the head, 1 to 2; try again.\r\n";
+  const std::string no_answer =
+      Cp852(" No answer; the answer is Borsos Béla.\r\n") + std::string(kEnglishTexts.QuizWhyDeletion);
+  EXPECT_NE(written.find(hint), std::string::npos) << Utf8(written);
+  EXPECT_NE(written.find(no_answer), std::string::npos) << Utf8(written);
 }
 
 }  // namespace
