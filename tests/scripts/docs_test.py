@@ -119,7 +119,8 @@ def check_links():
                 faults.append(f"{where}: no such heading")
         # Files named in backticks: scripts/..., doc/..., tests/data/...
         for name in re.findall(r"`((?:scripts|doc|tests/data|packaging|web)/[\w./-]+)`", doc.read_text(encoding="utf-8")):
-            if "*" not in name and not (ROOT / name).exists() and not name.startswith("doc/hashdemo"):
+            made = "*" in name or "node_modules" in name or name.startswith("doc/hashdemo")  # made by a build
+            if not made and not (ROOT / name).exists():
                 faults.append(f"{doc.relative_to(ROOT)}: names {name}, which is not there")
 
 
