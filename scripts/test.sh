@@ -45,14 +45,14 @@ suite() {  # suite <build dir> <cmake options...>: builds and runs every test
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
 }
 
-stage "the README and doc/: the command tables, the links, the README's commands"
-python3 tests/scripts/docs_test.py
-
 stage "g++ and clang: the program as scripts/run.sh builds it (Release)"
 for compiler in gcc:g++ clang:clang++; do
   CXX=${compiler#*:} configure "build-release-${compiler%%:*}" -DCMAKE_BUILD_TYPE=Release
   cmake --build "build-release-${compiler%%:*}" -j "$jobs" --target hashdemo
 done
+
+stage "the README and doc/: the command tables, the links, the README's commands and examples"
+python3 tests/scripts/docs_test.py build-release-gcc/hashdemo
 
 stage "scripts/run.sh: standard output is the program's alone, run where the user is"
 away=$(mktemp -d)

@@ -12,12 +12,16 @@
   gets onto the PATH.
 - The README's first screenful says how to run it, in English, and how to
   start the lab and the quiz.
+- Given the program (docs_test.py build/hashdemo), the README's examples of
+  lab commands ("Try `g 100`, `l`, ...") typed into an English lab, as the
+  README says to: none is answered with an error.
 
 Run from anywhere; exits 1 with a line for each fault.
 """
 
 import pathlib
 import re
+import subprocess
 import sys
 import unicodedata
 
@@ -143,9 +147,44 @@ def check_readme_commands():
             faults.append(f"README.md: its first {FIRST_SCREENFUL} lines do not say `{command}`")
 
 
+# The lab's answers that refuse a command line, as the English tables give them.
+REFUSALS = {
+    "src/texts/texts_en.cpp": ["LabMissingName", "LabLackingLetter", "LabSeparatorInName", "LabTooLong",
+                               "LabTableFull", "LabCountRange", "LabSeedRange", "LabRoomLeft",
+                               "LabUnknownCommand", "LabNothingAfter"],
+    "src/lab/design_texts_en.cpp": ["Refused", "ProgramDesignOnly", "SizeRange", "UnknownChoice",
+                                    "LimitRange"],
+}
+
+
+def check_readme_examples(program):
+    refusals = []
+    for file, fields in REFUSALS.items():
+        source = text(file)
+        for field in fields:
+            found = re.search(r"\." + field + r' = "((?:[^"\\]|\\.)*)"', source)
+            if not found:
+                faults.append(f"{file}: no text {field} to look for")
+                continue
+            refusals.append(found.group(1).replace('\\"', '"'))
+    readme = " ".join(text("README.md").split())
+    for example in re.findall(r"Try ((?:`[^`]+`[^`:.]*)+)[:.]", readme):
+        commands = re.findall(r"`([^`]+)`", example)
+        session = subprocess.run([program, "--lab", "--lang", "en", "--transcript"],
+                                 input="\n".join(commands) + "\n", capture_output=True, text=True,
+                                 env={"LC_ALL": "C.UTF-8"}, cwd=ROOT)
+        refused = [line for line in session.stdout.splitlines()
+                   if any(line.startswith(refusal) for refusal in refusals)]
+        if session.returncode != 0 or refused:
+            faults.append(f"README.md: the example {' '.join(commands)!r} in an English lab: "
+                          f"{refused[0] if refused else 'exit code ' + str(session.returncode)}")
+
+
 check_command_tables()
 check_links()
 check_readme_commands()
+if len(sys.argv) > 1:
+    check_readme_examples(sys.argv[1])
 for fault in faults:
     print(fault, file=sys.stderr)
 if faults:
