@@ -184,7 +184,7 @@ check_command_tables()
 check_links()
 check_readme_commands()
 if len(sys.argv) > 1:
-    check_readme_examples(sys.argv[1])
+    check_readme_examples(str(pathlib.Path(sys.argv[1]).resolve()))
 for fault in faults:
     print(fault, file=sys.stderr)
 if faults:
