@@ -10,11 +10,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
   scripts/deps.sh build
   # Every option the build relies on is set here, so that whatever configured
   # build/ before (the plain CMake idiom, say) cannot change it; a build/ that
-  # exists keeps its generator.
-  generator=(-G Ninja)
+  # exists keeps its generator. Ninja where it is there, else CMake's own
+  # choice (Make).
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
   [ -f build/CMakeCache.txt ] && generator=()
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DHASHDEMO_TESTS=OFF \
     -DHASHDEMO_WERROR=OFF -DHASHDEMO_SANITIZE=OFF -DHASHDEMO_FUZZ=OFF >/dev/null
-  cmake --build build --target hashdemo
+  jobs=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
+  cmake --build build --parallel "$jobs" --target hashdemo
 ) >&2
 exec "$root/build/hashdemo" "$@"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the program as scripts/run.sh builds
-# it, scripts/run.sh itself, g++ and clang builds of the suite, the suite under AddressSanitizer and
+# Builds everything and runs every test: the README and doc/ against the
+# program's texts, the program as scripts/run.sh builds it, scripts/run.sh
+# itself and scripts/deps.sh off Debian, g++ and clang builds of the suite, the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the standard run
 # under valgrind, the plain CMake idiom without the test libraries, the
 # Debian package, the Windows edition's cross-build with its tests under Wine,
-# and the browser edition built with Emscripten with its tests in Chromium.
+# the browser edition built with Emscripten with its tests in Chromium, and
+# the release, each artefact unpacked afresh and played.
 # Warnings are errors throughout.
 #
 # Each stage is one block below, in its own build directory, with every
@@ -49,6 +51,9 @@ for compiler in gcc:g++ clang:clang++; do
   cmake --build "build-release-${compiler%%:*}" -j "$jobs" --target hashdemo
 done
 
+stage "the README and doc/: the command tables, the links, the README's commands and examples"
+python3 tests/scripts/docs_test.py build-release-gcc/hashdemo
+
 stage "scripts/run.sh: standard output is the program's alone, run where the user is"
 away=$(mktemp -d)
 repo=$PWD
@@ -70,6 +75,9 @@ if cmp -s "$away/run.txt" tests/data/standard_run.transcript; then
 fi
 rm -rf "$away"
 echo "the version and the transcript as the program writes them, in the caller's directory"
+
+stage "scripts/deps.sh and scripts/run.sh on a machine without apt"
+tests/scripts/deps_test.sh
 
 stage "g++: build and tests"
 CXX=g++ suite build-gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -103,13 +111,16 @@ valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite 
   build-gcc/hashdemo --quiz --seed 162 --transcript \
   <tests/data/quiz_right.answers | cmp - tests/data/quiz_right.transcript
 
-stage "the plain CMake idiom, as on a machine without GoogleTest and libvterm"
+stage "the README's plain CMake idiom, as on a machine without GoogleTest and libvterm"
 rm -rf build-plain build-plain-tests
 prefix=$(mktemp -d)
+# The README's own line, in build-plain/ and installing into $prefix.
+idiom=$(grep -m 1 '^    cmake -S \. -B build && ' README.md |
+  sed -e 's/^ *//' -e 's/ build / build-plain /g' -e 's#~/\.local#"$prefix"#') ||
+  { echo "the README has no plain CMake idiom" >&2; exit 1; }
+echo "$idiom"
 # Without the tests the configuration looks for none of their libraries.
-all_used cmake -S . -B build-plain >/dev/null
-cmake --build build-plain >/dev/null
-cmake --install build-plain --prefix "$prefix" >/dev/null
+prefix=$prefix all_used bash -c "$idiom" >/dev/null
 "$prefix/bin/hashdemo" --version
 test -f "$prefix/share/man/man1/hashdemo.1"
 test -f "$prefix/share/man/hu/man1/hashdemo.1"
@@ -139,6 +150,13 @@ scripts/deps.sh wine
 for time in first second; do
   all_used scripts/windows.sh -DHASHDEMO_TESTS=ON -DHASHDEMO_WERROR=ON
 done
+# The size doc/windows.md gives, within 5 %.
+size=$(stat -c %s build-windows/hashdemo.exe)
+said=$(grep -o '[0-9][0-9,]* bytes), with a version resource' doc/windows.md | cut -d' ' -f1 | tr -d ,)
+if [ -z "$said" ] || [ $(( (size - said) * 100 / said )) -gt 5 ] || [ $(( (said - size) * 100 / said )) -gt 5 ]; then
+  echo "hashdemo.exe is $size bytes; doc/windows.md says ${said:-nothing}" >&2
+  exit 1
+fi
 # Wine's prefix (its C: drive and registry, some 700 MB) is a cache in the
 # user's cache directory, outside the clone, kept from run to run. Wine sets
 # it up on its first start, which takes a while, so that happens here once
@@ -169,5 +187,17 @@ scripts/deps.sh web browser
 HASHDEMO_WERROR=ON all_used scripts/web.sh
 (cd web && HASHDEMO_NATIVE="$PWD/../build-release-gcc/hashdemo" \
   HASHDEMO_TABLE_RECORD="$PWD/../build-gcc/tests/run/table_record" node --test tests/)
+
+stage "the release: made, each artefact unpacked afresh and played"
+scripts/release.sh --test
+
+stage "what the test command leaves: the build directories as doc/building.md says"
+used=$(du -smc build build-* | tail -n 1 | cut -f1)
+said=$(grep -o 'one .build-\*/. per stage; about [0-9]* MB' doc/building.md | grep -o '[0-9]* MB' | cut -d' ' -f1)
+echo "the build directories take $used MB; doc/building.md says ${said:-nothing}"
+if [ -z "$said" ] || [ $(( used * 4 )) -lt $(( said * 3 )) ] || [ $(( used * 3 )) -gt $(( said * 4 )) ]; then
+  echo "that is more than a quarter off" >&2
+  exit 1
+fi
 
 stage "all passed"

@@ -23,8 +23,10 @@
   let shown = null;
 
   // The script that holds a language's text, loaded once (a script, not a
-  // fetch, so that the page works opened from disk too).
+  // fetch, so that the page works opened from disk too); the page made one
+  // file has the texts inline already.
   function load(language) {
+    if (window.hashdemoExplanations?.[language]) return Promise.resolve();
     loading[language] ??= new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = `explanations-${language}.js`;

@@ -1,0 +1,64 @@
+// The page as one self-contained HTML file: every style sheet and script of
+// the built site inlined into its index.html, the explanations of both
+// languages too, so that the file works offline opened from disk or from a
+// course page's file area, with nothing beside it.
+//   node single_page.mjs SITE OUT NOTICE
+// NOTICE is a text file (the version and the licences) that goes first in
+// the file as a comment.
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// A script's or style's text as the body of an inline element: the parser
+// ends the element at the first "</script" or "</style", and "<!--" in a
+// script changes how it is read, so none may be in it.
+function inlineBody(file, text) {
+  if (/<\/(script|style)|<!--/i.test(text)) throw new Error(`${file} cannot be inlined as it is`);
+  return text.trimEnd();
+}
+
+export function singlePage(site, notice) {
+  const read = (name) => readFileSync(path.join(site, name), 'utf8');
+  let html = read('index.html');
+  const take = (pattern, what) => {
+    const found = html.match(pattern);
+    if (!found) throw new Error(`index.html has no ${what}`);
+    html = html.replace(pattern, '');
+    return found;
+  };
+  const style = (name) => `<style>\n${inlineBody(name, read(name))}\n</style>`;
+  const script = (name) => `<script>\n${inlineBody(name, read(name))}\n</script>`;
+
+  html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => style(name));
+  // The deferred scripts run, in their order, once the document is parsed:
+  // inline they go at the end of the body, after its last script, with the
+  // explanations' texts before the panel that shows them (which then loads
+  // nothing).
+  const deferred = [];
+  for (;;) {
+    const found = html.match(/<script defer src="([^"]+)"><\/script>\n/);
+    if (!found) break;
+    deferred.push(found[1]);
+    html = html.replace(found[0], '');
+  }
+  take(/<!-- Deferred[^\n]*-->\n/, 'comment on the deferred scripts');
+  if (!deferred.length) throw new Error('index.html has no deferred scripts');
+  const ending = deferred.flatMap((name) =>
+    name === 'explanations.js' ? ['explanations-hu.js', 'explanations-en.js', name] : [name],
+  );
+  html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => script(name));
+  if (!html.includes('</body>')) throw new Error('index.html has no </body>');
+  html = html.replace('</body>', ending.map(script).join('\n') + '\n</body>');
+  if (/\b(src|href)="(?!data:)[^"#]/.test(html)) throw new Error('the page still loads a file');
+  if (/<!--|--!?>/.test(notice)) throw new Error('the notice cannot be a comment as it is');
+  return html.replace('<!DOCTYPE html>\n', `<!DOCTYPE html>\n<!--\n${notice.trimEnd()}\n-->\n`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [site, out, noticeFile] = process.argv.slice(2);
+  if (!site || !out || !noticeFile) {
+    console.error('usage: node single_page.mjs SITE OUT NOTICE');
+    process.exit(2);
+  }
+  writeFileSync(out, singlePage(site, readFileSync(noticeFile, 'utf8')));
+}
