@@ -28,7 +28,7 @@ import unicodedata
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLES = {  # the text tables: (Hungarian, English) source files
     "lab": ("src/texts/texts_hu.cpp", "src/texts/texts_en.cpp"),
-    "design": ("src/lab/design_texts_hu.cpp", "src/lab/design_texts_en.cpp"),
+    "design": ("src/texts/design_texts_hu.cpp", "src/texts/design_texts_en.cpp"),
 }
 CHOICES = {"Hash": "HashWords", "Strategy": "StrategyWords", "Growth": "GrowthWords"}
 COMMAND_TABLES = ["README.md", "doc/program.md"]
@@ -152,7 +152,7 @@ REFUSALS = {
     "src/texts/texts_en.cpp": ["LabMissingName", "LabLackingLetter", "LabSeparatorInName", "LabTooLong",
                                "LabTableFull", "LabCountRange", "LabSeedRange", "LabRoomLeft",
                                "LabUnknownCommand", "LabNothingAfter"],
-    "src/lab/design_texts_en.cpp": ["Refused", "ProgramDesignOnly", "SizeRange", "UnknownChoice",
+    "src/texts/design_texts_en.cpp": ["Refused", "ProgramDesignOnly", "SizeRange", "UnknownChoice",
                                     "LimitRange"],
 }
 
