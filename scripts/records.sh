@@ -38,5 +38,8 @@ done
 "$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
 "$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
   >"$data/quiz_wrong_en.transcript"
+"$program" --predict=40 --transcript <"$data/predict_run.answers" >"$data/predict_run.transcript"
+"$program" --lab --lang en --transcript <"$data/predict_lab_en.commands" \
+  >"$data/predict_lab_en.transcript"
 "$dir/tests/quiz/quiz_round_record" >"$data/quiz_rounds.txt"
 git status --short "$data"

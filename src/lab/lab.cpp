@@ -109,8 +109,9 @@ class LabSession final : public PageKeeper {
  public:
   // `table` outlives the session: the display beside the console may go on
   // showing it after the session's last screen.
-  LabSession(const CommandLines& lines, HashTable& table)
-      : lines_(lines), table_(table), design_(CurrentDesignPicture()) {
+  LabSession(const CommandLines& lines, HashTable& table, PredictPlan predict)
+      : lines_(lines), table_(table), design_(CurrentDesignPicture()), predictor_(lines) {
+    predictor_.SetPlan(predict);
     previous_keeper_ = KeepPages(this);
     ReleaseChains(table_);
   }
@@ -134,6 +135,7 @@ class LabSession final : public PageKeeper {
   bool Hash(std::string_view line, std::string_view argument);
   bool Draw(std::string_view line, std::string_view argument);
   bool Quiz(std::string_view line, std::string_view argument);
+  bool Predict(std::string_view line, std::string_view argument);
 
  private:
   bool Execute(std::string_view line);
@@ -153,6 +155,7 @@ class LabSession final : public PageKeeper {
   const CommandLines& lines_;
   HashTable& table_;
   DesignSession design_;
+  Predictor predictor_;
   ProbeTotals searches_;
   ProbeTotals deletions_;
   PageKeeper* previous_keeper_ = nullptr;
@@ -173,6 +176,7 @@ constexpr LabCommand kCommands[] = {
     {&TextTable::LabHash, LabTitle, Argument::kAny, true, &LabSession::Hash},
     {&TextTable::LabDraw, LabTitle, Argument::kNothing, true, &LabSession::Draw},
     {&TextTable::LabQuiz, LabTitle, Argument::kAny, false, &LabSession::Quiz},
+    {&TextTable::LabPredict, LabTitle, Argument::kAny, false, &LabSession::Predict},
     {&TextTable::LabHelp, LabTitle, Argument::kNothing, false, &LabSession::Help},
     {&TextTable::LabEnd, LabTitle, Argument::kNothing, false, &LabSession::End},
 };
@@ -365,7 +369,11 @@ void LabSession::DrawTable() {
 // The program's table's operations, the design workbench kept in step, or
 // the chosen design's.
 void LabSession::InsertOne(NameString name) {
-  if (design_.Chosen()) return design_.Insert(name);
+  if (design_.Chosen()) {
+    predictor_.BeforeDesignInsert(design_.Bench(), name);
+    return design_.Insert(name);
+  }
+  predictor_.BeforeInsert(table_, name);
   TellInsert(table_, name);
   design_.NoteInserted(name);
 }
@@ -378,10 +386,16 @@ void LabSession::ProbeAndCount(bool deletion, NameString key) {
   bool found = false;
   int comparisons = 0;
   if (design_.Chosen()) {
+    predictor_.BeforeDesignProbe(design_.Bench(), key, deletion);
     design::Trace trace = design_.Probe(deletion ? text.Delete : text.Search, key);
     found = trace.Result == design::Outcome::kFound || trace.Result == design::Outcome::kDeleted;
     comparisons = trace.Comparisons;
   } else {
+    if (deletion) {
+      predictor_.BeforeDelete(table_, key);
+    } else {
+      predictor_.BeforeSearch(table_, key);
+    }
     ComparisonCount = 0;
     if (deletion) {
       TellDelete(table_, key, found);
@@ -534,6 +548,36 @@ bool LabSession::Quiz(std::string_view line, std::string_view argument) {
   return true;
 }
 
+// j (a): predicting on or off, every N-th operation, or the summary (?).
+bool LabSession::Predict(std::string_view line, std::string_view argument) {
+  const TextTable& text = Text();
+  StartAnswer(answer_title_, line);
+  if (argument == "?") {
+    predictor_.WriteSummary();
+    return true;
+  }
+  PredictPlan plan{!predictor_.Plan().On, 0};
+  if (!argument.empty()) {
+    uint64_t every = 0;
+    if (!ParseDigits(argument, 3, every) || every < 1 || every > kMostPredictEvery) {
+      WriteLine(text.PredictRange);
+      return true;
+    }
+    plan = {true, static_cast<int>(every)};
+  }
+  predictor_.SetPlan(plan);
+  if (!plan.On) {
+    WriteLine(text.PredictOff);
+  } else if (plan.Every == 0) {
+    WriteLine(text.PredictUntilSure);
+  } else {
+    WriteText(text.PredictEvery);
+    WriteInt(plan.Every);
+    WriteLine(text.PredictEveryEnd);
+  }
+  return true;
+}
+
 // Carries out one command line; false once the session is to end.
 bool LabSession::Execute(std::string_view line) {
   std::string_view text = Trim(line);
@@ -605,12 +649,25 @@ void LabSession::Run() {
     answering_ = false;
     if (!more) break;
   }
+  // The session's predictions, once it has made any, in its last answer.
+  if (predictor_.Asked()) {
+    answering_ = true;
+    answer_title_ = Text().LabTitle;
+    predictor_.WriteSummary();
+    answering_ = false;
+  }
 }
 
 }  // namespace
 
-void RunLab(const CommandLines& next_line) {
+std::vector<CommandWord TextTable::*> LabCommandWords() {
+  std::vector<CommandWord TextTable::*> words;
+  for (const LabCommand& command : kCommands) words.push_back(command.Words);
+  return words;
+}
+
+void RunLab(const CommandLines& next_line, PredictPlan predict) {
   static HashTable table{};
-  LabSession session(next_line, table);
+  LabSession session(next_line, table, predict);
   session.Run();
 }

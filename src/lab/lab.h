@@ -8,7 +8,11 @@
 // LabHelpPage of texts/texts.h.
 // The quiz (quiz/quiz.h) takes its answers from the same lines.
 
+#include <vector>
+
 #include "lines/lines.h"
+#include "texts/texts.h"
+#include "predict/predict.h"
 
 // A name longer than the table's 40 characters is refused, not cut. The
 // table holds at most kLabCapacity names, so that every count the listing
@@ -20,4 +24,10 @@ constexpr int kMostGenerated = 100;
 // lines; the last screen stays. Ctrl-C ends it as it ends the run. The lab
 // keeps its own pages: at a page wait the bottom row says that a key is
 // awaited, and no text scrolls away that was not on the screen at a wait.
-void RunLab(const CommandLines& next_line);
+// The lab's commands, in the order of its table: each one's words in the
+// texts (what the help pages, --help and the man pages are held to).
+std::vector<CommandWord TextTable::*> LabCommandWords();
+
+// In predict mode (`predict`, or the command j (a) at the prompt) each
+// operation asks first.
+void RunLab(const CommandLines& next_line, PredictPlan predict = {});

@@ -395,6 +395,8 @@ Grade GradeSlot(const Question& question, std::string_view answer) {
   return {Verdict::kWrong, given == linear ? Why::kLinearSlot : Why::kQuadraticRule};
 }
 
+}  // namespace
+
 std::string_view ReasonText(Why why) {
   const TextTable& text = Text();
   switch (why) {
@@ -433,6 +435,8 @@ std::string_view ReasonText(Why why) {
   }
   return {};
 }
+
+namespace {
 
 // After an answer that is no answer of its kind: what one looks like. A
 // chain's places are those of the chain asked about.

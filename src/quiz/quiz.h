@@ -92,6 +92,8 @@ struct Grade {
 // Grades `answer` (CP852, as typed) to `question` on `table`. Blanks and
 // case do not count, nor accents in names.
 Grade GradeAnswer(const HashTable& table, const Question& question, std::string_view answer);
+// The one- or two-row reason the feedback gives for `why`.
+std::string_view ReasonText(Why why);
 // The right answer as the feedback writes it ("10", "3", "Kiss Anna/Tóth
 // Gábor"), from the table's own operations.
 std::string RightAnswer(const HashTable& table, const Question& question);

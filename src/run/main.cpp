@@ -17,6 +17,8 @@
 #include "console/console.h"
 #include "console/transcript.h"
 #include "lab/lab.h"
+#include "lines/command_words.h"
+#include "predict/predict.h"
 #include "lines/line_editor.h"
 #include "quiz/quiz.h"
 #include "lines/script.h"
@@ -38,6 +40,8 @@ struct CommandLine {
   bool Quiz = false;
   bool SeedGiven = false;
   uint32_t Seed = 0;
+  PredictPlan Predict;
+  const char* BadPredict = nullptr;
   Language Chosen = Language::kHungarian;
   // The first argument that is none of the above, the first --lang value
   // that names no language, the first --seed value that is no seed.
@@ -73,6 +77,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Lab = true;
     } else if (argument == "--quiz") {
       line.Quiz = true;
+    } else if (argument == "--predict") {
+      line.Predict = {true, 0};
+    } else if (argument.starts_with("--predict=")) {
+      uint64_t every = 0;
+      if (ParseDigits(argument.substr(10), 3, every) && every >= 1 && every <= kMostPredictEvery) {
+        line.Predict = {true, static_cast<int>(every)};
+      } else if (!line.BadPredict) {
+        line.BadPredict = argv[i];
+      }
     } else if (const char* value = OptionValue("--lang", argc, argv, i)) {
       if (!LanguageNamed(value, line.Chosen) && !line.UnknownLanguage) {
         line.UnknownLanguage = value;
@@ -89,19 +102,23 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 uint32_t quiz_seed = 0;
 
+PredictPlan predict_plan;
+
 // The run, or the lab or the quiz on `lines`, on the attached console; ends
-// the process.
+// the process. In predict mode the answers come from `lines` too.
 [[noreturn]] void RunOrLab(Mode mode, const CommandLines& lines) {
+  Predictor predictor(lines);
+  predictor.SetPlan(predict_plan);
   switch (mode) {
     case Mode::kLab:
-      RunLab(lines);
+      RunLab(lines, predict_plan);
       break;
     case Mode::kQuiz:
       RunQuiz(lines, quiz_seed, Text().QuizSeedAgain);
       break;
     case Mode::kRun:
       ResetRunState();
-      RunDemo();
+      RunDemo(predict_plan.On ? &predictor : nullptr);
       break;
   }
   EndRun(0);
@@ -311,6 +328,14 @@ int main(int argc, char** argv) {
     Complain(Text().QuizWithLab, "", "");
     return kUsageExitCode;
   }
+  if (line.BadPredict) {
+    Complain("hashdemo: ", line.BadPredict, Text().BadPredict);
+    return kUsageExitCode;
+  }
+  if (line.Quiz && line.Predict.On) {
+    Complain(Text().PredictWithQuiz, "", "");
+    return kUsageExitCode;
+  }
   if (line.Help || line.Version) {
     // A help or version that never reached standard output has failed.
     OpenStandardStreams(nullptr);
@@ -322,6 +347,7 @@ int main(int argc, char** argv) {
   }
   Mode mode = line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
   if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();
+  predict_plan = line.Predict;
   if (line.Transcript) return RunTranscript(mode);
   return RunOnTerminal(mode);
 }

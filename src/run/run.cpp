@@ -5,6 +5,7 @@
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "narrator/narrator.h"
+#include "predict/predict.h"
 #include "texts/texts.h"
 
 HashTable Table;
@@ -23,7 +24,7 @@ void ResetRunState() {
   RandomSeed = 0;
 }
 
-void FillPhase() {
+void FillPhase(Predictor* predictor) {
   ShowPage(Text().InsertTitle, 0);
   ClearTable(Table);
   TellCleared(Table);
@@ -33,6 +34,7 @@ void FillPhase() {
     // earlier, longer name left there, and goes into the record as it is.
     AssignName(CurrentName, NameText(MakeRandomName()));
     AppendRecord(Names, CurrentName);
+    if (predictor) predictor->BeforeInsert(Table, CurrentName);
     TellInsert(Table, CurrentName);
   }
 }
@@ -40,6 +42,7 @@ void FillPhase() {
 namespace {
 
 using Probe = void (*)(HashTable&, NameString, bool&);
+using Ask = void (Predictor::*)(const HashTable&, NameString);
 
 void SearchProbe(HashTable& table, NameString key, bool& found) {
   TellSearch(table, key, found);
@@ -47,13 +50,15 @@ void SearchProbe(HashTable& table, NameString key, bool& found) {
 
 // Both phases: a page, the counters reset, `count` probes of random records,
 // and a summary written where the last trace ended, without a page test.
-void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_view label) {
+void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_view label,
+                Predictor* predictor, Ask ask) {
   ShowPage(title, -1);
   ComparisonCount = 0;
   SuccessCount = 0;
   for (int16_t counter = 1; counter <= count; ++counter) {
     SeekRecord(Names, static_cast<int16_t>(RandomInt(kNameCount)));
     ReadRecord(Names, CurrentName);
+    if (predictor) (predictor->*ask)(Table, CurrentName);
     probe(Table, CurrentName, FoundFlag);
     if (FoundFlag) ++SuccessCount;
   }
@@ -71,20 +76,26 @@ void ProbePhase(std::string_view title, int16_t count, Probe probe, std::string_
 
 }  // namespace
 
-void SearchPhase() {
-  ProbePhase(Text().Search.Title, kSearchCount, SearchProbe, Text().SearchesMade);
+void SearchPhase(Predictor* predictor) {
+  ProbePhase(Text().Search.Title, kSearchCount, SearchProbe, Text().SearchesMade, predictor,
+             &Predictor::BeforeSearch);
 }
 
-void DeletionPhase() {
-  ProbePhase(Text().Delete.Title, kDeletionCount, TellDelete, Text().DeletionsMade);
+void DeletionPhase(Predictor* predictor) {
+  ProbePhase(Text().Delete.Title, kDeletionCount, TellDelete, Text().DeletionsMade, predictor,
+             &Predictor::BeforeDelete);
 }
 
-void RunDemo() {
-  FillPhase();
+void RunDemo(Predictor* predictor) {
+  FillPhase(predictor);
   PrintTable(Table);
-  SearchPhase();
-  DeletionPhase();
+  SearchPhase(predictor);
+  DeletionPhase(predictor);
   PrintTable(Table);
   CloseNamesFile(Names);
   DeleteNamesFile(Names);
+  if (predictor && predictor->Asked()) {
+    ShowPage(Text().QuizTitle, 0);
+    predictor->WriteSummary();
+  }
 }

@@ -8,6 +8,8 @@
 #include "run/names_file.h"
 #include "table/hash_table.h"
 
+class Predictor;
+
 constexpr int kNameCount = 100;
 constexpr int kSearchCount = 200;
 constexpr int kDeletionCount = 100;
@@ -22,9 +24,12 @@ extern NamesFile Names;
 // Clears every run-wide variable, as at the start of a run.
 void ResetRunState();
 
-void FillPhase();
-void SearchPhase();
-void DeletionPhase();
+// Each phase asks `predictor`, when there is one, before every operation.
+void FillPhase(Predictor* predictor = nullptr);
+void SearchPhase(Predictor* predictor = nullptr);
+void DeletionPhase(Predictor* predictor = nullptr);
 // The whole run on an attached console; returns when it is over, with the
-// names file deleted and the last listing on the screen.
-void RunDemo();
+// names file deleted and the last listing on the screen. In predict mode the
+// summary of the predictions follows the last listing's key, on a page of
+// its own.
+void RunDemo(Predictor* predictor = nullptr);

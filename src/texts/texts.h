@@ -121,6 +121,7 @@ struct TextTable {
   CommandWord LabHash;
   CommandWord LabDraw;
   CommandWord LabQuiz;
+  CommandWord LabPredict;
   CommandWord LabHelp;
   CommandWord LabEnd;
   std::span<const std::string_view> LabHelpPage;
@@ -250,6 +251,43 @@ struct TextTable {
   std::string_view QuizExplainComparisons;
   std::string_view QuizExplainChain;
   std::string_view QuizExplainSlot;
+  // Predict mode: before an operation shows what it gives, the learner
+  // says it. A question is one or two rows, the answer's feedback as the
+  // quiz's; the words between the pieces as named.
+  std::string_view PredictBucketAsk;  // name, then PredictBucketAskEnd
+  std::string_view PredictBucketAskEnd;
+  std::string_view PredictSlotAsk;  // name, PredictSlotAskHome, home, PredictSlotAskEnd
+  std::string_view PredictSlotAskHome;
+  std::string_view PredictSlotAskEnd;
+  std::string_view PredictSearchAsk;  // name, then PredictSearchAskEnd
+  std::string_view PredictSearchAskEnd;
+  std::string_view PredictChainIn;  // bucket, then QuizChainHolds chain QuizChainEnd or QuizChainEmpty
+  std::string_view PredictDeleteAsk;  // name, then PredictDeleteAskEnd
+  std::string_view PredictDeleteAskEnd;
+  std::string_view PredictSearchHint;
+  std::string_view PredictSkipped;  // then the answer and "."
+  std::string_view PredictWhyFound;
+  std::string_view PredictWhyPlace;
+  std::string_view PredictWhyBucket;
+  // The summary: PredictSummary, then one row a kind (its name, right,
+  // PredictRightOf, asked), then the slips (PredictSlips, a row each: the
+  // reason, PredictFirstAt, the operation, PredictFirstAtEnd) or
+  // PredictNoSlips.
+  std::string_view PredictSummary;
+  std::string_view PredictKindPlaces;
+  std::string_view PredictKindSearches;
+  std::string_view PredictKindDeletions;
+  std::string_view PredictRightOf;
+  std::string_view PredictSlips;
+  std::string_view PredictFirstAt;
+  std::string_view PredictFirstAtEnd;
+  std::string_view PredictNoSlips;
+  // The lab's j (a): how often it asks now; its argument's range.
+  std::string_view PredictOff;
+  std::string_view PredictUntilSure;
+  std::string_view PredictEvery;  // then N and PredictEveryEnd
+  std::string_view PredictEveryEnd;
+  std::string_view PredictRange;
   // QuizScore right QuizOf total QuizScoreEnd.
   std::string_view QuizScore;
   std::string_view QuizScoreEnd;
@@ -269,6 +307,8 @@ struct TextTable {
   std::string_view BadSeedEnd;
   std::string_view SeedWithoutQuiz;
   std::string_view QuizWithLab;
+  std::string_view PredictWithQuiz;
+  std::string_view BadPredict;  // the value as given stands before it
   // Followed by the reason, then ": " and the system's own words when it
   // gave any, or its error code between TerminalErrorCode and
   // TerminalErrorCodeEnd.

@@ -17,9 +17,9 @@ constexpr std::string_view kLabHelpPage[] = {
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
     "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
+    "   a [N]   ask [N]       predict each outcome first (N: every N-th; a ?: score)",
     "   w       workbench     other sizes, hash functions, collision strategies",
-    "   h       help          this page",
-    "   q       quit          end the lab",
+    "   h, q    help, quit    this page; end the lab",
     " A name has at most 40 letters; a wrong command changes nothing; Ctrl-C ends.",
     " Editing: Backspace, Del, Left/Right, Home, End, Esc; Up/Down: earlier lines.",
 };
@@ -67,6 +67,7 @@ const TextTable kEnglishTexts = {
     .LabHash = {'b', "bytes"},
     .LabDraw = {'p', "plot"},
     .LabQuiz = {'z', "quiz"},
+    .LabPredict = {'a', "ask"},
     .LabHelp = {'h', "help"},
     .LabEnd = {'q', "quit"},
     .LabHelpPage = kLabHelpPage,
@@ -166,6 +167,36 @@ const TextTable kEnglishTexts = {
     .QuizExplainChain =
         Cp852Text<" Deletions: the chain left, names and / (Kiss Anna/Tóth Gábor) or places: 1 3.">,
     .QuizExplainSlot = " Slots: from the home slot, probe as the design says to the first free slot.",
+    .PredictBucketAsk = " Predict: which bucket will \"",
+    .PredictBucketAskEnd = "\" go into?",
+    .PredictSlotAsk = " Predict: into which slot will \"",
+    .PredictSlotAskHome = "\" go? Its home slot is ",
+    .PredictSlotAskEnd = ".",
+    .PredictSearchAsk = " Predict the search for \"",
+    .PredictSearchAskEnd = "\": its key comparisons, and found? (3 y)",
+    .PredictChainIn = " Predict: bucket ",
+    .PredictDeleteAsk = " What will it hold after deleting \"",
+    .PredictDeleteAskEnd = "\"?",
+    .PredictSearchHint = " A number, then y or n, for example 3 y; try again.",
+    .PredictSkipped = " Skipped; it is ",
+    .PredictWhyFound = " It is found only if its chain holds it; the walk below shows the names met.",
+    .PredictWhyPlace = " From the home slot the probe goes as the design says, to the first free one.",
+    .PredictWhyBucket = " The bucket is H mod m, H worked out from the name's bytes by the design's hash.",
+    .PredictSummary = " Your predictions:",
+    .PredictKindPlaces = "   buckets and slots: ",
+    .PredictKindSearches = "   searches: ",
+    .PredictKindDeletions = "   deletions: ",
+    .PredictRightOf = " right of ",
+    .PredictSlips = " Slips, each with the operation where it first happened:",
+    .PredictFirstAt = "   (operation ",
+    .PredictFirstAtEnd = ")",
+    .PredictNoSlips = " No slips.",
+    .PredictOff = " Predicting is off.",
+    .PredictUntilSure =
+        " Predicting: each kind is asked until it is right 5 times in a row, then now and then.",
+    .PredictEvery = " Predicting: once every ",
+    .PredictEveryEnd = " operations (1: each one).",
+    .PredictRange = " a takes a number from 1 to 100 (ask every N-th), ? (the summary) or nothing.",
     .QuizScore = " Score: ",
     .QuizScoreEnd = ".",
     .QuizAgain = " Another round? (y/n)",
@@ -191,16 +222,20 @@ const TextTable kEnglishTexts = {
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
         "                 l list; g N insert N generated names; e empty;\n"
         "                 b NAME the name's hash worked out; p plot the table;\n"
-        "                 z [N] a quiz round; h help; q quit; and the workbench's\n"
-        "                 (w shows them): s N size, u F hash function, c S\n"
-        "                 collision strategy, r G L resize, m measure, v [u]\n"
-        "                 versus; Ctrl-C ends it at once\n"
+        "                 z [N] a quiz round; a [N|?] predict first; h help; q quit;\n"
+        "                 and the workbench's (w shows them): s N size, u F hash\n"
+        "                 function, c S collision strategy, r G L resize, m measure,\n"
+        "                 v [u] versus; Ctrl-C ends it at once\n"
         "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
         "                 (the bucket of a name, the key comparisons of a search,\n"
         "                 a chain after a deletion, the slot of a name in open\n"
         "                 addressing), each answer graded and explained by the\n"
         "                 program's own trace; the score at the end, then another\n"
         "                 round if you like (y/n)\n"
+        "  --predict      with the run or the lab: before each operation is shown you\n"
+        "                 say what it gives (the bucket, the comparisons, the chain),\n"
+        "                 graded and explained; each kind until right 5 times in a\n"
+        "                 row, or with =N every N-th operation; a summary at the end\n"
         "  --seed N       the quiz's questions from seed N, 0 to 4294967295: the\n"
         "                 same seed gives the same questions; without it a seed is\n"
         "                 drawn and shown\n"
@@ -229,6 +264,8 @@ const TextTable kEnglishTexts = {
     .BadSeedEnd = "'; see 'hashdemo --help'\n",
     .SeedWithoutQuiz = "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n",
     .QuizWithLab = "hashdemo: --quiz and --lab do not go together; see 'hashdemo --help'\n",
+    .PredictWithQuiz = "hashdemo: --predict goes with the run or --lab, not --quiz\n",
+    .BadPredict = ": --predict takes nothing, or =N for every N-th operation (1 to 100)\n",
     .NeedsATerminal = "hashdemo: needs a terminal: ",
     .TerminalReasons =
         {

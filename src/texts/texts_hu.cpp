@@ -16,9 +16,9 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
     Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
     Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
+    Cp852Text<"   j [N]   jóslás [N]    előbb te mondod meg (N: minden N-edik; j ?: eredmény)">,
     Cp852Text<"   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés">,
-    Cp852Text<"   s       súgó          ez a lap">,
-    Cp852Text<"   v       vége          a labor vége">,
+    Cp852Text<"   s, v    súgó, vége    ez a lap; a labor vége">,
     Cp852Text<" A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.">,
     Cp852Text<" Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.">,
 };
@@ -68,6 +68,7 @@ const TextTable kHungarianTexts = {
     .LabHash = {'h', Cp852Text<"hasít">},
     .LabDraw = {'r', "rajzol"},
     .LabQuiz = {'z', Cp852Text<"kvíz">},
+    .LabPredict = {'j', Cp852Text<"jóslás">},
     .LabHelp = {'s', Cp852Text<"súgó">},
     .LabEnd = {'v', Cp852Text<"vége">},
     .LabHelpPage = kLabHelpPage,
@@ -180,6 +181,41 @@ const TextTable kHungarianTexts = {
     .QuizExplainChain =
         Cp852Text<" Törlés: a maradó lista, nevek /-rel (Kiss Anna/Tóth Gábor) vagy helyek: 1 3.">,
     .QuizExplainSlot = Cp852Text<" Helyek: a saját helytől a terv szerint próbálj az első szabad helyig.">,
+    .PredictBucketAsk = Cp852Text<" Jósold meg: melyik listába kerül \"">,
+    .PredictBucketAskEnd = "\"?",
+    .PredictSlotAsk = Cp852Text<" Jósold meg: melyik helyre kerül \"">,
+    .PredictSlotAskHome = Cp852Text<"\"? A saját helye a(z) ">,
+    .PredictSlotAskEnd = ".",
+    .PredictSearchAsk = Cp852Text<" Jósold meg \"">,
+    .PredictSearchAskEnd =
+        Cp852Text<"\" keresését: hány kulcshasonlítás, és megvan-e? (3 i)">,
+    .PredictChainIn = Cp852Text<" Jósold meg: a(z) ">,
+    .PredictDeleteAsk = Cp852Text<" Mi marad benne \"">,
+    .PredictDeleteAskEnd = Cp852Text<"\" törlése után?">,
+    .PredictSearchHint = Cp852Text<" Egy szám, aztán i vagy n, például 3 i; próbáld újra.">,
+    .PredictSkipped = Cp852Text<" Kihagyva; a válasz ">,
+    .PredictWhyFound =
+        Cp852Text<" Csak akkor van meg, ha a listája tartalmazza; lent a bejárt nevek.">,
+    .PredictWhyPlace =
+        Cp852Text<" A saját helytől a próba a terv szerint halad, az első szabad helyig.">,
+    .PredictWhyBucket =
+        Cp852Text<" A lista H mod m, ahol H-t a terv címfüggvénye a név bájtjaiból számolja.">,
+    .PredictSummary = Cp852Text<" Jóslataid:">,
+    .PredictKindPlaces = Cp852Text<"   listák és helyek: ">,
+    .PredictKindSearches = Cp852Text<"   keresések: ">,
+    .PredictKindDeletions = Cp852Text<"   törlések: ">,
+    .PredictRightOf = Cp852Text<" jó, összesen ">,
+    .PredictSlips = Cp852Text<" Tévedések, és a művelet, ahol először előfordultak:">,
+    .PredictFirstAt = Cp852Text<"   (">,
+    .PredictFirstAtEnd = Cp852Text<". művelet)">,
+    .PredictNoSlips = Cp852Text<" Nem volt tévedés.">,
+    .PredictOff = Cp852Text<" A jóslás ki van kapcsolva.">,
+    .PredictUntilSure =
+        Cp852Text<" Jóslás: minden fajtát kérdez, míg ötször egymás után jó, aztán néha.">,
+    .PredictEvery = Cp852Text<" Jóslás: minden ">,
+    .PredictEveryEnd = Cp852Text<". műveletnél (1: mindegyiknél).">,
+    .PredictRange =
+        Cp852Text<" A j után 1 és 100 közötti szám (minden N-edik), ? (összegzés) vagy semmi.">,
     .QuizScore = Cp852Text<" Eredmény: ">,
     .QuizScoreEnd = ".",
     .QuizAgain = Cp852Text<" Még egy kör? (i/n)">,
@@ -205,16 +241,20 @@ const TextTable kHungarianTexts = {
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
                   "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
-                  "                 z [N] egy kvízkör; s súgó; v vége; és a tervezőé (a b\n"
-                  "                 sorolja föl őket): m N méret, c FV címfüggvény, e MÓD\n"
-                  "                 eljárás, n MÓD H növekedés, a adatok, o [c] összevet;\n"
-                  "                 a Ctrl-C azonnal befejezi\n"
+                  "                 z [N] egy kvízkör; j [N|?] jóslás; s súgó; v vége; és a\n"
+                  "                 tervezőé (a b sorolja föl őket): m N méret, c FV\n"
+                  "                 címfüggvény, e MÓD eljárás, n MÓD H növekedés, a adatok,\n"
+                  "                 o [c] összevet; a Ctrl-C azonnal befejezi\n"
                   "  --quiz         kvíz: 10 kérdéses körök egy véletlen nevekből álló táblán\n"
                   "                 (melyik listába kerül egy név, hány kulcshasonlítást jelent\n"
                   "                 egy keresés, mi marad egy listában egy törlés után, melyik\n"
                   "                 helyre kerül egy név nyílt címzéssel); minden válasz\n"
                   "                 értékelve, a program saját nyomával magyarázva; a végén\n"
                   "                 az eredmény, aztán kérésre újabb kör (i/n)\n"
+                  "  --predict      a futásban vagy a laborban: minden művelet előtt te mondod\n"
+                  "                 meg, mit ad (a lista, a hasonlítások, a lánc), értékelve és\n"
+                  "                 magyarázva; fajtánként ötször egymás után jó válaszig,\n"
+                  "                 vagy =N-nel minden N-edik műveletnél; a végén összegzés\n"
                   "  --seed N       a kvíz kérdései az N kezdőértékből, 0 és 4294967295 között:\n"
                   "                 ugyanaz a kezdőérték ugyanazokat a kérdéseket adja; nélküle\n"
                   "                 a program választ egyet, és kiírja\n"
@@ -245,6 +285,8 @@ const TextTable kHungarianTexts = {
         Cp852Text<"hashdemo: a --seed a --quiz mellé való; lásd: 'hashdemo --help'\n">,
     .QuizWithLab =
         Cp852Text<"hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n">,
+    .PredictWithQuiz = Cp852Text<"hashdemo: a --predict a futás vagy a --lab mellé való, a --quiz mellé nem\n">,
+    .BadPredict = Cp852Text<": a --predict után semmi, vagy =N (minden N-edik művelet, 1 és 100 között)\n">,
     .NeedsATerminal = Cp852Text<"hashdemo: terminál kell hozzá: ">,
     .TerminalReasons =
         {

@@ -428,9 +428,7 @@ int DesignSession::Names() const {
 namespace {
 
 const CommandWord* FindCommandWord(std::string_view word) {
-  const DesignTexts& t = T();
-  for (const CommandWord* w :
-       {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare}) {
+  for (const CommandWord* w : DesignSession::CommandWords()) {
     if (SameCommandWord(word, std::string_view(&w->Letter, 1)) || SameCommandWord(word, w->Word)) {
       return w;
     }
@@ -445,6 +443,11 @@ void NothingMayFollow(const CommandWord& w) {
 }
 
 }  // namespace
+
+std::vector<const CommandWord*> DesignSession::CommandWords() {
+  const DesignTexts& t = T();
+  return {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare};
+}
 
 bool DesignSession::IsCommand(std::string_view word) {
   return FindCommandWord(word) != nullptr;

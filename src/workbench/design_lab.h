@@ -7,6 +7,7 @@
 // writing nothing.
 
 #include <string_view>
+#include <vector>
 
 #include "design/design.h"
 #include "names/name_string.h"
@@ -40,6 +41,8 @@ class DesignSession {
   DesignSession& operator=(const DesignSession&) = delete;
 
   bool Chosen() const { return state_.Chosen; }
+  // The chosen design's table, for a prediction before its operations.
+  const design::Workbench& Bench() const { return state_.Bench; }
 
   // The program's table's changes, kept in step.
   void NoteInserted(NameString name);
@@ -53,6 +56,8 @@ class DesignSession {
   void List() const;
   int Names() const;
 
+  // The design commands' words, in the texts of the language now.
+  static std::vector<const CommandWord*> CommandWords();
   // True when `word` names a design command.
   static bool IsCommand(std::string_view word);
   static DesignAnswer AnswerOf(std::string_view word, std::string_view argument);

@@ -260,7 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{
             "QuizWithLab",
             {"--quiz", "--lab"},
-            "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"}),
+            "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"},
+        WrongCase{"PredictWithQuiz",
+                  {"--lang=en", "--quiz", "--predict"},
+                  "hashdemo: --predict goes with the run or --lab, not --quiz\n"},
+        WrongCase{"PredictEveryZero",
+                  {"--lang=en", "--predict=0"},
+                  "hashdemo: --predict=0: --predict takes nothing, or =N for every N-th operation "
+                  "(1 to 100)\n"},
+        WrongCase{"PredictEveryTooMany",
+                  {"--predict=101", "--lab"},
+                  "hashdemo: --predict=101: a --predict után semmi, vagy =N (minden N-edik művelet, "
+                  "1 és 100 között)\n"}),
     CaseName());
 
 // A lab script, one command a line, and the text its session writes: what a
@@ -268,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
   for (auto [session, arguments] :
        {std::pair<std::string, std::vector<std::string>>{"lab_session", {"--lab", "--transcript"}},
-        {"lab_session_en", {"--lab", "--lang", "en", "--transcript"}}}) {
+        {"lab_session_en", {"--lab", "--lang", "en", "--transcript"}},
+        // Predict mode in the lab: on, every N-th, off; the program's table and
+        // an open-addressing design; the summary on request and at the end.
+        {"predict_lab_en", {"--lab", "--lang", "en", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + session + ".commands";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
@@ -288,7 +302,11 @@ TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
   for (auto [round, arguments] :
        {std::pair<std::string, std::vector<std::string>>{"quiz_right",
                                                          {"--quiz", "--seed", "162", "--transcript"}},
-        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}}}) {
+        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}},
+        // The run in predict mode, every 40th operation: right, wrong with
+        // each kind of slip, a second try, a skip, and the answers running
+        // out; the summary on the last page.
+        {"predict_run", {"--predict=40", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + round + ".answers";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;

@@ -45,9 +45,9 @@ const Rows kHelpPage = {
     "   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16",
     "   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel",
     "   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)",
+    "   j [N]   jóslás [N]    előbb te mondod meg (N: minden N-edik; j ?: eredmény)",
     "   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés",
-    "   s       súgó          ez a lap",
-    "   v       vége          a labor vége",
+    "   s, v    súgó, vége    ez a lap; a labor vége",
     " A név legfeljebb 40 betű; a hibás parancs nem változtat semmit; Ctrl-C: vége.",
     " Szerkesztés: Backspace, Del, bal/jobb nyíl, Home, End, Esc; fel/le: korábbiak.",
 };

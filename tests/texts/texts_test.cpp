@@ -12,7 +12,9 @@
 
 #include "console/charset.h"
 #include "console/cp852.h"
+#include "lab/lab.h"
 #include "texts/languages.h"
+#include "workbench/design_lab.h"
 
 namespace {
 
@@ -27,18 +29,18 @@ struct Command {
   CommandWord Words;
 };
 
+// Every command of the lab and of the workbench, from their own tables, in
+// the language's words.
 std::vector<Command> CommandsOf(const LanguageEntry& language) {
-  const TextTable& t = *language.Texts;
-  const DesignTexts& d = *language.Design;
   std::vector<Command> commands;
-  for (const CommandWord& w : {t.LabInsert, t.LabSearch, t.LabDelete, t.LabList, t.LabGenerate,
-                               t.LabEmpty, t.LabHash, t.LabDraw, t.LabQuiz, t.LabHelp, t.LabEnd}) {
-    commands.push_back({"lab", w});
+  for (CommandWord TextTable::*words : LabCommandWords()) {
+    commands.push_back({"lab", language.Texts->*words});
   }
-  for (const CommandWord& w :
-       {d.Show, d.Size, d.Hash, d.Strategy, d.Growth, d.Measure, d.Compare}) {
-    commands.push_back({"workbench", w});
+  SelectLanguage(language.Code);
+  for (const CommandWord* words : DesignSession::CommandWords()) {
+    commands.push_back({"workbench", *words});
   }
+  SelectLanguage(Language::kHungarian);
   return commands;
 }
 

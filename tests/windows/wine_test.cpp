@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "transcript_compare.h"
 #include "harness/pty_terminal.h"
 #include "key_presses.h"
 #include "names/name_generator.h"
@@ -265,7 +266,7 @@ TEST_F(WineTest, TheTranscriptIsTheCheckedInOne) {
   EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
   std::ifstream in(HASHDEMO_TEST_DATA "/standard_run.transcript", std::ios::binary);
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_TRUE(run.Stdout == expected) << "the transcript differs";
+  EXPECT_TRUE(SameTranscript(run.Stdout, expected)) << "the transcript differs";
 }
 
 // The seed makes the round, and the Windows console edition makes it as the
@@ -284,7 +285,7 @@ TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
     std::ifstream in(HASHDEMO_TEST_DATA "/" + round + ".transcript", std::ios::binary);
     const std::string expected{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-    EXPECT_TRUE(run.Stdout == expected) << round << " differs:\n" << run.Stdout;
+    EXPECT_TRUE(SameTranscript(run.Stdout, expected)) << round << " differs";
   }
 }
 
@@ -296,14 +297,17 @@ TEST_F(WineTest, AQuizIsAnsweredAtTheConsole) {
     return terminal_.WaitUntil([&](const PtyTerminal& shown) { return shown.Row(row) == text; },
                                kScreenTimeout);
   };
-  EXPECT_TRUE(shows(6, "Question 1/10: which bucket does \"Bradics Enikô\" go to?"))
+  // Each kind's first question comes after a row that says how it is answered.
+  EXPECT_TRUE(shows(6, " Buckets: XOR all the bytes of the name; the bucket is that modulo 16."))
+      << terminal_.ScreenText();
+  EXPECT_TRUE(shows(7, "Question 1/10: which bucket does \"Bradics Enikô\" go to?"))
       << terminal_.ScreenText();
   terminal_.SendKeys("6\r");
-  EXPECT_TRUE(shows(9, " Right: 6 (XOR: D6).")) << terminal_.ScreenText();
-  EXPECT_TRUE(shows(11, "  into bucket 6, which already holds 0 names:")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(10, " Right: 6 (XOR: D6).")) << terminal_.ScreenText();
+  EXPECT_TRUE(shows(12, "  into bucket 6, which already holds 0 names:")) << terminal_.ScreenText();
   EXPECT_TRUE(shows(25, "-- More: any key --")) << terminal_.ScreenText();
   terminal_.SendKeys(" ");
-  EXPECT_TRUE(shows(3, "Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor."))
+  EXPECT_TRUE(shows(4, "Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor."))
       << terminal_.ScreenText();
 }
 
