@@ -43,6 +43,27 @@ class ChainingTable : public CollisionTable {
     return trace;
   }
 
+  int InsertCounted(const NameString& name) override {
+    std::vector<NameString>& chain = chains_[Start(name).Home];
+    chain.push_back(name);
+    ++names_;
+    return static_cast<int>(chain.size()) - 1;
+  }
+
+  int SearchCounted(const NameString& key, bool& found) const override {
+    const std::vector<NameString>& chain = chains_[Start(key).Home];
+    int met = 0;
+    found = false;
+    for (const NameString& node : chain) {
+      ++met;
+      if (node == key) {
+        found = true;
+        break;
+      }
+    }
+    return CostOf(met);
+  }
+
   int Size() const override { return static_cast<int>(chains_.size()); }
   int Names() const override { return names_; }
   int Tombstones() const override { return 0; }

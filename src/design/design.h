@@ -126,6 +126,12 @@ class CollisionTable {
   // The average cost of a search for a name the table does not hold, over
   // every bucket or slot as its start (and, for double hashing, every step).
   virtual double MeasuredMissCost() const = 0;
+  // As Insert and Search, for a table filled by the hundred thousand (the
+  // cost curve), without a trace: the names an insertion met before its
+  // slot or at the tail of its chain, or -1 when it placed nothing; a
+  // search's key comparisons, and whether it found the key.
+  virtual int InsertCounted(const NameString& name) = 0;
+  virtual int SearchCounted(const NameString& key, bool& found) const = 0;
 };
 
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size);

@@ -54,6 +54,32 @@ Trace OpenAddressingTable::Insert(const NameString& name) {
   return trace;
 }
 
+int OpenAddressingTable::InsertCounted(const NameString& name) {
+  const Trace start = Start(name);
+  const long long period = Period(start.Step);
+  int met = 0;
+  for (long long i = 0; i < period; ++i) {
+    const int slot = SlotOf(start.Home, start.Step, i);
+    if (states_[slot] == SlotState::kName) {
+      ++met;
+      continue;
+    }
+    if (states_[slot] == SlotState::kTombstone) --tombstones_;
+    states_[slot] = SlotState::kName;
+    slots_[slot] = name;
+    ++names_;
+    return met;
+  }
+  return -1;
+}
+
+int OpenAddressingTable::SearchCounted(const NameString& key, bool& found) const {
+  const Trace start = Start(key);
+  int met = 0;
+  found = Seek(start.Home, start.Step, &key, 0, nullptr, met) >= 0;
+  return CostOf(met);
+}
+
 Trace OpenAddressingTable::Reach(const NameString& key, int copies) const {
   Trace trace = Start(key);
   int met = 0;

@@ -34,6 +34,8 @@ class OpenAddressingTable : public CollisionTable {
   std::vector<NameString> At(int i) const override;
   SlotState StateAt(int i) const override { return states_[i]; }
   double MeasuredMissCost() const override;
+  int InsertCounted(const NameString& name) override;
+  int SearchCounted(const NameString& key, bool& found) const override;
 
  protected:
   // The step of a name whose hash value is `hash`; 0 when the sequence has
@@ -44,8 +46,10 @@ class OpenAddressingTable : public CollisionTable {
   // How many slots a probe may visit: enough for its sequence to reach every
   // slot it ever reaches.
   virtual long long Period(int /*step*/) const { return size_; }
+  // One division a probe: home and the offset's remainder are both below m.
   int SlotOf(int home, int step, long long i) const {
-    return static_cast<int>((home + Offset(i, step) % size_) % size_);
+    const int slot = home + static_cast<int>(Offset(i, step) % size_);
+    return slot >= size_ ? slot - size_ : slot;
   }
   // The cost of a search for a name the table does not hold, from `home`.
   int MissCost(int home, int step) const;

@@ -18,6 +18,7 @@ struct DesignTexts {
   CommandWord Growth;    // a growth's word and a limit
   CommandWord Measure;   // the statistics
   CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
+  CommandWord Curve;     // the cost curve: [size] [csv]
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of design::kHashFunctions, kStrategies and
@@ -128,6 +129,23 @@ struct DesignTexts {
   std::span<const std::string_view> CompareColumns;
   std::string_view CompareUnplaced;
   std::string_view CompareUnplacedEnd;
+
+  // The cost curve: a heading for each measure, the plot's legend (the
+  // marks, in the order of design::kStrategies, then the predicted curve's),
+  // where the names come from, the table's columns, and why a curve stops.
+  std::string_view CurveHits;
+  std::string_view CurveMisses;
+  std::string_view CurveMarks;  // one letter a strategy
+  std::string_view CurveLegend;
+  std::string_view CurveAbout;  // size, CurveAboutHash, hash name, CurveAboutEnd
+  std::string_view CurveAboutHash;
+  std::string_view CurveAboutEnd;
+  std::string_view CurveAxis;  // under the x axis: what it is
+  std::string_view CurveColumns;  // the table's heading, after the load column
+  std::string_view CurveUnplaced;  // strategy, CurveStopAt, load, the reason
+  std::string_view CurveTooSlow;
+  std::string_view CurveStopAt;
+  std::string_view CurveSizeRange;
 };
 
 // The predictions' formulas, in the order of design::kStrategies: the

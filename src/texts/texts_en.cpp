@@ -225,7 +225,7 @@ const TextTable kEnglishTexts = {
         "                 z [N] a quiz round; a [N|?] predict first; h help; q quit;\n"
         "                 and the workbench's (w shows them): s N size, u F hash\n"
         "                 function, c S collision strategy, r G L resize, m measure,\n"
-        "                 v [u] versus; Ctrl-C ends it at once\n"
+        "                 v [u] versus, k [N] the cost curve; Ctrl-C ends it at once\n"
         "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
         "                 (the bucket of a name, the key comparisons of a search,\n"
         "                 a chain after a deletion, the slot of a name in open\n"

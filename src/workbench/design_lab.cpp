@@ -1,6 +1,7 @@
 #include "workbench/design_lab.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -8,7 +9,11 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/pages.h"
+#include "console/field.h"
 #include "design/statistics.h"
+#include "design/sweep.h"
+#include "names/name_generator.h"
+#include "names/random.h"
 #include "lines/command_words.h"
 #include "texts/design_texts.h"
 #include "picture/design_picture.h"
@@ -116,9 +121,9 @@ int Choose(std::string_view typed, std::span<const std::string_view> words) {
   return found;
 }
 
-bool ParseNumber(std::string_view text, int& value) {
+bool ParseNumber(std::string_view text, int& value, std::size_t most_digits = 4) {
   uint64_t digits = 0;
-  if (!ParseDigits(text, 4, digits)) return false;
+  if (!ParseDigits(text, most_digits, digits)) return false;
   value = static_cast<int>(digits);
   return true;
 }
@@ -312,6 +317,196 @@ void Compare(const design::Workbench& bench, std::string_view argument) {
   }
 }
 
+// --- The cost curve -------------------------------------------------------
+
+// The plot's rows and columns: the load a from 0 to 1 over kPlotWidth
+// columns, the cost from 0 at the bottom to the top value over kPlotRows.
+constexpr int kPlotRows = 15;
+constexpr int kPlotWidth = 60;
+constexpr int kPlotLeft = 7;
+
+// The top of the cost axis: the highest measured figure, up to a round one,
+// and no higher than 100.
+double PlotTop(const design::Sweep& sweep, bool hits) {
+  double highest = 1;
+  for (const design::SweepCurve& curve : sweep.Curves) {
+    for (const design::SweepPoint& point : curve.Points) {
+      if (!point.Measured || point.Load > 1) continue;
+      if (hits || point.MissMeasured) highest = std::max(highest, hits ? point.Hit : point.Miss);
+    }
+  }
+  for (double top : {2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0, 50.0}) {
+    if (highest <= top) return top;
+  }
+  return 100;
+}
+
+int PlotRow(double value, double top) {
+  const int row = static_cast<int>(std::lround(value / top * (kPlotRows - 1)));
+  return kPlotRows - 1 - std::clamp(row, 0, kPlotRows - 1);
+}
+
+// One measure as a plot: each strategy's measured points as its letter, its
+// predicted curve as dots, a legend and the axes.
+void PlotCurves(const design::Sweep& sweep, bool hits) {
+  const DesignTexts& t = T();
+  WriteLine(hits ? t.CurveHits : t.CurveMisses);
+  const double top = PlotTop(sweep, hits);
+  std::vector<std::string> grid(kPlotRows, std::string(kPlotWidth + 1, ' '));
+  for (const design::SweepCurve& curve : sweep.Curves) {
+    const bool open = design::IsOpenAddressing(curve.Collision);
+    for (int column = 1; column <= kPlotWidth; ++column) {
+      if (open && column == kPlotWidth) break;
+      const int names = static_cast<int>(std::lround(static_cast<double>(column) / kPlotWidth *
+                                                     sweep.Size));
+      const design::Prediction p = design::Predict(curve.Collision, names, sweep.Size);
+      if (!(hits ? p.HitDefined : p.MissDefined)) continue;
+      const double value = hits ? p.Hit : p.Miss;
+      if (value > top) continue;
+      char& cell = grid[PlotRow(value, top)][column];
+      if (cell == ' ') cell = '.';
+    }
+  }
+  for (std::size_t s = 0; s < sweep.Curves.size(); ++s) {
+    for (const design::SweepPoint& point : sweep.Curves[s].Points) {
+      if (!point.Measured || point.Load > 1 || (!hits && !point.MissMeasured)) continue;
+      const double value = std::min(hits ? point.Hit : point.Miss, top);
+      const int column = static_cast<int>(std::lround(point.Load * kPlotWidth));
+      grid[PlotRow(value, top)][column] = t.CurveMarks[s];
+    }
+  }
+  for (int row = 0; row < kPlotRows; ++row) {
+    const bool labelled = row == 0 || row == kPlotRows / 2 || row == kPlotRows - 1;
+    if (labelled) {
+      WriteReal(top * (kPlotRows - 1 - row) / (kPlotRows - 1), kPlotLeft - 2, 1);
+      WriteText(" |");
+    } else {
+      WriteText("|", kPlotLeft);
+    }
+    std::string_view cells = grid[row];
+    WriteLine(cells.substr(0, cells.find_last_not_of(' ') + 1));
+  }
+  WriteText("+", kPlotLeft);
+  WriteLine(std::string(kPlotWidth, '-'));
+  std::string labels(kPlotLeft - 1, ' ');
+  for (int tick = 0; tick <= 5; ++tick) {
+    labels.resize(kPlotLeft - 1 + tick * kPlotWidth / 5, ' ');
+    labels += tick == 5 ? "1.0" : "0." + std::to_string(tick * 2);
+  }
+  WriteText(labels);
+  WriteText("  ");
+  WriteLine(t.CurveAxis);
+  WriteLine(t.CurveLegend);
+}
+
+void WriteCurveAbout(const design::Sweep& sweep) {
+  const DesignTexts& t = T();
+  WriteText(t.CurveAbout);
+  WriteInt(sweep.Size);
+  WriteText(t.CurveAboutHash);
+  WriteText(t.HashNames[IndexOf(sweep.Hash)]);
+  WriteLine(t.CurveAboutEnd);
+  for (const design::SweepCurve& curve : sweep.Curves) {
+    if (curve.Stop == design::SweepStop::kNone) continue;
+    double at = 0;
+    for (const design::SweepPoint& point : curve.Points) {
+      if (point.Measured) at = point.Load;
+    }
+    WriteText(" ");
+    WriteText(t.StrategyNames[IndexOf(curve.Collision)]);
+    WriteText(t.CurveStopAt);
+    WriteReal(at, 0, 2);
+    WriteLine(curve.Stop == design::SweepStop::kUnplaced ? t.CurveUnplaced : t.CurveTooSlow);
+  }
+}
+
+// The figures as a table: one row a load, measured and predicted for each
+// strategy.
+void CurveTable(const design::Sweep& sweep, bool hits) {
+  const DesignTexts& t = T();
+  WriteLine(hits ? t.CurveHits : t.CurveMisses);
+  WriteText("     a");
+  WriteLine(t.CurveColumns);
+  const std::size_t rows = sweep.Curves.front().Points.size();
+  for (std::size_t i = 0; i < rows; ++i) {
+    std::string row = FormatReal(sweep.Curves.front().Points[i].Load, 2);
+    row.insert(0, 6 - std::min<std::size_t>(6, row.size()), ' ');
+    for (const design::SweepCurve& curve : sweep.Curves) {
+      std::string cell = "          ";
+      if (i < curve.Points.size()) {
+        const design::SweepPoint& point = curve.Points[i];
+        const bool measured = point.Measured && (hits || point.MissMeasured);
+        const bool predicted = hits ? point.Predicted.HitDefined : point.Predicted.MissDefined;
+        cell = measured ? FormatReal(hits ? point.Hit : point.Miss, 2) : "-";
+        cell += "/";
+        cell += predicted ? FormatReal(hits ? point.Predicted.Hit : point.Predicted.Miss, 1) : "-";
+        cell.insert(0, 11 - std::min<std::size_t>(11, cell.size()), ' ');
+      }
+      row += cell;
+    }
+    WriteLine(row.substr(0, row.find_last_not_of(' ') + 1));
+  }
+}
+
+// One line a point and strategy, for a spreadsheet.
+void CurveCsv(const design::Sweep& sweep) {
+  WriteLine("strategy,size,alpha,names,hit_measured,hit_predicted,miss_measured,miss_predicted");
+  constexpr const char* kStrategyIds[] = {"chaining", "linear", "quadratic", "triangular",
+                                          "double"};
+  for (const design::SweepCurve& curve : sweep.Curves) {
+    for (const design::SweepPoint& point : curve.Points) {
+      std::string row = kStrategyIds[IndexOf(curve.Collision)];
+      row += "," + std::to_string(sweep.Size) + "," + FormatReal(point.Load, 2) + "," +
+             std::to_string(point.Names) + ",";
+      row += point.Measured ? FormatReal(point.Hit, 4) : "";
+      row += ",";
+      row += point.Predicted.HitDefined ? FormatReal(point.Predicted.Hit, 4) : "";
+      row += ",";
+      row += point.Measured && point.MissMeasured ? FormatReal(point.Miss, 4) : "";
+      row += ",";
+      row += point.Predicted.MissDefined ? FormatReal(point.Predicted.Miss, 4) : "";
+      WriteLine(row);
+    }
+  }
+}
+
+// The names of a sweep: the program's random source from 0, borrowed and
+// given back, so the session's own draws go on as they would.
+std::vector<NameString> SweepNames(int size) {
+  const uint32_t kept = RandomSeed;
+  RandomSeed = 0;
+  std::vector<NameString> names(static_cast<std::size_t>(design::SweepNamesNeeded(size)));
+  for (NameString& name : names) name = MakeRandomName();
+  RandomSeed = kept;
+  return names;
+}
+
+void ShowCurve(const design::Workbench& bench, std::string_view argument) {
+  int size = bench.Table().Size();
+  bool csv = false;
+  for (std::string_view rest = argument; !rest.empty();) {
+    auto [word, after] = SplitWord(rest);
+    rest = after;
+    if (SameCommandWord(word, "csv")) {
+      csv = true;
+    } else if (!ParseNumber(word, size, 6) || size < 1 || size > design::kSweepLargestSize) {
+      WriteLine(T().CurveSizeRange);
+      return;
+    }
+  }
+  const design::Sweep sweep = design::MeasureSweep(bench.Current().Hash, size, SweepNames(size));
+  if (csv) return CurveCsv(sweep);
+  PlotCurves(sweep, true);
+  WriteCurveAbout(sweep);
+  ShowPage(Text().LabTitle, -1);
+  PlotCurves(sweep, false);
+  WriteCurveAbout(sweep);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, true);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, false);
+}
+
 // --- Listing --------------------------------------------------------------
 
 void ListSlots(const design::Workbench& bench) {
@@ -446,7 +641,7 @@ void NothingMayFollow(const CommandWord& w) {
 
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
-  return {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare};
+  return {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare, &t.Curve};
 }
 
 bool DesignSession::IsCommand(std::string_view word) {
@@ -456,7 +651,9 @@ bool DesignSession::IsCommand(std::string_view word) {
 DesignAnswer DesignSession::AnswerOf(std::string_view word, std::string_view argument) {
   const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
-  if ((w == &T().Measure && argument.empty()) || w == &T().Compare) return DesignAnswer::kPage;
+  if ((w == &T().Measure && argument.empty()) || w == &T().Compare || w == &T().Curve) {
+    return DesignAnswer::kPage;
+  }
   return DesignAnswer::kLines;
 }
 
@@ -499,5 +696,7 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     ChooseGrowth(state_, argument);
   } else if (w == &t.Compare) {
     Compare(bench, argument);
+  } else if (w == &t.Curve) {
+    ShowCurve(bench, argument);
   }
 }

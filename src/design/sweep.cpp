@@ -1,0 +1,85 @@
+#include "design/sweep.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+int Steps(Strategy strategy) {
+  return IsOpenAddressing(strategy) ? kSweepOpenSteps : kSweepChainingSteps;
+}
+
+int NamesAt(int step, int size) {
+  return static_cast<int>(std::lround(step * kSweepStep * size));
+}
+
+
+SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
+                        const std::vector<NameString>& names) {
+  SweepCurve curve;
+  curve.Collision = strategy;
+  std::unique_ptr<CollisionTable> table = MakeTable(strategy, hash, size);
+  const int steps = Steps(strategy);
+  const int fill = NamesAt(kSweepChainingSteps, size);
+  long long work = 0;
+  long long hits = 0;
+  int held = 0;
+  for (int step = 1; step <= steps; ++step) {
+    SweepPoint point;
+    point.Names = NamesAt(step, size);
+    point.Load = static_cast<double>(point.Names) / size;
+    point.Predicted = Predict(strategy, point.Names, size);
+    for (; curve.Stop == SweepStop::kNone && held < point.Names; ++held) {
+      // What reaching the name costs once it is in: the names met before
+      // it, itself and the test that ends the search. An insertion never
+      // looks for the name, so a later search for this copy meets what the
+      // insertion met.
+      const int met = table->InsertCounted(names[held]);
+      work += met + 1;
+      if (met < 0) {
+        curve.Stop = SweepStop::kUnplaced;
+      } else if (work > kSweepWorkLimit) {
+        curve.Stop = SweepStop::kTooSlow;
+      }
+      hits += met + 2;
+    }
+    if (curve.Stop == SweepStop::kNone) {
+      point.Measured = true;
+      point.Hit = point.Names > 0 ? static_cast<double>(hits) / point.Names : 0;
+      long long misses = 0;
+      int missed = 0;
+      for (int i = 0; i < kSweepMissProbes; ++i) {
+        bool found = false;
+        const int cost = table->SearchCounted(names[fill + i], found);
+        work += cost + 1;
+        if (found) continue;
+        misses += cost;
+        ++missed;
+      }
+      point.MissMeasured = missed > 0;
+      if (missed > 0) point.Miss = static_cast<double>(misses) / missed;
+      if (work > kSweepWorkLimit) curve.Stop = SweepStop::kTooSlow;
+    }
+    curve.Points.push_back(point);
+  }
+  return curve;
+}
+
+}  // namespace
+
+int SweepNamesNeeded(int size) {
+  return NamesAt(kSweepChainingSteps, size) + kSweepMissProbes;
+}
+
+Sweep MeasureSweep(HashFunction hash, int size, const std::vector<NameString>& names) {
+  Sweep sweep;
+  sweep.Size = size;
+  sweep.Hash = hash;
+  for (Strategy strategy : kStrategies) {
+    sweep.Curves.push_back(MeasureCurve(strategy, hash, size, names));
+  }
+  return sweep;
+}
+
+}  // namespace design
