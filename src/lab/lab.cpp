@@ -371,11 +371,15 @@ void LabSession::DrawTable() {
 void LabSession::InsertOne(NameString name) {
   if (design_.Chosen()) {
     predictor_.BeforeDesignInsert(design_.Bench(), name);
-    return design_.Insert(name);
+    const design::Trace trace = design_.Insert(name);
+    design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
+    return;
   }
   predictor_.BeforeInsert(table_, name);
+  const int met = table_[HashName(name)].Count;
   TellInsert(table_, name);
   design_.NoteInserted(name);
+  design_.TwinInsert(name, met);
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
@@ -419,6 +423,7 @@ void LabSession::ProbeAndCount(bool deletion, NameString key) {
   WriteInt(totals.Comparisons);
   WriteText(text.LabComparisons.For(totals.Comparisons));
   NewLine();
+  design_.TwinProbe(deletion ? text.Delete : text.Search, key, comparisons);
 }
 
 // `g N`: N from 1 to kMostGenerated, and no more than the table still has

@@ -19,6 +19,7 @@ struct DesignTexts {
   CommandWord Measure;   // the statistics
   CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
   CommandWord Curve;     // the cost curve: [size] [csv]
+  CommandWord Twin;      // a second design beside: [size] [hash] [strategy] [growth]
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of design::kHashFunctions, kStrategies and
@@ -146,6 +147,23 @@ struct DesignTexts {
   std::string_view CurveTooSlow;
   std::string_view CurveStopAt;
   std::string_view CurveSizeRange;
+
+  // The twin: a second design beside the session's. TwinOn, then the
+  // design as WriteDesign gives it; TwinOff; the heading of each of its
+  // operations (its strategy's name, TwinHeadingSize, its size and unit,
+  // TwinHeadingEnd); a cost line: TwinVisited or TwinComparisons, the
+  // session's, TwinHere, the twin's, TwinInTwin, the difference, TwinEnd.
+  std::string_view TwinOn;
+  std::string_view TwinOff;
+  std::string_view TwinUsage;
+  std::string_view TwinHeading;
+  std::string_view TwinHeadingSize;
+  std::string_view TwinHeadingEnd;
+  std::string_view TwinVisited;
+  std::string_view TwinComparisons;
+  std::string_view TwinHere;
+  std::string_view TwinInTwin;
+  std::string_view TwinEnd;
 };
 
 // The predictions' formulas, in the order of design::kStrategies: the

@@ -15,6 +15,7 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<"   a          adatok          mért és várt keresési költség, szóródás">,
     Cp852Text<"   o [c]      összevet [c]    minden eljárás egy sorban (c: minden címfv.)">,
     Cp852Text<"   d [N] [c]  diagram [N] [csv] az eljárások költsége a töltéssel (N: méret)">,
+    Cp852Text<"   p [...]    páros [...]     egy második terv mellette (p MÓD N FV); p: vége">,
     Cp852Text<" Minden változás a neveket fölvételük sorrendjében újra beszúrja.">,
     Cp852Text<" A címfüggvény a név 852-es bájtjaiból (b) H-t számol; a hely H mod m.">,
     Cp852Text<"   xor: a bájtok kizáró vagya (8 bit); összeg: a bájtok összege;">,
@@ -50,6 +51,7 @@ const DesignTexts kHungarianDesignTexts = {
     .Measure = {'a', "adatok"},
     .Compare = {'o', Cp852Text<"összevet">},
     .Curve = {'d', "diagram"},
+    .Twin = {'p', Cp852Text<"páros">},
     .HelpPage = kHelpPage,
 
     .HashWords = {"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"},
@@ -154,4 +156,16 @@ const DesignTexts kHungarianDesignTexts = {
     .CurveTooSlow = Cp852Text<": túl lassú a méréshez (minden próba bejárja az egész sort)">,
     .CurveStopAt = Cp852Text<" megáll itt: a = ">,
     .CurveSizeRange = Cp852Text<" A d után 1 és 100003 közötti méret, és csv, vagy semmi.">,
+    .TwinOn = Cp852Text<" Párban: mostantól minden művelet mindkettőn, a pár másodikként.">,
+    .TwinOff = Cp852Text<" A pár elment; a műveletek ismét csak a laboréi.">,
+    .TwinUsage =
+        Cp852Text<" A p után az, amiben a pár más (eljárás, méret, címfv., növekedés), vagy semmi.">,
+    .TwinHeading = Cp852Text<" A párban (">,
+    .TwinHeadingSize = ", ",
+    .TwinHeadingEnd = "):",
+    .TwinVisited = Cp852Text<" Érintett helyek vagy nevek: ">,
+    .TwinComparisons = Cp852Text<" Kulcshasonlítás: ">,
+    .TwinHere = Cp852Text<" itt, ">,
+    .TwinInTwin = Cp852Text<" a párban (">,
+    .TwinEnd = ").",
 };

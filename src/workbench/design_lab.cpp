@@ -507,6 +507,56 @@ void ShowCurve(const design::Workbench& bench, std::string_view argument) {
   CurveTable(sweep, false);
 }
 
+// --- The twin ---------------------------------------------------------------
+
+// `t` alone ends the twin; `t linear 32 fnv` puts one beside, the session's
+// design changed in what the words name: a size, a strategy, a hash or a
+// growth, in any order.
+void ChooseTwin(DesignState& state, std::string_view argument) {
+  const DesignTexts& t = T();
+  if (argument.empty()) {
+    if (state.Twin) {
+      state.Twin.reset();
+      WriteLine(t.TwinOff);
+    } else {
+      WriteLine(t.TwinUsage);
+    }
+    return;
+  }
+  Design d = state.Bench.Current();
+  for (std::string_view rest = argument; !rest.empty();) {
+    auto [word, after] = SplitWord(rest);
+    rest = after;
+    int choice = -1;
+    if (ParseNumber(word, d.Size)) {
+      if (d.Size < design::kSmallestSize || d.Size > design::kLargestSize) {
+        WriteLine(t.SizeRange);
+        return;
+      }
+    } else if ((choice = Choose(word, t.StrategyWords)) >= 0) {
+      d.Collision = design::kStrategies[choice];
+    } else if ((choice = Choose(word, t.HashWords)) >= 0) {
+      d.Hash = design::kHashFunctions[choice];
+    } else if ((choice = Choose(word, t.GrowthWords)) >= 0) {
+      d.Growth = static_cast<design::Resize>(choice);
+    } else {
+      WriteLine(t.TwinUsage);
+      return;
+    }
+  }
+  design::Workbench twin(d);
+  NameString unplaced{};
+  if (!twin.InsertAll(state.Bench.Held(), &unplaced)) {
+    WriteText(t.Refused);
+    WriteText(NameText(unplaced));
+    WriteLine(t.RefusedEnd);
+    return;
+  }
+  state.Twin = std::move(twin);
+  WriteLine(t.TwinOn);
+  WriteDesign(*state.Twin);
+}
+
 // --- Listing --------------------------------------------------------------
 
 void ListSlots(const design::Workbench& bench) {
@@ -576,16 +626,67 @@ void DesignSession::NoteDeleted(NameString name) {
 
 void DesignSession::NoteEmptied() {
   state_.Bench.Empty();
+  if (state_.Twin) state_.Twin->Empty();
   if (state_.Picture && state_.Chosen) state_.Picture->Emptied();
 }
 
-void DesignSession::Insert(NameString name) {
+design::Trace DesignSession::Insert(NameString name) {
   StartTracePage(Text().InsertTitle);
   design::Growth growth;
   Trace trace = state_.Bench.Insert(name, &growth);
   if (state_.Picture) state_.Picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
   NarrateInsertion(state_.Bench.Current(), name, trace);
   WriteGrowth(state_.Bench, growth);
+  return trace;
+}
+
+namespace {
+
+void WriteTwinHeading(const design::Workbench& twin) {
+  const DesignTexts& t = T();
+  WriteText(t.TwinHeading);
+  WriteText(t.StrategyNames[IndexOf(twin.Current().Collision)]);
+  WriteText(t.TwinHeadingSize);
+  WriteInt(twin.Table().Size());
+  WriteText(Open(twin) ? t.SlotsUnit : t.BucketsUnit);
+  WriteLine(t.TwinHeadingEnd);
+}
+
+void WriteTwinCost(std::string_view what, int here, int there) {
+  const DesignTexts& t = T();
+  WriteText(what);
+  WriteInt(here);
+  WriteText(t.TwinHere);
+  WriteInt(there);
+  WriteText(t.TwinInTwin);
+  if (there > here) WriteChar('+');
+  WriteInt(there - here);
+  WriteLine(t.TwinEnd);
+}
+
+}  // namespace
+
+void DesignSession::TwinInsert(NameString name, int visited) {
+  if (!state_.Twin) return;
+  design::Workbench& twin = *state_.Twin;
+  WriteTwinHeading(twin);
+  design::Growth growth;
+  const Trace trace = twin.Insert(name, &growth);
+  NarrateInsertion(twin.Current(), name, trace);
+  WriteGrowth(twin, growth);
+  WriteTwinCost(T().TwinVisited, visited, static_cast<int>(trace.Visited.size()));
+}
+
+void DesignSession::TwinProbe(const ProbeTexts& texts, NameString key, int comparisons) {
+  if (!state_.Twin) return;
+  design::Workbench& twin = *state_.Twin;
+  const bool deletion = &texts == &Text().Delete;
+  WriteTwinHeading(twin);
+  const Trace trace = deletion ? twin.Delete(key) : twin.Search(key);
+  const int length = static_cast<int>(twin.Table().At(trace.Home).size()) +
+                     (trace.Result == Outcome::kDeleted ? 1 : 0);
+  NarrateProbe(twin.Current(), texts, key, trace, length);
+  WriteTwinCost(T().TwinComparisons, comparisons, trace.Comparisons);
 }
 
 design::Trace DesignSession::Probe(const ProbeTexts& texts, NameString key) {
@@ -641,7 +742,8 @@ void NothingMayFollow(const CommandWord& w) {
 
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
-  return {&t.Show, &t.Size, &t.Hash, &t.Strategy, &t.Growth, &t.Measure, &t.Compare, &t.Curve};
+  return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth,
+          &t.Measure, &t.Compare, &t.Curve, &t.Twin};
 }
 
 bool DesignSession::IsCommand(std::string_view word) {
@@ -698,5 +800,7 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     Compare(bench, argument);
   } else if (w == &t.Curve) {
     ShowCurve(bench, argument);
+  } else if (w == &t.Twin) {
+    ChooseTwin(state_, argument);
   }
 }

@@ -6,6 +6,7 @@
 // the session keeps no more than its names in the order they went in,
 // writing nothing.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct DesignState {
   bool Chosen = false;
   // The display beside the console that draws the chosen design, or null.
   DesignPicture* Picture = nullptr;
+  // A second design beside the session's, every operation done on both.
+  std::optional<design::Workbench> Twin;
 };
 
 class DesignSession {
@@ -51,8 +54,13 @@ class DesignSession {
 
   // The chosen design's operations, each on the page that shows it, drawn
   // and narrated. `texts` says which probe: Text().Search or Text().Delete.
-  void Insert(NameString name);
+  design::Trace Insert(NameString name);
   design::Trace Probe(const ProbeTexts& texts, NameString key);
+  // With a twin: the same operation on it, narrated after the session's,
+  // and the cost of both: the slots or names the insertion visited, the key
+  // comparisons of the probe, here and in the twin.
+  void TwinInsert(NameString name, int visited);
+  void TwinProbe(const ProbeTexts& texts, NameString key, int comparisons);
   void List() const;
   int Names() const;
 

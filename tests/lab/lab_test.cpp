@@ -576,3 +576,68 @@ TEST_F(LabTest, NoRowLeavesTheScreenUnseenWithAThousandNames) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n' || c == '\f') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+bool StartsWith(const std::string& line, std::string_view start) {
+  return line.rfind(start, 0) == 0;
+}
+
+// The twin's narration of each operation is the narration a session in the
+// twin's design gives the same operations by itself.
+TEST_F(LabTest, TheTwinNarratesAsASessionOfItsOwnDesign) {
+  const std::vector<std::string> operations = {"f Kiss Anna", "k Kiss Anna", "t Chák József",
+                                               "k Nagy Béla", "f Nagy Béla", "t Kiss Anna"};
+  std::vector<std::string> twin = {"g 12", "p lineáris 16 fnv"};
+  std::vector<std::string> alone = {"g 12", "c fnv", "e lineáris"};
+  twin.insert(twin.end(), operations.begin(), operations.end());
+  alone.insert(alone.end(), operations.begin(), operations.end());
+
+  Run(twin);
+  std::vector<std::string> told;
+  bool in_twin = false;
+  for (const std::string& line : Lines(Written())) {
+    if (StartsWith(line, " A párban (")) {
+      in_twin = true;
+    } else if (StartsWith(line, " Érintett helyek") || StartsWith(line, " Kulcshasonlítás:")) {
+      in_twin = false;
+    } else if (in_twin) {
+      told.push_back(line);
+    }
+  }
+
+  Run(alone);
+  std::vector<std::string> own;
+  bool in_operation = false;
+  for (const std::string& line : Lines(Written())) {
+    if (StartsWith(line, "Fölveszem") || StartsWith(line, "Keresem") || StartsWith(line, "Törlöm")) {
+      in_operation = true;
+    } else if (StartsWith(line, ">") || StartsWith(line, " Megvan") || StartsWith(line, " Nincs meg") ||
+               StartsWith(line, " Töröltem") || line.find("Táblázat --") != std::string::npos) {
+      in_operation = false;
+    }
+    if (in_operation) own.push_back(line);
+  }
+  // The session's operations after the design was chosen: the generated
+  // names went in before it.
+  ASSERT_GE(own.size(), told.size());
+  EXPECT_EQ(std::vector<std::string>(own.end() - static_cast<long>(told.size()), own.end()), told);
+  EXPECT_GE(told.size(), 12u);
+}
+
+}  // namespace
