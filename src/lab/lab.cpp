@@ -372,14 +372,23 @@ void LabSession::InsertOne(NameString name) {
   if (design_.Chosen()) {
     predictor_.BeforeDesignInsert(design_.Bench(), name);
     const design::Trace trace = design_.Insert(name);
+    design_.NoteOperation(design::Operation::kInsert, name, trace);
     design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
     return;
   }
   predictor_.BeforeInsert(table_, name);
-  const int met = table_[HashName(name)].Count;
+  // The chain it goes behind, as its insertion's trace holds it.
+  design::Trace trace;
+  trace.Home = HashName(name);
+  for (const NameNode* node = table_[trace.Home].Head; node != nullptr; node = node->Next) {
+    trace.Visited.push_back({trace.Home, design::SlotState::kName, node->Name});
+  }
+  trace.Result = design::Outcome::kInserted;
+  trace.Slot = trace.Home;
   TellInsert(table_, name);
   design_.NoteInserted(name);
-  design_.TwinInsert(name, met);
+  design_.NoteOperation(design::Operation::kInsert, name, trace);
+  design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.
@@ -389,9 +398,12 @@ void LabSession::ProbeAndCount(bool deletion, NameString key) {
   ProbeTotals& totals = deletion ? deletions_ : searches_;
   bool found = false;
   int comparisons = 0;
+  const design::Operation operation = deletion ? design::Operation::kDelete
+                                              : design::Operation::kSearch;
   if (design_.Chosen()) {
     predictor_.BeforeDesignProbe(design_.Bench(), key, deletion);
     design::Trace trace = design_.Probe(deletion ? text.Delete : text.Search, key);
+    design_.NoteOperation(operation, key, trace);
     found = trace.Result == design::Outcome::kFound || trace.Result == design::Outcome::kDeleted;
     comparisons = trace.Comparisons;
   } else {
@@ -400,6 +412,10 @@ void LabSession::ProbeAndCount(bool deletion, NameString key) {
     } else {
       predictor_.BeforeSearch(table_, key);
     }
+    // The walk as it goes, before a deletion changes the chain.
+    design::Trace walk = SearchName(table_, key);
+    if (deletion && walk.Result == design::Outcome::kFound) walk.Result = design::Outcome::kDeleted;
+    design_.NoteOperation(operation, key, walk);
     ComparisonCount = 0;
     if (deletion) {
       TellDelete(table_, key, found);

@@ -3,6 +3,7 @@
 // texts in a file of their own (design_texts_hu.cpp, design_texts_en.cpp).
 // CP852 bytes, written in UTF-8 in the source.
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,7 @@ struct DesignTexts {
   CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
   CommandWord Curve;     // the cost curve: [size] [csv]
   CommandWord Twin;      // a second design beside: [size] [hash] [strategy] [growth]
+  CommandWord Explain;   // the last operation step by step
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of design::kHashFunctions, kStrategies and
@@ -164,6 +166,31 @@ struct DesignTexts {
   std::string_view TwinHere;
   std::string_view TwinInTwin;
   std::string_view TwinEnd;
+
+  // The last operation step by step (design/steps.h): the heading (the
+  // operation's words, the name, ExplainIn, the strategy's name,
+  // ExplainSize, m, ExplainEnd), the algorithm, a row a step (its line and
+  // the values then), or ExplainNothing before any operation.
+  std::string_view ExplainInsert;
+  std::string_view ExplainSearch;
+  std::string_view ExplainDelete;
+  std::string_view ExplainIn;
+  std::string_view ExplainSize;
+  std::string_view ExplainEnd;
+  std::string_view ExplainAlgorithm;
+  std::string_view ExplainSteps;
+  std::string_view ExplainNothing;
+  // The algorithms' lines, in the order design/steps.h numbers them.
+  std::array<std::string_view, 3> ChainInsertLines;
+  std::array<std::string_view, 5> ChainProbeLines;
+  std::array<std::string_view, 5> SlotInsertLines;
+  std::array<std::string_view, 7> SlotProbeLines;
+  // The values beside a step.
+  std::string_view ValueHash;       // H =
+  std::string_view ValueBucket;     // b =
+  std::string_view ValueHome;       // home =
+  std::string_view ValueCompared;   // compared:
+  std::string_view ValueCost;       // comparisons:
 };
 
 // The predictions' formulas, in the order of design::kStrategies: the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -557,6 +558,92 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
   WriteDesign(*state.Twin);
 }
 
+// --- Step by step ------------------------------------------------------------
+
+std::span<const std::string_view> LinesOf(design::Algorithm algorithm) {
+  const DesignTexts& t = T();
+  switch (algorithm) {
+    case design::Algorithm::kChainInsert:
+      return t.ChainInsertLines;
+    case design::Algorithm::kChainProbe:
+      return t.ChainProbeLines;
+    case design::Algorithm::kSlotInsert:
+      return t.SlotInsertLines;
+    case design::Algorithm::kSlotProbe:
+      return t.SlotProbeLines;
+  }
+  std::abort();
+}
+
+// The values a step had: where it stands, what it met, the count so far.
+std::string StepValues(const DesignState::Last& last, const design::Step& step) {
+  const DesignTexts& t = T();
+  const bool open = design::IsOpenAddressing(last.Design.Collision);
+  std::string values;
+  if (step.I < 0 && step.Line == 1) {
+    values = std::string(t.ValueHash) +
+             std::to_string(design::HashValue(last.Design.Hash, last.Name)) + ", " +
+             std::string(open ? t.ValueHome : t.ValueBucket) + std::to_string(step.Slot);
+    return values;
+  }
+  if (open && step.I >= 0) {
+    values = "i = " + std::to_string(step.I) + " -> " + std::to_string(step.Slot) + ": ";
+  }
+  // The chain's new tail.
+  if (!open && last.Operation == design::Operation::kInsert && step.State == SlotState::kEmpty) {
+    return std::string(NameText(last.Name));
+  }
+  switch (step.State) {
+    case SlotState::kEmpty:
+      if (open) values += t.Empty;
+      break;
+    case SlotState::kTombstone:
+      values += t.Tombstone;
+      break;
+    case SlotState::kName:
+      values += (open ? "" : "x = ") + std::string(NameText(step.Met));
+      break;
+  }
+  if (last.Operation != design::Operation::kInsert) {
+    if (!values.empty()) values += "; ";
+    values += std::string(t.ValueCompared) + std::to_string(step.Compared) + ", " +
+              std::string(t.ValueCost) + std::to_string(step.Comparisons);
+  }
+  return values;
+}
+
+void ExplainSteps(const DesignState::Last& last) {
+  const DesignTexts& t = T();
+  const design::Algorithm algorithm = design::AlgorithmOf(last.Design.Collision, last.Operation);
+  WriteText(last.Operation == design::Operation::kInsert   ? t.ExplainInsert
+            : last.Operation == design::Operation::kSearch ? t.ExplainSearch
+                                                           : t.ExplainDelete);
+  WriteText(NameText(last.Name));
+  WriteText(t.ExplainIn);
+  WriteText(t.StrategyNames[IndexOf(last.Design.Collision)]);
+  WriteText(t.ExplainSize);
+  WriteInt(last.Design.Size);
+  WriteLine(t.ExplainEnd);
+  WriteLine(t.ExplainAlgorithm);
+  const std::span<const std::string_view> lines = LinesOf(algorithm);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    WriteInt(static_cast<int>(i + 1), 4);
+    WriteText("  ");
+    WriteLine(lines[i]);
+  }
+  WriteLine(t.ExplainSteps);
+  const std::vector<design::Step> steps =
+      design::StepsOf(last.Design.Collision, last.Operation, last.Name, last.Trace);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const design::Step& step = steps[i];
+    WriteInt(static_cast<int>(i + 1), 4);
+    WriteText(". ");
+    WriteInt(step.Line);
+    WriteText(": ");
+    WriteLine(StepValues(last, step));
+  }
+}
+
 // --- Listing --------------------------------------------------------------
 
 void ListSlots(const design::Workbench& bench) {
@@ -666,6 +753,13 @@ void WriteTwinCost(std::string_view what, int here, int there) {
 
 }  // namespace
 
+void DesignSession::NoteOperation(design::Operation operation, NameString name,
+                                  const design::Trace& trace) {
+  design::Design now;  // the program's own, until a design is chosen
+  if (state_.Chosen) now = state_.Bench.Current();
+  state_.LastOperation = DesignState::Last{now, operation, name, trace};
+}
+
 void DesignSession::TwinInsert(NameString name, int visited) {
   if (!state_.Twin) return;
   design::Workbench& twin = *state_.Twin;
@@ -743,7 +837,7 @@ void NothingMayFollow(const CommandWord& w) {
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
   return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth,
-          &t.Measure, &t.Compare, &t.Curve, &t.Twin};
+          &t.Measure, &t.Compare, &t.Curve, &t.Twin, &t.Explain};
 }
 
 bool DesignSession::IsCommand(std::string_view word) {
@@ -802,5 +896,9 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     ShowCurve(bench, argument);
   } else if (w == &t.Twin) {
     ChooseTwin(state_, argument);
+  } else if (w == &t.Explain) {
+    if (!argument.empty()) return NothingMayFollow(*w);
+    if (!state_.LastOperation) return WriteLine(t.ExplainNothing);
+    ExplainSteps(*state_.LastOperation);
   }
 }

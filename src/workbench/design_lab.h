@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/steps.h"
 #include "names/name_string.h"
 #include "picture/design_picture.h"
 #include "texts/texts.h"
@@ -31,6 +32,14 @@ struct DesignState {
   DesignPicture* Picture = nullptr;
   // A second design beside the session's, every operation done on both.
   std::optional<design::Workbench> Twin;
+  // The session's last operation, for its steps (x).
+  struct Last {
+    design::Design Design;
+    design::Operation Operation = design::Operation::kInsert;
+    NameString Name{};
+    design::Trace Trace;
+  };
+  std::optional<Last> LastOperation;
 };
 
 class DesignSession {
@@ -61,6 +70,9 @@ class DesignSession {
   // comparisons of the probe, here and in the twin.
   void TwinInsert(NameString name, int visited);
   void TwinProbe(const ProbeTexts& texts, NameString key, int comparisons);
+  // The operation the session did last, in the program's table or the chosen
+  // design, for x to take it step by step.
+  void NoteOperation(design::Operation operation, NameString name, const design::Trace& trace);
   void List() const;
   int Names() const;
 

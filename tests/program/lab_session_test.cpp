@@ -148,7 +148,7 @@ TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
   Type("s\r");
   Type("f " + std::string(41, 'x') + "\r");
   EXPECT_EQ(terminal_.Row(19), " Túl hosszú a név: 41 betű; legfeljebb 40 lehet.");
-  Type("x\r");
+  Type("w\r");
   Type("g 0\r");
   Type("g 101\r");
   Type("u\r");
@@ -158,7 +158,7 @@ TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
                         "                              Táblázat -- labor",
                         "",
                         "> x",
-                        " Ismeretlen parancs: \"x\". A parancsokat az s (súgó) sorolja föl.",
+                        " Ismeretlen parancs: \"w\". A parancsokat az s (súgó) sorolja föl.",
                         "> g 0",
                         " A g után egy szám álljon 1 és 100 között.",
                         "> g 101",
