@@ -157,7 +157,7 @@ TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
                     {
                         "                              Táblázat -- labor",
                         "",
-                        "> x",
+                        "> w",
                         " Ismeretlen parancs: \"w\". A parancsokat az s (súgó) sorolja föl.",
                         "> g 0",
                         " A g után egy szám álljon 1 és 100 között.",
