@@ -64,6 +64,7 @@ Spread MeasureSpread(const std::vector<int>& homes, int names) {
   spread.Critical = ChiSquareQuantile(kSpreadLevel, spread.Freedom);
   spread.Flagged = spread.Statistic > spread.Critical;
   spread.OneBucket = names >= 2 && *std::max_element(homes.begin(), homes.end()) == names;
+  spread.Rough = names < kRoughBelow * m;
   return spread;
 }
 

@@ -22,7 +22,9 @@ struct Spread {
   double Critical = 0;  // the 5 % point
   bool Flagged = false;
   bool OneBucket = false;  // two names or more, all hashed to one bucket
+  bool Rough = false;      // fewer than kRoughBelow names a bucket
 };
+constexpr int kRoughBelow = 5;
 
 struct Figures {
   int Size = 0;

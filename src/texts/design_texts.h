@@ -3,11 +3,23 @@
 // texts in a file of their own (design_texts_hu.cpp, design_texts_en.cpp).
 // CP852 bytes, written in UTF-8 in the source.
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "design/design.h"
 #include "texts/texts.h"
+
+template <std::size_t Count>
+using ChoiceNames = std::array<std::string_view, Count>;
+
+// The names of every choice of a table, as a list that must have one name
+// for each: OneNamePer<design::kStrategyCount>({...}).
+template <std::size_t Count, std::size_t N>
+consteval ChoiceNames<Count> OneNamePer(const std::string_view (&names)[N]) {
+  return design::OnePer<Count, std::string_view, N>(names);
+}
 
 struct DesignTexts {
   // The commands.
@@ -20,15 +32,16 @@ struct DesignTexts {
   CommandWord Compare;   // every strategy; with Hash's word or letter, every hash too
   std::span<const std::string_view> HelpPage;
 
-  // The choices, in the order of design::kHashFunctions, kStrategies and
-  // Resize; each is named by its word or any beginning of it that no other
-  // word of its kind shares.
-  std::string_view HashWords[5];
-  std::string_view HashNames[5];  // as the design shows them
-  std::string_view StrategyWords[5];
-  std::string_view StrategyNames[5];
-  std::string_view GrowthWords[3];
-  std::string_view GrowthNames[3];
+  // The choices, in the order of their tables (design/design.h), one for
+  // each (written with OneNamePer, so that a name missed stops the build);
+  // each is named by its word or any beginning of it that no other word of
+  // its kind shares.
+  ChoiceNames<design::kHashCount> HashWords;
+  ChoiceNames<design::kHashCount> HashNames;  // as the design shows them
+  ChoiceNames<design::kStrategyCount> StrategyWords;
+  ChoiceNames<design::kStrategyCount> StrategyNames;
+  ChoiceNames<design::kResizeCount> GrowthWords;
+  ChoiceNames<design::kResizeCount> GrowthNames;
 
   // The design, in two rows: DesignHeading m unit HashLabel hash
   // StrategyLabel strategy, then GrowthLabel growth [LimitLabel limit]
@@ -129,16 +142,6 @@ struct DesignTexts {
   std::string_view CompareUnplaced;
   std::string_view CompareUnplacedEnd;
 };
-
-// The predictions' formulas, in the order of design::kStrategies: the
-// textbook's, then what the counting rule changes (a = n/m), in every
-// language alike.
-constexpr std::string_view kHitFormulas[] = {"1 + a/2 - a/(2n), +1", "(1 + 1/(1-a))/2, +1",
-                                             "1 - ln(1-a) - a/2, +1", "1 - ln(1-a) - a/2, +1",
-                                             "ln(1/(1-a))/a, +1"};
-constexpr std::string_view kMissFormulas[] = {"a, +1 - (1 - 1/m)^n", "(1 + 1/(1-a)^2)/2, -1 + a",
-                                              "1/(1-a) - a - ln(1-a), -1 + a",
-                                              "1/(1-a) - a - ln(1-a), -1 + a", "1/(1-a), -1 + a"};
 
 extern const DesignTexts kHungarianDesignTexts;
 extern const DesignTexts kEnglishDesignTexts;

@@ -50,13 +50,16 @@ const DesignTexts kEnglishDesignTexts = {
     .Compare = {'v', "versus"},
     .HelpPage = kHelpPage,
 
-    .HashWords = {"xor", "sum", "polynomial", "djb2", "fnv"},
-    .HashNames = {"XOR", "byte sum", "polynomial", "djb2", "FNV-1a"},
-    .StrategyWords = {"chaining", "linear", "quadratic", "triangular", "double"},
-    .StrategyNames = {"separate chaining", "linear probing", "quadratic probing",
-                      "triangular probing", "double hashing"},
-    .GrowthWords = {"none", "double", "prime"},
-    .GrowthNames = {"none", "doubling", "to the next prime"},
+    .HashWords = OneNamePer<design::kHashCount>({"xor", "sum", "polynomial", "djb2", "fnv"}),
+    .HashNames =
+        OneNamePer<design::kHashCount>({"XOR", "byte sum", "polynomial", "djb2", "FNV-1a"}),
+    .StrategyWords = OneNamePer<design::kStrategyCount>(
+        {"chaining", "linear", "quadratic", "triangular", "double"}),
+    .StrategyNames = OneNamePer<design::kStrategyCount>({"separate chaining", "linear probing",
+                                                         "quadratic probing", "triangular probing",
+                                                         "double hashing"}),
+    .GrowthWords = OneNamePer<design::kResizeCount>({"none", "double", "prime"}),
+    .GrowthNames = OneNamePer<design::kResizeCount>({"none", "doubling", "to the next prime"}),
 
     .DesignHeading = " Design: ",
     .BucketsUnit = " buckets",

@@ -50,15 +50,19 @@ const DesignTexts kHungarianDesignTexts = {
     .Compare = {'o', Cp852Text<"összevet">},
     .HelpPage = kHelpPage,
 
-    .HashWords = {"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"},
-    .HashNames = {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a"},
-    .StrategyWords = {Cp852Text<"lánc">, Cp852Text<"lineáris">, Cp852Text<"négyzetes">,
-                      Cp852Text<"háromszög">, Cp852Text<"kettős">},
-    .StrategyNames = {Cp852Text<"láncolás">, Cp852Text<"lineáris próbálás">,
-                      Cp852Text<"négyzetes próbálás">, Cp852Text<"háromszög-próbálás">,
-                      Cp852Text<"kettős hasítás">},
-    .GrowthWords = {"nincs", "dupla", Cp852Text<"prím">},
-    .GrowthNames = {"nincs", Cp852Text<"duplázás">, Cp852Text<"a következő prímre">},
+    .HashWords =
+        OneNamePer<design::kHashCount>({"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"}),
+    .HashNames = OneNamePer<design::kHashCount>(
+        {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a"}),
+    .StrategyWords = OneNamePer<design::kStrategyCount>(
+        {Cp852Text<"lánc">, Cp852Text<"lineáris">, Cp852Text<"négyzetes">, Cp852Text<"háromszög">,
+         Cp852Text<"kettős">}),
+    .StrategyNames = OneNamePer<design::kStrategyCount>(
+        {Cp852Text<"láncolás">, Cp852Text<"lineáris próbálás">, Cp852Text<"négyzetes próbálás">,
+         Cp852Text<"háromszög-próbálás">, Cp852Text<"kettős hasítás">}),
+    .GrowthWords = OneNamePer<design::kResizeCount>({"nincs", "dupla", Cp852Text<"prím">}),
+    .GrowthNames = OneNamePer<design::kResizeCount>(
+        {"nincs", Cp852Text<"duplázás">, Cp852Text<"a következő prímre">}),
 
     .DesignHeading = " Terv: ",
     .BucketsUnit = " lista",

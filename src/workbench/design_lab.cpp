@@ -75,7 +75,7 @@ void WriteVisits(const Trace& trace) {
 }
 
 void WriteStep(const Trace& trace) {
-  if (bench.Current().Collision != Strategy::kDouble) return;
+  if (!design::Entry(bench.Current().Collision).Stepped) return;
   WriteText(T().StepLabel);
   WriteInt(trace.Step);
 }
@@ -354,7 +354,7 @@ void WriteHistogram(const design::Figures& f) {
   if (in_row > 0) NewLine();
 }
 
-void WriteSpread(const design::Spread& s, int names, int size) {
+void WriteSpread(const design::Spread& s) {
   if (!s.Tested) {
     WriteLine(T().SpreadUntested);
     return;
@@ -368,13 +368,11 @@ void WriteSpread(const design::Spread& s, int names, int size) {
   WriteReal(s.Critical, 0, 2);
   WriteLine(s.Flagged ? T().SpreadUneven : T().SpreadEven);
   if (s.OneBucket) WriteLine(T().OneBucket);
-  constexpr int kRoughBelow = 5;
-  if (names < kRoughBelow * size) WriteLine(T().SpreadRough);
+  if (s.Rough) WriteLine(T().SpreadRough);
 }
 
 void ShowMeasure() {
   design::Figures f = design::Measure(bench);
-  int strategy = IndexOf(bench.Current().Collision);
   WriteText(T().MeasureHeading);
   WriteReal(f.Load, 0, 2);
   NewLine();
@@ -385,12 +383,12 @@ void ShowMeasure() {
   WriteFigure(f.HitMeasured, f.Hit);
   WriteFigure(f.Predicted.HitDefined, f.Predicted.Hit);
   WriteText("   ");
-  WriteLine(kHitFormulas[strategy]);
+  WriteLine(design::Entry(bench.Current().Collision).HitFormula);
   WriteText(T().Miss);
   WriteFigure(true, f.Miss);
   WriteFigure(f.Predicted.MissDefined, f.Predicted.Miss);
   WriteText("   ");
-  WriteLine(kMissFormulas[strategy]);
+  WriteLine(design::Entry(bench.Current().Collision).MissFormula);
   WriteText(Open() ? T().EmptySlots : T().EmptyBuckets);
   WriteInt(f.Empty);
   if (Open()) {
@@ -406,7 +404,7 @@ void ShowMeasure() {
   WriteInt(f.LongestProbe);
   NewLine();
   if (!Open()) WriteHistogram(f);
-  WriteSpread(f.HashSpread, f.Names, f.Size);
+  WriteSpread(f.HashSpread);
 }
 
 void WriteCompareRow(std::string_view name, const design::Workbench& w) {
