@@ -189,6 +189,9 @@ class Workbench {
 // Sizes the growth of `resize` gives after m; m itself when it gives none.
 int GrownSize(Resize resize, int size);
 bool IsPrime(int n);
+// The decimals that show a limit as it was given: 2 (0.75, 10.00), or 3
+// for a limit such as 0.125.
+int LimitDecimals(double limit);
 
 // --- The tables of choices --------------------------------------------------
 //

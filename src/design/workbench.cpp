@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "design/strategies.h"
 
@@ -18,6 +19,11 @@ bool IsPrime(int n) {
     if (n % d == 0) return false;
   }
   return true;
+}
+
+int LimitDecimals(double limit) {
+  double hundredths = limit * 100;
+  return std::fabs(hundredths - std::round(hundredths)) < 1e-6 ? 2 : 3;
 }
 
 int GrowNone(int size) {

@@ -47,8 +47,8 @@ struct DesignTexts {
   // StrategyLabel strategy, then GrowthLabel growth [LimitLabel limit]
   // NamesLabel n ".".
   std::string_view DesignHeading;
-  std::string_view BucketsUnit;
-  std::string_view SlotsUnit;
+  CountedText BucketsUnit;
+  CountedText SlotsUnit;
   std::string_view HashLabel;
   std::string_view StrategyLabel;
   std::string_view GrowthLabel;
@@ -63,6 +63,8 @@ struct DesignTexts {
   std::string_view ProgramDesignOnly;
   std::string_view SizeRange;
   std::string_view UnknownChoice;
+  std::string_view AmbiguousChoice;  // a beginning that more than one word shares
+  std::string_view MissingChoice;    // no word after the command
   std::string_view LimitRange;
 
   // The traces of open addressing: an insertion's line 2 is InsertFrom home
@@ -88,13 +90,21 @@ struct DesignTexts {
   std::string_view Buried;  // after a deletion: the slot follows, then BuriedEnd
   std::string_view BuriedEnd;
   // A growth: GrowLoad limit GrowAbove, then GrowSizes m GrowArrow m'
-  // GrowNames n RebuiltEnd, or GrowFailed.
+  // GrowNames n RebuiltEnd, or GrowFailed, or GrowAtLargest m unit
+  // GrowAtLargestEnd. After a growth, a row GrowPassed m unit GrowPassedEnd
+  // for each size passed over, and GrowStillAbove when the load is still
+  // above the limit.
   std::string_view GrowLoad;
   std::string_view GrowAbove;
   std::string_view GrowSizes;
   std::string_view GrowArrow;
   std::string_view GrowNames;
   std::string_view GrowFailed;
+  std::string_view GrowAtLargest;
+  std::string_view GrowAtLargestEnd;
+  std::string_view GrowPassed;
+  std::string_view GrowPassedEnd;
+  std::string_view GrowStillAbove;
 
   // The listing of open addressing: a row a slot (a run of empty slots in
   // one row), a name with ListHome and its home slot ")"; then the counts.
@@ -121,10 +131,11 @@ struct DesignTexts {
   std::string_view LongestCluster;
   std::string_view LongestProbe;
   std::string_view ChainTable;
+  std::string_view ChainTableGaps;  // when a length between is left out
   // SpreadLabel df SpreadFreedom, then SpreadStatistic X SpreadCritical x
   // and the verdict.
   std::string_view SpreadLabel;
-  std::string_view SpreadFreedom;
+  CountedText SpreadFreedom;
   std::string_view SpreadStatistic;
   std::string_view SpreadCritical;
   std::string_view SpreadEven;
@@ -132,6 +143,10 @@ struct DesignTexts {
   std::string_view SpreadRough;
   std::string_view OneBucket;
   std::string_view SpreadUntested;
+  // With a name held twice: HeldTwice n HeldTwiceEnd, then HeldTwiceWhy.
+  std::string_view HeldTwice;
+  CountedText HeldTwiceEnd;
+  std::string_view HeldTwiceWhy;
 
   // The comparison: CompareHeading n CompareHeadingEnd, the columns, a row
   // a strategy (a design that cannot hold the names: CompareUnplaced name

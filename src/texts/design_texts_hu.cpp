@@ -21,7 +21,8 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<"   fnv: H = 2166136261, majd (H xor b) * 16777619 (32 bit, előjel nélkül).">,
     Cp852Text<" Nyílt címzés: az i. próba helye (H mod m + eltolás) mod m, i = 0, 1, ...:">,
     Cp852Text<"   lineáris i, négyzetes i*i, háromszög i(i+1)/2, kettős i*(1 + H mod (m-1))">,
-    Cp852Text<"   (m = 1 és 2: lépésköz 1); legföljebb m próba (négyzetes: m/2 + 1).">,
+    Cp852Text<"   (m = 1 és 2: lépésköz 1); legföljebb m próba (négyzetes: m/2 + 1; kettős:">,
+    Cp852Text<"   m/lnko(lépésköz, m), ennyi helyet ér el a lépésköze).">,
     Cp852Text<" Kulcshasonlítás: minden név, amellyel a keresettet összevetem, 1, és ha volt">,
     Cp852Text<"   ilyen, a befejező vizsgálat még 1; üres hely és törölt jel: 0.">,
     Cp852Text<" Törlés nyílt címzésnél: törölt jel marad; a növekedés a jeleket elhagyja.">,
@@ -30,6 +31,7 @@ constexpr std::string_view kHelpPage[] = {
 constexpr std::string_view kRule[] = {
     Cp852Text<" Kulcshasonlítás: a k. érintett névnél megtalált név k + 1, a j nevet érintő">,
     Cp852Text<" hiány j + 1, a nevet nem érintő 0. Várt: a tankönyv képlete, erre átszámítva.">,
+    Cp852Text<" Út: a keresés érintette listaelemek vagy helyek, a törölt jelekkel együtt.">,
 };
 
 constexpr std::string_view kCompareColumns[] = {
@@ -65,8 +67,8 @@ const DesignTexts kHungarianDesignTexts = {
         {"nincs", Cp852Text<"duplázás">, Cp852Text<"a következő prímre">}),
 
     .DesignHeading = " Terv: ",
-    .BucketsUnit = " lista",
-    .SlotsUnit = " hely",
+    .BucketsUnit = {" lista", " lista"},
+    .SlotsUnit = {" hely", " hely"},
     .HashLabel = Cp852Text<", címfüggvény: ">,
     .StrategyLabel = ", ",
     .GrowthLabel = Cp852Text<" Növekedés: ">,
@@ -80,6 +82,8 @@ const DesignTexts kHungarianDesignTexts = {
         Cp852Text<" A h és az r a program saját tábláját mutatja; ehhez a tervhez: l, a.">,
     .SizeRange = Cp852Text<" Az m után egy szám álljon 1 és 1000 között.">,
     .UnknownChoice = Cp852Text<" Ismeretlen választás; a b (beállítás) sorolja föl, mi lehet.">,
+    .AmbiguousChoice = Cp852Text<" Így több választás is kezdődik; írjon többet a szavából.">,
+    .MissingChoice = Cp852Text<" Melyik? A betű után álljon egy választás; a b fölsorolja.">,
     .LimitRange = Cp852Text<" A határ egy szám 0,1 és 10 között (például 0,75).">,
 
     .InsertFrom = "  a(z) ",
@@ -105,6 +109,12 @@ const DesignTexts kHungarianDesignTexts = {
     .GrowArrow = " -> ",
     .GrowNames = " (",
     .GrowFailed = Cp852Text<"nagyobb tábla sem fogad be minden nevet, marad.">,
+    .GrowAtLargest = Cp852Text<"a tábla marad, a legnagyobb méretén, ">,
+    .GrowAtLargestEnd = ".",
+    .GrowPassed = "  (",
+    .GrowPassedEnd = Cp852Text<" nem fogadott be minden nevet: a következő méretet vettem.)">,
+    .GrowStillAbove =
+        Cp852Text<"  (Beszúrásonként egyszer nő: a kitöltés még a határ fölött van.)">,
 
     .ListTombstone = Cp852Text<"(törölt)">,
     .ListHome = Cp852Text<" (kezdőhelye ">,
@@ -128,8 +138,10 @@ const DesignTexts kHungarianDesignTexts = {
     .LongestCluster = Cp852Text<" Leghosszabb foglalt sor: ">,
     .LongestProbe = Cp852Text<"; a leghosszabb találat útja: ">,
     .ChainTable = Cp852Text<" Listahossz: listák száma / várt (binomiális, véletlen szórásnál):">,
+    .ChainTableGaps =
+        Cp852Text<" (A kihagyott hossz egy listáé sem, és 0,005-nél kevesebb a várt.)">,
     .SpreadLabel = Cp852Text<" Szóródás (khi-négyzet próba, ">,
-    .SpreadFreedom = Cp852Text<" szabadságfok):">,
+    .SpreadFreedom = {Cp852Text<" szabadságfok):">, Cp852Text<" szabadságfok):">},
     .SpreadStatistic = "   X = ",
     .SpreadCritical = Cp852Text<", az 5 %-os határ ">,
     .SpreadEven = Cp852Text<": rendben.">,
@@ -137,6 +149,11 @@ const DesignTexts kHungarianDesignTexts = {
     .SpreadRough = Cp852Text<" (Egy helyre 5 névnél kevesebb jut: a próba csak durva.)">,
     .OneBucket = Cp852Text<" Minden név ugyanarra a helyre hasít!">,
     .SpreadUntested = Cp852Text<" Szóródás: nincs mit vizsgálni (kell 1 név és 2 hely).">,
+    .HeldTwice = " ",
+    .HeldTwiceEnd = {Cp852Text<" név egy másik példánya: a találat számolja az elérését,">,
+                     Cp852Text<" név egy másik példánya: a találat számolja az elérésüket,">},
+    .HeldTwiceWhy =
+        Cp852Text<" bár keresés ezt sosem teszi (az elsőként érintett példánynál megáll).">,
 
     .CompareHeading = Cp852Text<" Összevetés: ugyanazok a nevek (">,
     .CompareHeadingEnd = Cp852Text<"), a mostani méret és növekedés.">,
