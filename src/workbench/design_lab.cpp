@@ -80,12 +80,29 @@ void WriteStep(const Trace& trace) {
   WriteInt(trace.Step);
 }
 
+// The limit as it was given (0.75, 0.125).
+void WriteLimit() {
+  double limit = bench.Current().LoadLimit;
+  WriteReal(limit, 0, design::LimitDecimals(limit));
+}
+
+void WriteSize(int size) {
+  WriteInt(size);
+  WriteText((Open() ? T().SlotsUnit : T().BucketsUnit).For(size));
+}
+
 void WriteGrowth(const design::Growth& growth) {
-  if (growth.From == growth.To && !growth.Failed) return;
+  if (growth.From == growth.To && !growth.Failed && !growth.AtLargest) return;
   const design::CollisionTable& table = bench.Table();
   WriteText(T().GrowLoad);
-  WriteReal(bench.Current().LoadLimit, 0, 2);
+  WriteLimit();
   WriteText(T().GrowAbove);
+  if (growth.AtLargest) {
+    WriteText(T().GrowAtLargest);
+    WriteSize(growth.From);
+    WriteLine(T().GrowAtLargestEnd);
+    return;
+  }
   if (growth.Failed) {
     WriteLine(T().GrowFailed);
     return;
@@ -93,11 +110,17 @@ void WriteGrowth(const design::Growth& growth) {
   WriteText(T().GrowSizes);
   WriteInt(growth.From);
   WriteText(T().GrowArrow);
-  WriteInt(growth.To);
-  WriteText(Open() ? T().SlotsUnit : T().BucketsUnit);
+  WriteSize(growth.To);
   WriteText(T().GrowNames);
   WriteInt(table.Names());
   WriteLine(T().RebuiltEnd.For(table.Names()));
+  for (int size : growth.Unplaced) {
+    WriteText(T().GrowPassed);
+    WriteSize(size);
+    WriteLine(T().GrowPassedEnd);
+  }
+  double load = static_cast<double>(table.Names() + table.Tombstones()) / table.Size();
+  if (load > bench.Current().LoadLimit) WriteLine(T().GrowStillAbove);
 }
 
 // Line 1 of an insertion, as the program writes it.
@@ -219,8 +242,7 @@ void Probe(const ProbeTexts& words, const Trace& trace, NameString key, bool& fo
 void WriteDesign() {
   const Design& d = bench.Current();
   WriteText(T().DesignHeading);
-  WriteInt(d.Size);
-  WriteText(Open() ? T().SlotsUnit : T().BucketsUnit);
+  WriteSize(d.Size);
   WriteText(T().HashLabel);
   WriteText(T().HashNames[IndexOf(d.Hash)]);
   WriteText(T().StrategyLabel);
@@ -230,7 +252,7 @@ void WriteDesign() {
   WriteText(T().GrowthNames[static_cast<int>(d.Growth)]);
   if (d.Growth != design::Resize::kNone) {
     WriteText(T().LimitLabel);
-    WriteReal(d.LoadLimit, 0, 2);
+    WriteLimit();
   }
   WriteText(T().NamesLabel);
   WriteInt(bench.Table().Names());
@@ -258,16 +280,28 @@ void Apply(const Design& design) {
 }
 
 // The choice `typed` names among `words`: its word, or a beginning of it
-// that no other word shares; -1 for none.
+// that no other word shares; a negative number for none, after the answer
+// that says why (none typed, a beginning shared, no such word).
 int Choose(std::string_view typed, std::span<const std::string_view> words) {
+  if (typed.empty()) {
+    WriteLine(T().MissingChoice);
+    return -1;
+  }
   int found = -1;
+  bool shared = false;
   for (int i = 0; i < static_cast<int>(words.size()); ++i) {
     if (SameCommandWord(typed, words[i])) return i;
     if (BeginsCommandWord(typed, words[i])) {
-      if (found >= 0) return -1;
+      shared = found >= 0;
+      if (shared) break;
       found = i;
     }
   }
+  if (shared) {
+    WriteLine(T().AmbiguousChoice);
+    return -1;
+  }
+  if (found < 0) WriteLine(T().UnknownChoice);
   return found;
 }
 
@@ -305,10 +339,7 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 void ChooseGrowth(std::string_view argument) {
   auto [word, limit_text] = SplitWord(argument);
   int growth = Choose(word, T().GrowthWords);
-  if (growth < 0) {
-    WriteLine(T().UnknownChoice);
-    return;
-  }
+  if (growth < 0) return;
   Design d = bench.Current();
   d.Growth = static_cast<design::Resize>(growth);
   if (!limit_text.empty() && !ParseLimit(limit_text, d.LoadLimit)) {
@@ -339,8 +370,17 @@ void WriteNameColumn(std::string_view name) {
 void WriteHistogram(const design::Figures& f) {
   WriteLine(T().ChainTable);
   int in_row = 0;
+  // A length left out between two shown gets a note.
+  bool shown = false;
+  bool left_out = false;
+  bool gaps = false;
   for (int k = 0; k < static_cast<int>(f.ChainLengths.size()); ++k) {
-    if (f.ChainLengths[k] == 0 && f.Binomial[k] < 0.005) continue;
+    if (f.ChainLengths[k] == 0 && f.Binomial[k] < 0.005) {
+      left_out = shown;
+      continue;
+    }
+    gaps = gaps || left_out;
+    shown = true;
     WriteInt(k, 5);
     WriteChar(':');
     WriteInt(f.ChainLengths[k], 4);
@@ -352,6 +392,7 @@ void WriteHistogram(const design::Figures& f) {
     }
   }
   if (in_row > 0) NewLine();
+  if (gaps) WriteLine(T().ChainTableGaps);
 }
 
 void WriteSpread(const design::Spread& s) {
@@ -361,7 +402,7 @@ void WriteSpread(const design::Spread& s) {
   }
   WriteText(T().SpreadLabel);
   WriteInt(s.Freedom);
-  WriteLine(T().SpreadFreedom);
+  WriteLine(T().SpreadFreedom.For(s.Freedom));
   WriteText(T().SpreadStatistic);
   WriteReal(s.Statistic, 0, 2);
   WriteText(T().SpreadCritical);
@@ -405,6 +446,12 @@ void ShowMeasure() {
   NewLine();
   if (!Open()) WriteHistogram(f);
   WriteSpread(f.HashSpread);
+  if (f.SecondCopies > 0) {
+    WriteText(T().HeldTwice);
+    WriteInt(f.SecondCopies);
+    WriteLine(T().HeldTwiceEnd.For(f.SecondCopies));
+    WriteLine(T().HeldTwiceWhy);
+  }
 }
 
 void WriteCompareRow(std::string_view name, const design::Workbench& w) {
@@ -675,10 +722,7 @@ void RunDesignCommand(std::string_view word, std::string_view argument) {
     bool hash = w == &t.Hash;
     int choice = Choose(argument, hash ? std::span<const std::string_view>(t.HashWords)
                                        : std::span<const std::string_view>(t.StrategyWords));
-    if (choice < 0) {
-      WriteLine(t.UnknownChoice);
-      return;
-    }
+    if (choice < 0) return;
     if (hash) {
       d.Hash = design::kHashFunctions[choice];
     } else {
