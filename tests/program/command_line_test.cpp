@@ -280,13 +280,15 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
 
 // A quiz round with a seed and an answer a line: every answer right in one
 // (forms of the answers, a second try, a second round and answers running out
-// in it), every answer wrong in the other (each with its reason). A teacher
+// in it), every answer wrong in the others, in each language (each with its
+// reason). A teacher
 // hands out the seed and checks the answers so.
 TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
   for (auto [round, arguments] :
        {std::pair<std::string, std::vector<std::string>>{"quiz_right",
                                                          {"--quiz", "--seed", "162", "--transcript"}},
-        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}}}) {
+        {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}},
+        {"quiz_wrong", {"--quiz", "--seed", "162", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + round + ".answers";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
