@@ -47,14 +47,18 @@ void WriteWord(std::string& json, const char* name, std::string_view word) {
   json += '"';
 }
 
-// A limit from 0.1 to 10 as its two decimals, the way the lab shows it.
+// A limit from 0.1 to 10 as the lab shows it: rounded to two decimals, or
+// three for a limit given so (0.125).
 void WriteLimit(std::string& json, double limit) {
-  auto hundredths = static_cast<long long>(limit * 100 + 0.5);
+  const int decimals = design::LimitDecimals(limit);
+  const long long scale = decimals == 3 ? 1000 : 100;
+  auto parts = static_cast<long long>(limit * static_cast<double>(scale) + 0.5);
   json += ",\"limit\":\"";
-  WriteNumber(json, hundredths / 100);
+  WriteNumber(json, parts / scale);
   json += '.';
-  json += static_cast<char>('0' + hundredths / 10 % 10);
-  json += static_cast<char>('0' + hundredths % 10);
+  for (long long unit = scale / 10; unit > 0; unit /= 10) {
+    json += static_cast<char>('0' + parts / unit % 10);
+  }
   json += '"';
 }
 

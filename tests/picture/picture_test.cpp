@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "table_fixture.h"
 
@@ -109,16 +110,19 @@ TEST_F(PictureTest, TheLastNameHashedIsWorkedOut) {
             "\"bytes\":[83,160,34,98],\"steps\":[83,243,209,179],\"bucket\":3}}");
 }
 
+// A removed and inserted again in bucket 1 (65 mod 16) before the table is
+// emptied: neither the removal nor the insertion stays marked. The nodes
+// go after the check, so that the marks still have something to point at.
 TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
+  bool found = false;
   InsertName(table_, Name("A"));
-  for (Bucket& bucket : table_) {
-    while (NameNode* node = bucket.Head) {
-      bucket.Head = node->Next;
-      delete node;
-    }
-  }
+  DeleteName(table_, Name("A"), found);
+  InsertName(table_, Name("A"));
+  ASSERT_NE(BucketJson(1), kEmptyBucket);
+  NameNode* chain = table_[1].Head;
   ClearTable(table_);
   EXPECT_EQ(BucketJson(1), kEmptyBucket);
+  while (chain) delete std::exchange(chain, chain->Next);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "case_names.h"
-#include "quiz/quiz.h"
 #include "names/random.h"
+#include "quiz/quiz.h"
 #include "table_fixture.h"
 #include "texts/texts.h"
 
@@ -210,6 +210,58 @@ TEST_F(TableTest, EveryQuestionAndItsFeedbackFitTheirTwoLines) {
   }
   SelectLanguage(Language::kHungarian);
   TapConsole(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot question graded against a plain model of 16 slots: every answer
+// 0 to 15 of the slot questions of rounds whose linear walk goes round past
+// slot 15.
+struct PlainSlots {
+  std::array<bool, kQuizSlots> Taken{};
+
+  int Place(NameString name, bool linear) {
+    int home = HashName(name);
+    for (int i = 0; i < kQuizSlots; ++i) {
+      int slot = (home + (linear ? i : i * i)) % kQuizSlots;
+      if (!Taken[slot]) return slot;
+    }
+    return -1;
+  }
+};
+
+TEST(SlotGrading, AgreesWithAPlainModelOnRoundsThatWrapPastTheLastSlot) {
+  int wrapped = 0;
+  for (uint32_t seed : {2u, 5u, 6u, 36u, 42u}) {
+    QuizRound round;
+    MakeRound(seed, round);
+    for (const Question& question : round.Questions) {
+      if (question.Kind != QuestionKind::kSlot) continue;
+      bool linear = question.Probing == design::Strategy::kLinear;
+      PlainSlots plain;
+      for (const NameString& name : question.Placed) plain.Taken[plain.Place(name, linear)] = true;
+      int right = plain.Place(question.Name, linear);
+      PlainSlots walk = plain;
+      int linear_slot = walk.Place(question.Name, true);
+      if (linear_slot < HashName(question.Name)) ++wrapped;
+      for (int answer = 0; answer < kQuizSlots; ++answer) {
+        Why why = Why::kNone;
+        if (answer != right) {
+          why = plain.Taken[answer]     ? Why::kSlotTaken
+                : linear                ? Why::kLinearRule
+                : answer == linear_slot ? Why::kLinearSlot
+                                        : Why::kQuadraticRule;
+        }
+        Grade grade = GradeAnswer(HashTable{}, question, std::to_string(answer));
+        EXPECT_EQ(grade.Outcome, answer == right ? Verdict::kRight : Verdict::kWrong)
+            << seed << " " << answer;
+        EXPECT_EQ(grade.Reason, why) << seed << " " << answer;
+      }
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "no round's linear walk went round past slot 15";
 }
 
 }  // namespace
