@@ -12,6 +12,7 @@
 #include "console_fixture.h"
 #include "lab/lab.h"
 #include "lines/line_editor.h"
+#include "picture/design_picture.h"
 #include "screen_record_file.h"
 #include "texts/texts.h"
 
@@ -572,6 +573,38 @@ TEST_F(LabTest, NoRowLeavesTheScreenUnseenWithAThousandNames) {
     std::string bottom = Utf8(wait.RowText(kScreenRows - 1));
     EXPECT_TRUE(bottom.empty() || bottom == kPageWaitSign || bottom.rfind("> ", 0) == 0) << bottom;
   }
+}
+
+// What the picture beside the console receives of the lab's design: the
+// change of strategy, the insertion, the change of size and the emptying,
+// in their order, and the table as it stands at the end (20 empty slots).
+TEST_F(LabTest, ThePictureReceivesTheRedesignsAndTheEmptying) {
+  DesignPicture picture;
+  DesignPicture* previous = SetDesignPicture(&picture);
+  std::deque<std::string> left = {"e lineáris", "f Kiss Anna", "m 20", "u"};
+  std::string json;
+  RunLab([&](std::string_view prompt, std::string& line) {
+    if (left.empty()) {
+      if (picture.Following()) picture.Write(json);
+      return false;
+    }
+    line = Cp852(left.front());
+    left.pop_front();
+    WriteText(prompt);
+    WriteText(line);
+    return true;
+  });
+  SetDesignPicture(previous);
+  std::size_t at = 0;
+  for (std::string_view step :
+       {"\"size\":20,", "\"operations\":[{\"kind\":\"redesign\",\"from\":16,\"to\":16}",
+        "{\"kind\":\"insert\",\"name\":\"Kiss Anna\"",
+        "{\"kind\":\"redesign\",\"from\":16,\"to\":20}",
+        "{\"kind\":\"empty\",\"from\":20,\"to\":20}]}"}) {
+    at = json.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " in " << json;
+  }
+  EXPECT_EQ(json.find("\"state\":\"name\""), std::string::npos) << json;
 }
 
 }  // namespace

@@ -314,6 +314,16 @@ TEST_F(CommandLineTest, AQuizWithoutASeedShowsTheOneItDrew) {
   EXPECT_TRUE(again.Out == first.Out) << again.Out;
 }
 
+// The largest seed is taken, as the smallest is, and shown as given.
+TEST_F(CommandLineTest, TheSeedsAtTheEndsOfTheirRangeAreTaken) {
+  for (std::string seed : {"0", "4294967295"}) {
+    Outcome outcome = Run({"--quiz", "--lang", "en", "--transcript", "--seed", seed});
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_NE(outcome.Out.find(" Seed: " + seed + " "), std::string::npos) << outcome.Out;
+  }
+}
+
 // UTF-8 text as UTF-16 after its byte-order mark, as PowerShell's `>` writes
 // it (little-endian, CR LF line ends) or big-endian.
 std::string Utf16WithItsMark(std::string_view utf8, bool big_endian) {
