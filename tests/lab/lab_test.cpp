@@ -607,4 +607,66 @@ TEST_F(LabTest, ThePictureReceivesTheRedesignsAndTheEmptying) {
   EXPECT_EQ(json.find("\"state\":\"name\""), std::string::npos) << json;
 }
 
+// The answers of a full table and of a growth that cannot place every
+// name, in each language: texts that take hundreds of names to reach.
+struct FullCase {
+  std::string Name;
+  Language Speaks;
+  std::vector<std::string> Growing;  // double hashing, XOR, 69 slots, 0.5
+  std::string GrowthFailed;
+  std::string Insert;
+  std::string Generate2;
+  std::string OneMore;
+  std::string Full;
+};
+
+class LabFull : public LabTest, public testing::WithParamInterface<FullCase> {};
+
+TEST_P(LabFull, SaysWhatDoesNotFit) {
+  const FullCase& c = GetParam();
+  SelectLanguage(c.Speaks);
+  // 277 names in 552 slots pass the limit, and 1000 cannot place them.
+  std::vector<std::string> lines = c.Growing;
+  for (const char* count : {"g 100", "g 100", "g 77"}) lines.push_back(count);
+  Run(lines);
+  std::string growth = Written();
+  std::vector<std::string> filling;
+  for (int i = 0; i < 9; ++i) filling.push_back("g 100");
+  filling.push_back("g 99");
+  filling.push_back(c.Generate2);
+  filling.push_back("g 1");
+  filling.push_back(c.Insert);
+  Run(filling);
+  std::string full = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(growth.find(c.GrowthFailed), std::string::npos) << growth.substr(growth.size() - 2000);
+  EXPECT_NE(full.find("> " + c.Generate2 + "\n" + c.OneMore + "\n"), std::string::npos)
+      << full.substr(full.size() - 2000);
+  EXPECT_NE(full.find("> " + c.Insert + "\n" + c.Full + "\n"), std::string::npos)
+      << full.substr(full.size() - 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LabFull,
+    testing::Values(
+        FullCase{"Hungarian",
+                 Language::kHungarian,
+                 {"e kettős", "m 69", "n dupla 0,5"},
+                 "  (nevek + törölt) / m > 0.50: nagyobb tábla sem fogad be minden nevet, "
+                 "marad.\n",
+                 "f Kiss Anna",
+                 "g 2",
+                 " Már csak 1 név fér a táblába.",
+                 " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."},
+        FullCase{"English",
+                 Language::kEnglish,
+                 {"c double", "s 69", "r double 0.5"},
+                 "  (names + tombstones) / m > 0.50: no larger table holds every name, it "
+                 "stays.\n",
+                 "i Kiss Anna",
+                 "g 2",
+                 " Only 1 more name fits in the table.",
+                 " The table is full: it holds at most 1000 names (e: empty)."}),
+    CaseName());
+
 }  // namespace

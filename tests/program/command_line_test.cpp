@@ -281,14 +281,16 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
 // A quiz round with a seed and an answer a line: every answer right in one
 // (forms of the answers, a second try, a second round and answers running out
 // in it), every answer wrong in the others, in each language (each with its
-// reason). A teacher
+// reason), and a round of every reason, hint and outcome in each language. A teacher
 // hands out the seed and checks the answers so.
 TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
   for (auto [round, arguments] :
-       {std::pair<std::string, std::vector<std::string>>{"quiz_right",
-                                                         {"--quiz", "--seed", "162", "--transcript"}},
+       {std::pair<std::string, std::vector<std::string>>{
+            "quiz_right", {"--quiz", "--seed", "162", "--transcript"}},
         {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}},
-        {"quiz_wrong", {"--quiz", "--seed", "162", "--transcript"}}}) {
+        {"quiz_wrong", {"--quiz", "--seed", "162", "--transcript"}},
+        {"quiz_reasons_en", {"--quiz", "--lang", "en", "--seed", "728", "--transcript"}},
+        {"quiz_reasons", {"--quiz", "--seed", "728", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + round + ".answers";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;

@@ -23,60 +23,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#define TEXT_TABLE_FIELDS(X)                                                                                      \
-  X(InsertTitle)                                                                                                  \
-  X(ListTitle) X(LabTitle) X(InsertOpening) X(InsertAfterName) X(InsertBucket) X(                                 \
-      InsertBeforeCount) X(InsertAfterCount) X(InsertChain) X(Search) X(Delete) X(ProbeIndexWidth)                \
-      X(ProbeBeforeCount) X(ProbeAfterCount) X(ListTotal) X(ListColliding) X(ListShortest) X(                     \
-          ListLongest) X(ListAverage) X(ListLengthWidth) X(ListAverageWidth) X(SearchesMade)                      \
-          X(DeletionsMade) X(Successes) X(Comparisons) X(LabInsert) X(LabSearch) X(LabDelete) X(                  \
-              LabList) X(LabGenerate) X(LabEmpty) X(LabHash) X(LabDraw) X(LabQuiz) X(LabHelp)                     \
-              X(LabEnd) X(LabHelpPage) X(LabPageWaitSign) X(LabMissingName) X(LabLackingLetter) X(                \
-                  LabSeparatorInName) X(LabTooLong) X(LabTooLongEnd) X(LabTableFull) X(LabSearched)               \
-                  X(LabDeleted) X(LabNotFound) X(LabSoFar) X(LabSuccessful) X(LabComparisons) X(                  \
-                      LabCountRange) X(LabSeedRange) X(LabRoomLeft) X(LabRoomLeftEnd) X(LabEmptied)               \
-                      X(LabEmptiedEnd) X(LabUnknownCommand) X(LabUnknownCommandEnd) X(                            \
-                          LabNothingAfter) X(LabNothingAfterEnd) X(LabHashHeading)                                \
-                          X(LabHashHeadingEnd) X(LabHashRule) X(LabHashColumns) X(LabHashResult) X(               \
-                              LabHashBucket) X(LabHashBucketEnd) X(LabDrawHeading) X(LabDrawHeadingEnd)           \
-                              X(LabDrawBucketColumn) X(LabDrawCountColumn) X(LabDrawNames) X(LabDrawEmpty) X(     \
-                                  QuizTitle) X(QuizSeed) X(QuizSeedAgain) X(LabQuizAgain) X(QuizSeedAgainEnd)     \
-                                  X(QuizHowTo) X(QuizNumber) X(QuizOf) X(QuizNumberEnd) X(                        \
-                                      QuizBucketAsk) X(QuizBucketAskEnd) X(QuizBytes)                             \
-                                      X(QuizChainIn) X(QuizChainHolds) X(QuizChainEnd) X(                         \
-                                          QuizChainEmpty) X(QuizSearchAsk) X(QuizSearchAskEnd)                    \
-                                          X(QuizDeleteAsk) X(QuizDeleteAskEnd) X(QuizLinear) X(                   \
-                                              QuizQuadratic) X(QuizSlotsTaken) X(QuizSlotsEnd) X(QuizSlotAsk)     \
-                                              X(QuizSlotAskHome) X(QuizSlotAskEnd) X(QuizRight) X(                \
-                                                  QuizWrong) X(QuizUnanswered) X(QuizXor) X(QuizWhyUtf8)          \
-                                                  X(QuizWhySummed) X(QuizWhyFirstDigit) X(                        \
-                                                      QuizWhyXor) X(QuizWhyEmpty) X(QuizWhyStopTwice)             \
-                                                      X(QuizWhyMissAll) X(QuizWhyCount) X(                        \
-                                                          QuizWhyNotInChain) X(QuizWhyFirstCopy)                  \
-                                                          X(QuizWhyDeletion) X(QuizWhySlotTaken) X(               \
-                                                              QuizWhyLinearSlot)                                  \
-                                                              X(QuizWhyLinear) X(QuizWhyQuadratic) X(             \
-                                                                  QuizBucketHint) X(QuizNumberHint)               \
-                                                                  X(QuizChainHint) X(QuizSlotHint) X(             \
-                                                                      QuizScore) X(QuizScoreEnd) X(QuizAgain)     \
-                                                                      X(QuizYes) X(QuizNo) X(Usage) X(            \
-                                                                          UnknownArgument) X(UnknownArgumentEnd)  \
-                                                                          X(UnknownLanguage) X(                   \
-                                                                              UnknownLanguageEnd)                 \
-                                                                              X(BadSeed) X(BadSeedEnd) X(         \
-                                                                                  SeedWithoutQuiz)                \
-                                                                                  X(QuizWithLab) X(               \
-                                                                                      NeedsATerminal)             \
-                                                                                      X(TerminalReasons) X(       \
-                                                                                          TerminalErrorCode)      \
-                                                                                          X(TerminalErrorCodeEnd) \
-                                                                                              X(TranscriptLost)   \
+#define TEXT_TABLE_FIELDS(X)                                                                                            \
+  X(InsertTitle)                                                                                                        \
+  X(ListTitle)                                                                                                          \
+  X(LabTitle) X(InsertOpening) X(InsertAfterName) X(InsertBucket) X(InsertBeforeCount) X(                               \
+      InsertAfterCount) X(InsertChain) X(Search) X(Delete) X(ProbeIndexWidth) X(ProbeBeforeCount)                       \
+      X(ProbeAfterCount) X(ListTotal) X(ListColliding) X(ListShortest) X(ListLongest) X(                                \
+          ListAverage) X(ListLengthWidth) X(ListAverageWidth) X(SearchesMade) X(DeletionsMade)                          \
+          X(Successes) X(Comparisons) X(LabInsert) X(LabSearch) X(LabDelete) X(LabList) X(                              \
+              LabGenerate) X(LabEmpty) X(LabHash) X(LabDraw) X(LabQuiz) X(LabHelp) X(LabEnd)                            \
+              X(LabHelpPage) X(LabPageWaitSign) X(LabMissingName) X(LabLackingLetter) X(                                \
+                  LabSeparatorInName) X(LabTooLong) X(LabTooLongEnd) X(LabTableFull) X(LabSearched)                     \
+                  X(LabDeleted) X(LabNotFound) X(LabSoFar) X(LabSuccessful) X(LabComparisons) X(                        \
+                      LabCountRange) X(LabSeedRange) X(LabRoomLeft) X(LabRoomLeftEnd) X(LabEmptied)                     \
+                      X(LabEmptiedEnd) X(LabUnknownCommand) X(LabUnknownCommandEnd) X(                                  \
+                          LabNothingAfter) X(LabNothingAfterEnd) X(LabHashHeading)                                      \
+                          X(LabHashHeadingEnd) X(LabHashRule) X(LabHashColumns) X(                                      \
+                              LabHashResult) X(LabHashBucket) X(LabHashBucketEnd) X(LabDrawHeading)                     \
+                              X(LabDrawHeadingEnd) X(LabDrawBucketColumn) X(LabDrawCountColumn) X(                      \
+                                  LabDrawNames) X(LabDrawEmpty) X(QuizTitle) X(QuizSeed)                                \
+                                  X(QuizSeedAgain) X(LabQuizAgain) X(QuizSeedAgainEnd) X(QuizHowTo) X(                  \
+                                      QuizNumber) X(QuizOf) X(QuizNumberEnd) X(QuizBucketAsk)                           \
+                                      X(QuizBucketAskEnd) X(QuizBytes) X(QuizChainIn) X(                                \
+                                          QuizChainHolds) X(QuizChainEnd) X(QuizChainEmpty)                             \
+                                          X(QuizSearchAsk) X(QuizSearchAskEnd) X(QuizDeleteAsk) X(                      \
+                                              QuizDeleteAskEnd) X(QuizLinear) X(QuizQuadratic)                          \
+                                              X(QuizSlotsTaken) X(QuizSlotsEnd) X(QuizSlotAsk) X(                       \
+                                                  QuizSlotAskHome) X(QuizSlotAskEnd) X(QuizRight)                       \
+                                                  X(QuizWrong) X(QuizUnanswered) X(QuizXor) X(                          \
+                                                      QuizWhyUtf8) X(QuizWhySummed) X(QuizWhyFirstDigit)                \
+                                                      X(QuizWhyXor) X(QuizWhyEmpty) X(QuizWhyStopTwice) X(              \
+                                                          QuizWhyMissAll) X(QuizWhyCount)                               \
+                                                          X(QuizWhyNotInChain) X(QuizWhyFirstCopy) X(                   \
+                                                              QuizWhyDeletion) X(QuizWhySlotTaken) X(QuizWhyLinearSlot) \
+                                                              X(QuizWhyLinear) X(QuizWhyQuadratic) X(                   \
+                                                                  QuizBucketHint) X(QuizNumberHint)                     \
+                                                                  X(QuizChainHint) X(QuizSlotHint) X(                   \
+                                                                      QuizScore) X(QuizScoreEnd) X(QuizAgain)           \
+                                                                      X(QuizYes) X(QuizNo) X(Usage) X(                  \
+                                                                          UnknownArgument) X(UnknownArgumentEnd)        \
+                                                                          X(UnknownLanguage) X(                         \
+                                                                              UnknownLanguageEnd)                       \
+                                                                              X(BadSeed) X(BadSeedEnd) X(               \
+                                                                                  SeedWithoutQuiz)                      \
+                                                                                  X(QuizWithLab) X(                     \
+                                                                                      NeedsATerminal)                   \
+                                                                                      X(TerminalReasons) X(             \
+                                                                                          TerminalErrorCode)            \
+                                                                                          X(TerminalErrorCodeEnd)       \
+                                                                                              X(TranscriptLost)         \
                                                                                                   X(OutputLost)
 
 #define DESIGN_TEXTS_FIELDS(X)                                                                    \
   X(Show)                                                                                         \
-  X(Size) X(Hash) X(Strategy) X(Growth) X(Measure) X(Compare) X(HelpPage) X(HashWords) X(         \
-      HashNames) X(StrategyWords) X(StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading) \
+  X(Size)                                                                                         \
+  X(Hash) X(Strategy) X(Growth) X(Measure) X(Compare) X(HelpPage) X(HashWords) X(HashNames) X(    \
+      StrategyWords) X(StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading)              \
       X(BucketsUnit) X(SlotsUnit) X(HashLabel) X(StrategyLabel) X(GrowthLabel) X(LimitLabel) X(   \
           NamesLabel) X(Rebuilt) X(RebuiltEnd) X(Refused) X(RefusedEnd) X(ProgramDesignOnly)      \
           X(SizeRange) X(UnknownChoice) X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(      \
@@ -212,6 +214,11 @@ const std::map<std::string, std::string> kNamedCases = {
     {"TerminalErrorCodeEnd", "TerminalCallsTest"},
     {"TranscriptLost", "ATranscriptToAClosedStandardOutputFails"},
     {"OutputLost", "InfoToClosedOutput"},
+    // They take hundreds of names to reach.
+    {"GrowFailed", "LabFull"},
+    {"LabTableFull", "LabFull"},
+    {"LabRoomLeft", "LabFull"},
+    {"LabRoomLeftEnd", "LabFull"},
 };
 
 // Texts no session shows yet, in the language given: each a debt, listed so
@@ -219,41 +226,9 @@ const std::map<std::string, std::string> kNamedCases = {
 const std::set<std::pair<std::string, std::string>> kNotYetShown = {
     // No two English choices share a beginning.
     {"AmbiguousChoice", "en"},
-    // A growth that fails takes hundreds of names (design_test holds it).
-    {"GrowFailed", "hu"},
-    {"GrowFailed", "en"},
-    {"HeldTwiceEnd", "en"},
-    // The lab's table full, or nearly (999 names).
-    {"LabTableFull", "hu"},
-    {"LabTableFull", "en"},
-    {"LabRoomLeft", "hu"},
-    {"LabRoomLeft", "en"},
-    {"LabRoomLeftEnd", "hu"},
-    {"LabRoomLeftEnd", "en"},
     {"LabSeparatorInName", "hu"},
     {"LabDrawEmpty", "en"},
     {"LabQuizAgain", "hu"},
-    // Quiz reasons and hints no checked-in round meets yet.
-    {"QuizRight", "en"},
-    {"QuizUnanswered", "en"},
-    {"QuizYes", "en"},
-    {"QuizWhyFirstDigit", "hu"},
-    {"QuizWhyFirstDigit", "en"},
-    {"QuizWhyCount", "hu"},
-    {"QuizWhyCount", "en"},
-    {"QuizWhyNotInChain", "hu"},
-    {"QuizWhyNotInChain", "en"},
-    {"QuizWhyFirstCopy", "hu"},
-    {"QuizWhyFirstCopy", "en"},
-    {"QuizWhyLinearSlot", "hu"},
-    {"QuizWhyLinearSlot", "en"},
-    {"QuizWhyQuadratic", "hu"},
-    {"QuizWhyQuadratic", "en"},
-    {"QuizBucketHint", "hu"},
-    {"QuizBucketHint", "en"},
-    {"QuizNumberHint", "en"},
-    {"QuizSlotHint", "hu"},
-    {"QuizSlotHint", "en"},
 };
 
 std::string Trimmed(std::string_view text) {
