@@ -607,6 +607,17 @@ TEST_F(LabTest, ThePictureReceivesTheRedesignsAndTheEmptying) {
   EXPECT_EQ(json.find("\"state\":\"name\""), std::string::npos) << json;
 }
 
+// One empty bucket is one: the standard run's first 35 names leave one.
+TEST_F(LabTest, TheDrawingCountsOneEmptyBucketAsOne) {
+  SelectLanguage(Language::kEnglish);
+  Run({"g 35", "plot"});
+  std::string text = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(text.find(" 35 names, 1 empty bucket; load factor n/m = 35/16 = 2.19"),
+            std::string::npos)
+      << text;
+}
+
 // The answers of a full table and of a growth that cannot place every
 // name, in each language: texts that take hundreds of names to reach.
 struct FullCase {

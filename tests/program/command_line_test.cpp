@@ -255,10 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"SeedWithoutQuiz",
                   {"--lang=en", "--seed", "7", "--transcript"},
                   "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n"},
-        WrongCase{
-            "QuizWithLab",
-            {"--quiz", "--lab"},
-            "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"}),
+        WrongCase{"SeedWithoutQuizInHungarian",
+                  {"--seed", "7"},
+                  "hashdemo: a --seed a --quiz mellé való; lásd: 'hashdemo --help'\n"},
+        WrongCase{"QuizWithLab",
+                  {"--quiz", "--lab"},
+                  "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"},
+        WrongCase{"QuizWithLabInEnglish",
+                  {"--lab", "--quiz", "--lang", "en"},
+                  "hashdemo: --quiz and --lab do not go together; see 'hashdemo --help'\n"}),
     CaseName());
 
 // A lab script, one command a line, and the text its session writes: what a

@@ -23,74 +23,76 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#define TEXT_TABLE_FIELDS(X)                                                                                            \
-  X(InsertTitle)                                                                                                        \
-  X(ListTitle)                                                                                                          \
-  X(LabTitle) X(InsertOpening) X(InsertAfterName) X(InsertBucket) X(InsertBeforeCount) X(                               \
-      InsertAfterCount) X(InsertChain) X(Search) X(Delete) X(ProbeIndexWidth) X(ProbeBeforeCount)                       \
-      X(ProbeAfterCount) X(ListTotal) X(ListColliding) X(ListShortest) X(ListLongest) X(                                \
-          ListAverage) X(ListLengthWidth) X(ListAverageWidth) X(SearchesMade) X(DeletionsMade)                          \
-          X(Successes) X(Comparisons) X(LabInsert) X(LabSearch) X(LabDelete) X(LabList) X(                              \
-              LabGenerate) X(LabEmpty) X(LabHash) X(LabDraw) X(LabQuiz) X(LabHelp) X(LabEnd)                            \
-              X(LabHelpPage) X(LabPageWaitSign) X(LabMissingName) X(LabLackingLetter) X(                                \
-                  LabSeparatorInName) X(LabTooLong) X(LabTooLongEnd) X(LabTableFull) X(LabSearched)                     \
-                  X(LabDeleted) X(LabNotFound) X(LabSoFar) X(LabSuccessful) X(LabComparisons) X(                        \
-                      LabCountRange) X(LabSeedRange) X(LabRoomLeft) X(LabRoomLeftEnd) X(LabEmptied)                     \
-                      X(LabEmptiedEnd) X(LabUnknownCommand) X(LabUnknownCommandEnd) X(                                  \
-                          LabNothingAfter) X(LabNothingAfterEnd) X(LabHashHeading)                                      \
-                          X(LabHashHeadingEnd) X(LabHashRule) X(LabHashColumns) X(                                      \
-                              LabHashResult) X(LabHashBucket) X(LabHashBucketEnd) X(LabDrawHeading)                     \
-                              X(LabDrawHeadingEnd) X(LabDrawBucketColumn) X(LabDrawCountColumn) X(                      \
-                                  LabDrawNames) X(LabDrawEmpty) X(QuizTitle) X(QuizSeed)                                \
-                                  X(QuizSeedAgain) X(LabQuizAgain) X(QuizSeedAgainEnd) X(QuizHowTo) X(                  \
-                                      QuizNumber) X(QuizOf) X(QuizNumberEnd) X(QuizBucketAsk)                           \
-                                      X(QuizBucketAskEnd) X(QuizBytes) X(QuizChainIn) X(                                \
-                                          QuizChainHolds) X(QuizChainEnd) X(QuizChainEmpty)                             \
-                                          X(QuizSearchAsk) X(QuizSearchAskEnd) X(QuizDeleteAsk) X(                      \
-                                              QuizDeleteAskEnd) X(QuizLinear) X(QuizQuadratic)                          \
-                                              X(QuizSlotsTaken) X(QuizSlotsEnd) X(QuizSlotAsk) X(                       \
-                                                  QuizSlotAskHome) X(QuizSlotAskEnd) X(QuizRight)                       \
-                                                  X(QuizWrong) X(QuizUnanswered) X(QuizXor) X(                          \
-                                                      QuizWhyUtf8) X(QuizWhySummed) X(QuizWhyFirstDigit)                \
-                                                      X(QuizWhyXor) X(QuizWhyEmpty) X(QuizWhyStopTwice) X(              \
-                                                          QuizWhyMissAll) X(QuizWhyCount)                               \
-                                                          X(QuizWhyNotInChain) X(QuizWhyFirstCopy) X(                   \
-                                                              QuizWhyDeletion) X(QuizWhySlotTaken) X(QuizWhyLinearSlot) \
-                                                              X(QuizWhyLinear) X(QuizWhyQuadratic) X(                   \
-                                                                  QuizBucketHint) X(QuizNumberHint)                     \
-                                                                  X(QuizChainHint) X(QuizSlotHint) X(                   \
-                                                                      QuizScore) X(QuizScoreEnd) X(QuizAgain)           \
-                                                                      X(QuizYes) X(QuizNo) X(Usage) X(                  \
-                                                                          UnknownArgument) X(UnknownArgumentEnd)        \
-                                                                          X(UnknownLanguage) X(                         \
-                                                                              UnknownLanguageEnd)                       \
-                                                                              X(BadSeed) X(BadSeedEnd) X(               \
-                                                                                  SeedWithoutQuiz)                      \
-                                                                                  X(QuizWithLab) X(                     \
-                                                                                      NeedsATerminal)                   \
-                                                                                      X(TerminalReasons) X(             \
-                                                                                          TerminalErrorCode)            \
-                                                                                          X(TerminalErrorCodeEnd)       \
-                                                                                              X(TranscriptLost)         \
-                                                                                                  X(OutputLost)
+#define TEXT_TABLE_FIELDS(X)                                                                                          \
+  X(InsertTitle)                                                                                                      \
+  X(ListTitle)                                                                                                        \
+  X(LabTitle)                                                                                                         \
+  X(InsertOpening)                                                                                                    \
+  X(InsertAfterName) X(InsertBucket) X(InsertBeforeCount) X(InsertAfterCount) X(InsertChain) X(                       \
+      Search) X(Delete) X(ProbeIndexWidth) X(ProbeBeforeCount) X(ProbeAfterCount) X(ListTotal)                        \
+      X(ListColliding) X(ListShortest) X(ListLongest) X(ListAverage) X(ListLengthWidth) X(                            \
+          ListAverageWidth) X(SearchesMade) X(DeletionsMade) X(Successes) X(Comparisons)                              \
+          X(LabInsert) X(LabSearch) X(LabDelete) X(LabList) X(LabGenerate) X(LabEmpty) X(                             \
+              LabHash) X(LabDraw) X(LabQuiz) X(LabHelp) X(LabEnd) X(LabHelpPage)                                      \
+              X(LabPageWaitSign) X(LabMissingName) X(LabLackingLetter) X(LabSeparatorInName) X(                       \
+                  LabTooLong) X(LabTooLongEnd) X(LabTableFull) X(LabSearched) X(LabDeleted)                           \
+                  X(LabNotFound) X(LabSoFar) X(LabSuccessful) X(LabComparisons) X(LabCountRange) X(                   \
+                      LabSeedRange) X(LabRoomLeft) X(LabRoomLeftEnd) X(LabEmptied) X(LabEmptiedEnd)                   \
+                      X(LabUnknownCommand) X(LabUnknownCommandEnd) X(LabNothingAfter) X(                              \
+                          LabNothingAfterEnd) X(LabHashHeading) X(LabHashHeadingEnd) X(LabHashRule)                   \
+                          X(LabHashColumns) X(LabHashResult) X(LabHashBucket) X(LabHashBucketEnd) X(                  \
+                              LabDrawHeading) X(LabDrawHeadingEnd) X(LabDrawBucketColumn)                             \
+                              X(LabDrawCountColumn) X(LabDrawNames) X(LabDrawEmpty) X(QuizTitle) X(                   \
+                                  QuizSeed) X(QuizSeedAgain) X(LabQuizAgain) X(QuizSeedAgainEnd)                      \
+                                  X(QuizHowTo) X(QuizNumber) X(QuizOf) X(QuizNumberEnd) X(                            \
+                                      QuizBucketAsk) X(QuizBucketAskEnd) X(QuizBytes) X(QuizChainIn)                  \
+                                      X(QuizChainHolds) X(QuizChainEnd) X(QuizChainEmpty) X(                          \
+                                          QuizSearchAsk) X(QuizSearchAskEnd) X(QuizDeleteAsk)                         \
+                                          X(QuizDeleteAskEnd) X(QuizLinear) X(QuizQuadratic) X(                       \
+                                              QuizSlotsTaken) X(QuizSlotsEnd) X(QuizSlotAsk)                          \
+                                              X(QuizSlotAskHome) X(QuizSlotAskEnd) X(QuizRight) X(                    \
+                                                  QuizWrong) X(QuizUnanswered) X(QuizXor) X(QuizWhyUtf8)              \
+                                                  X(QuizWhySummed) X(QuizWhyFirstDigit) X(                            \
+                                                      QuizWhyXor) X(QuizWhyEmpty) X(QuizWhyStopTwice)                 \
+                                                      X(QuizWhyMissAll) X(QuizWhyCount) X(                            \
+                                                          QuizWhyNotInChain) X(QuizWhyFirstCopy)                      \
+                                                          X(QuizWhyDeletion) X(QuizWhySlotTaken) X(                   \
+                                                              QuizWhyLinearSlot) X(QuizWhyLinear) X(QuizWhyQuadratic) \
+                                                              X(QuizBucketHint) X(QuizNumberHint) X(                  \
+                                                                  QuizChainHint) X(QuizSlotHint)                      \
+                                                                  X(QuizScore) X(QuizScoreEnd) X(                     \
+                                                                      QuizAgain) X(QuizYes)                           \
+                                                                      X(QuizNo) X(Usage) X(UnknownArgument) X(        \
+                                                                          UnknownArgumentEnd) X(UnknownLanguage)      \
+                                                                          X(UnknownLanguageEnd) X(                    \
+                                                                              BadSeed) X(BadSeedEnd)                  \
+                                                                              X(SeedWithoutQuiz) X(                   \
+                                                                                  QuizWithLab) X(NeedsATerminal)      \
+                                                                                  X(TerminalReasons) X(               \
+                                                                                      TerminalErrorCode)              \
+                                                                                      X(TerminalErrorCodeEnd)         \
+                                                                                          X(TranscriptLost)           \
+                                                                                              X(OutputLost)
 
 #define DESIGN_TEXTS_FIELDS(X)                                                                    \
   X(Show)                                                                                         \
   X(Size)                                                                                         \
-  X(Hash) X(Strategy) X(Growth) X(Measure) X(Compare) X(HelpPage) X(HashWords) X(HashNames) X(    \
-      StrategyWords) X(StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading)              \
-      X(BucketsUnit) X(SlotsUnit) X(HashLabel) X(StrategyLabel) X(GrowthLabel) X(LimitLabel) X(   \
-          NamesLabel) X(Rebuilt) X(RebuiltEnd) X(Refused) X(RefusedEnd) X(ProgramDesignOnly)      \
-          X(SizeRange) X(UnknownChoice) X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(      \
-              InsertFrom) X(FromEnd) X(StepLabel) X(InsertTrying) X(Trying) X(Empty) X(Tombstone) \
-              X(Placed) X(PlacedEnd) X(NoReachable) X(Full) X(SearchFrom) X(DeleteFrom) X(        \
-                  ProbeFromEnd) X(Buried) X(BuriedEnd) X(GrowLoad) X(GrowAbove) X(GrowSizes)      \
-                  X(GrowArrow) X(GrowNames) X(GrowFailed) X(GrowAtLargest) X(GrowAtLargestEnd) X( \
-                      GrowPassed) X(GrowPassedEnd) X(GrowStillAbove) X(ListTombstone) X(ListHome) \
-                      X(ListNames) X(ListTombstones) X(ListEmpties) X(ListLoad) X(MeasureHeading) \
-                          X(Rule) X(Columns) X(Hit) X(Miss) X(NoFigure) X(EmptyBuckets)           \
-                              X(EmptySlots) X(Tombstones) X(CollidingChains) X(CollidingSlots)    \
-                                  X(LongestChain) X(LongestCluster) X(LongestProbe) X(ChainTable) \
+  X(Hash)                                                                                         \
+  X(Strategy)                                                                                     \
+  X(Growth) X(Measure) X(Compare) X(HelpPage) X(HashWords) X(HashNames) X(StrategyWords) X(       \
+      StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading) X(BucketsUnit) X(SlotsUnit)   \
+      X(HashLabel) X(StrategyLabel) X(GrowthLabel) X(LimitLabel) X(NamesLabel) X(Rebuilt) X(      \
+          RebuiltEnd) X(Refused) X(RefusedEnd) X(ProgramDesignOnly) X(SizeRange) X(UnknownChoice) \
+          X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(InsertFrom) X(FromEnd) X(           \
+              StepLabel) X(InsertTrying) X(Trying) X(Empty) X(Tombstone) X(Placed) X(PlacedEnd)   \
+              X(NoReachable) X(Full) X(SearchFrom) X(DeleteFrom) X(ProbeFromEnd) X(Buried) X(     \
+                  BuriedEnd) X(GrowLoad) X(GrowAbove) X(GrowSizes) X(GrowArrow) X(GrowNames)      \
+                  X(GrowFailed) X(GrowAtLargest) X(GrowAtLargestEnd) X(GrowPassed) X(             \
+                      GrowPassedEnd) X(GrowStillAbove) X(ListTombstone) X(ListHome) X(ListNames)  \
+                      X(ListTombstones) X(ListEmpties) X(ListLoad) X(MeasureHeading) X(Rule)      \
+                          X(Columns) X(Hit) X(Miss) X(NoFigure) X(EmptyBuckets) X(EmptySlots)     \
+                              X(Tombstones) X(CollidingChains) X(CollidingSlots) X(LongestChain)  \
+                                  X(LongestCluster) X(LongestProbe) X(ChainTable)                 \
                                       X(ChainTableGaps) X(SpreadLabel) X(SpreadFreedom)           \
                                           X(SpreadStatistic) X(SpreadCritical) X(SpreadEven)      \
                                               X(SpreadUneven) X(SpreadRough) X(OneBucket)         \
@@ -209,16 +211,13 @@ const std::map<std::string, std::string> kNamedCases = {
     {"SeedWithoutQuiz", "WrongArgument"},
     {"QuizWithLab", "WrongArgument"},
     {"NeedsATerminal", "WithoutAnOptionTheRunNeedsATerminal"},
-    {"TerminalReasons", "TerminalCallsTest"},
-    {"TerminalErrorCode", "TerminalCallsTest"},
-    {"TerminalErrorCodeEnd", "TerminalCallsTest"},
-    {"TranscriptLost", "ATranscriptToAClosedStandardOutputFails"},
-    {"OutputLost", "InfoToClosedOutput"},
+
     // They take hundreds of names to reach.
     {"GrowFailed", "LabFull"},
     {"LabTableFull", "LabFull"},
     {"LabRoomLeft", "LabFull"},
     {"LabRoomLeftEnd", "LabFull"},
+    {"LabDrawEmpty", "TheDrawingCountsOneEmptyBucketAsOne"},
 };
 
 // Texts no session shows yet, in the language given: each a debt, listed so
@@ -226,9 +225,19 @@ const std::map<std::string, std::string> kNamedCases = {
 const std::set<std::pair<std::string, std::string>> kNotYetShown = {
     // No two English choices share a beginning.
     {"AmbiguousChoice", "en"},
-    {"LabSeparatorInName", "hu"},
-    {"LabDrawEmpty", "en"},
-    {"LabQuizAgain", "hu"},
+    // Said when the system fails: the tests make some of these failures and
+    // compare what is said (WithoutAnOptionTheRunNeedsATerminal, ClosedStream,
+    // InfoToClosedOutput, the Wine tests), not every kind in every language.
+    {"TerminalReasons", "hu"},
+    {"TerminalReasons", "en"},
+    {"TerminalErrorCode", "hu"},
+    {"TerminalErrorCode", "en"},
+    {"TerminalErrorCodeEnd", "hu"},
+    {"TerminalErrorCodeEnd", "en"},
+    {"TranscriptLost", "hu"},
+    {"TranscriptLost", "en"},
+    {"OutputLost", "hu"},
+    {"OutputLost", "en"},
 };
 
 std::string Trimmed(std::string_view text) {
