@@ -35,11 +35,22 @@ for session in chaining linear quadratic triangular double; do
 done
 "$program" --lab --lang en --transcript <"$data/design_english.commands" \
   >"$data/design_english.transcript"
+"$program" --lab --transcript <"$data/design_edges.commands" >"$data/design_edges.transcript"
+"$program" --lab --lang en --transcript <"$data/design_edges_en.commands" \
+  >"$data/design_edges_en.transcript"
 "$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
 "$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
   >"$data/quiz_wrong_en.transcript"
+"$program" --quiz --seed 162 --transcript <"$data/quiz_wrong.answers" >"$data/quiz_wrong.transcript"
+"$program" --quiz --seed 728 --transcript <"$data/quiz_reasons.answers" >"$data/quiz_reasons.transcript"
+"$program" --quiz --lang en --seed 728 --transcript <"$data/quiz_reasons_en.answers" \
+  >"$data/quiz_reasons_en.transcript"
 "$program" --predict=40 --transcript <"$data/predict_run.answers" >"$data/predict_run.transcript"
 "$program" --lab --lang en --transcript <"$data/predict_lab_en.commands" \
   >"$data/predict_lab_en.transcript"
+"$program" --lab --transcript <"$data/predict_lab.commands" >"$data/predict_lab.transcript"
+"$program" --lab --transcript <"$data/workbench_steps.commands" >"$data/workbench_steps.transcript"
+"$program" --lab --lang en --transcript <"$data/workbench_steps_en.commands" \
+  >"$data/workbench_steps_en.transcript"
 "$dir/tests/quiz/quiz_round_record" >"$data/quiz_rounds.txt"
 git status --short "$data"

@@ -13,6 +13,8 @@
 // its chain costs 2, a name absent from a chain of L names costs L + 1.
 // Empty slots and tombstones hold no name and are visited, not compared.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -36,10 +38,10 @@ constexpr int kProgramSize = 16;
 //   kDjb2        H = 5381, then H = H * 33 + b for each byte, unsigned 32 bits
 //   kFnv1a       H = 2166136261, then H = (H xor b) * 16777619 for each
 //                byte, unsigned 32 bits
-enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a };
-constexpr HashFunction kHashFunctions[] = {HashFunction::kXor, HashFunction::kSum,
-                                           HashFunction::kPolynomial, HashFunction::kDjb2,
-                                           HashFunction::kFnv1a};
+// kCount is how many there are, not a function: each of the three kinds of
+// choice below ends so, and its table (at the end of this header) has one
+// entry for each, in the order of the enum, or the build stops.
+enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a, kCount };
 uint32_t HashValue(HashFunction function, const NameString& name);
 
 // Open addressing probes the slots (home + offset(i)) mod m for i = 0, 1, ...:
@@ -52,9 +54,7 @@ uint32_t HashValue(HashFunction function, const NameString& name);
 // m slots (m/2 + 1 for quadratic probing, m/g for a double-hashing step that
 // shares the factor g with m), so it never loops, and an insertion that met
 // no free slot in that many can reach none.
-enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble };
-constexpr Strategy kStrategies[] = {Strategy::kChaining, Strategy::kLinear, Strategy::kQuadratic,
-                                    Strategy::kTriangular, Strategy::kDouble};
+enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble, kCount };
 
 // Growing: after an insertion that takes (names + tombstones) / m past the
 // limit, the table is rebuilt in a larger size from its names in the order
@@ -62,7 +62,7 @@ constexpr Strategy kStrategies[] = {Strategy::kChaining, Strategy::kLinear, Stra
 // the smallest prime above 2m; never more than kLargestSize (997 for the
 // primes). When the larger size cannot place every name (quadratic probing
 // may reach too few slots) the next size up is tried.
-enum class Resize { kNone, kDoubling, kNextPrime };
+enum class Resize { kNone, kDoubling, kNextPrime, kCount };
 
 struct Design {
   int Size = kProgramSize;
@@ -71,8 +71,6 @@ struct Design {
   Resize Growth = Resize::kNone;
   double LoadLimit = 0.75;
 };
-bool IsProgramDesign(const Design& design);
-bool IsOpenAddressing(Strategy strategy);
 
 enum class SlotState : uint8_t { kEmpty, kTombstone, kName };
 
@@ -111,8 +109,10 @@ class CollisionTable {
   virtual Trace Insert(const NameString& name) = 0;
   Trace Search(const NameString& key) const { return Reach(key, 0); }
   virtual Trace Delete(const NameString& key) = 0;
-  // A search that passes `copies` copies of the key before it stops at the
-  // next: what reaching each copy of a name held twice costs.
+  // A search that passes `copies` copies of the key, each in a place of its
+  // own, before it stops at the next: what reaching each copy of a name held
+  // twice costs (a copy met a second time on the way is compared again, and
+  // counted, but is not the next copy).
   virtual Trace Reach(const NameString& key, int copies) const = 0;
 
   virtual int Size() const = 0;
@@ -151,6 +151,10 @@ struct Growth {
   int From = 0;
   int To = 0;
   bool Failed = false;  // no size up to the largest could place every name
+  // Due, but the table is at the largest size its growth gives.
+  bool AtLargest = false;
+  // The sizes tried on the way that could not place every name.
+  std::vector<int> Unplaced;
 };
 
 // A table in one design that keeps its names in the order they went in, so
@@ -163,10 +167,14 @@ class Workbench {
   const CollisionTable& Table() const { return *table_; }
   // The names held, in the order they went in.
   const std::vector<NameString>& Held() const { return held_; }
+  // The bucket or slot of each, alike.
+  const std::vector<int>& HeldAt() const { return held_at_; }
 
   // An insertion, then a growth when the design asks for one.
   Trace Insert(const NameString& name, Growth* growth = nullptr);
   Trace Search(const NameString& key) const { return table_->Search(key); }
+  // A deletion; of a name held twice the copy the probe meets first goes,
+  // which need not be the one that went in first.
   Trace Delete(const NameString& key);
   void Empty();
   // Rebuilds the names in `design`. False, with nothing changed, when the
@@ -181,10 +189,148 @@ class Workbench {
   Design design_;
   std::unique_ptr<CollisionTable> table_;
   std::vector<NameString> held_;
+  std::vector<int> held_at_;
 };
 
 // Sizes the growth of `resize` gives after m; m itself when it gives none.
 int GrownSize(Resize resize, int size);
 bool IsPrime(int n);
+// The decimals that show a limit as it was given: 2 (0.75, 10.00), or 3
+// for a limit such as 0.125.
+int LimitDecimals(double limit);
+
+// --- The tables of choices --------------------------------------------------
+//
+// One entry per choice, in the order of its enum; everything that differs by
+// choice is read from here, and every array indexed by a choice is sized by
+// its count (OnePer below), so a choice added to an enum and missed in a
+// table or an array stops the build.
+
+constexpr std::size_t kHashCount = static_cast<std::size_t>(HashFunction::kCount);
+constexpr std::size_t kStrategyCount = static_cast<std::size_t>(Strategy::kCount);
+constexpr std::size_t kResizeCount = static_cast<std::size_t>(Resize::kCount);
+
+// The hash functions' own files give these (hash_functions.cpp).
+uint32_t XorHash(std::string_view bytes);
+uint32_t SumHash(std::string_view bytes);
+uint32_t PolynomialHash(std::string_view bytes);
+uint32_t Djb2Hash(std::string_view bytes);
+uint32_t Fnv1aHash(std::string_view bytes);
+
+struct HashEntry {
+  HashFunction Id;
+  std::string_view Name;  // one lower-case word, as the page's picture names it
+  uint32_t (*Value)(std::string_view bytes);
+};
+constexpr HashEntry kHashTable[] = {
+    {HashFunction::kXor, "xor", XorHash},
+    {HashFunction::kSum, "sum", SumHash},
+    {HashFunction::kPolynomial, "polynomial", PolynomialHash},
+    {HashFunction::kDjb2, "djb2", Djb2Hash},
+    {HashFunction::kFnv1a, "fnv1a", Fnv1aHash},
+};
+
+// Each strategy's own file gives these (chaining.cpp, linear_probing.cpp,
+// ...).
+std::unique_ptr<CollisionTable> MakeChaining(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeLinearProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeQuadraticProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeTriangularProbing(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeDoubleHashing(HashFunction hash, int size);
+Prediction PredictChaining(int names, int size);
+Prediction PredictLinearProbing(int names, int size);
+// Quadratic and triangular probing: the textbook's figures for probing
+// whose sequence depends on the home slot alone (secondary clustering).
+Prediction PredictSecondaryClustering(int names, int size);
+Prediction PredictDoubleHashing(int names, int size);
+
+struct StrategyEntry {
+  Strategy Id;
+  std::string_view Name;  // one lower-case word, as the page's picture names it
+  bool Open;              // open addressing: slots, not chains
+  bool Stepped;           // its probe sequence has a step of its own per name
+  std::unique_ptr<CollisionTable> (*Make)(HashFunction hash, int size);
+  Prediction (*Predict)(int names, int size);
+  // The predictions' formulas: the textbook's, then what the counting rule
+  // changes (a = n/m), in every language alike.
+  std::string_view HitFormula;
+  std::string_view MissFormula;
+};
+constexpr StrategyEntry kStrategyTable[] = {
+    {Strategy::kChaining, "chaining", false, false, MakeChaining, PredictChaining,
+     "1 + a/2 - a/(2n), +1", "a, +1 - (1 - 1/m)^n"},
+    {Strategy::kLinear, "linear", true, false, MakeLinearProbing, PredictLinearProbing,
+     "(1 + 1/(1-a))/2, +1", "(1 + 1/(1-a)^2)/2, -1 + a"},
+    {Strategy::kQuadratic, "quadratic", true, false, MakeQuadraticProbing,
+     PredictSecondaryClustering, "1 - ln(1-a) - a/2, +1", "1/(1-a) - a - ln(1-a), -1 + a"},
+    {Strategy::kTriangular, "triangular", true, false, MakeTriangularProbing,
+     PredictSecondaryClustering, "1 - ln(1-a) - a/2, +1", "1/(1-a) - a - ln(1-a), -1 + a"},
+    {Strategy::kDouble, "double", true, true, MakeDoubleHashing, PredictDoubleHashing,
+     "ln(1/(1-a))/a, +1", "1/(1-a), -1 + a"},
+};
+
+int GrowNone(int size);
+int GrowDoubling(int size);
+int GrowNextPrime(int size);
+
+struct ResizeEntry {
+  Resize Id;
+  std::string_view Name;   // one lower-case word, as the page's picture names it
+  int (*Grown)(int size);  // the size after m; m itself for none
+};
+constexpr ResizeEntry kResizeTable[] = {
+    {Resize::kNone, "none", GrowNone},
+    {Resize::kDoubling, "doubling", GrowDoubling},
+    {Resize::kNextPrime, "prime", GrowNextPrime},
+};
+
+// True when `table` has one entry for each choice of its enum, in its order.
+template <typename Entry, std::size_t N>
+consteval bool InEnumOrder(const Entry (&table)[N], std::size_t count) {
+  if (N != count) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(table[i].Id) != i) return false;
+  }
+  return true;
+}
+static_assert(InEnumOrder(kHashTable, kHashCount), "one entry per hash function, in order");
+static_assert(InEnumOrder(kStrategyTable, kStrategyCount), "one entry per strategy, in order");
+static_assert(InEnumOrder(kResizeTable, kResizeCount), "one entry per growth, in order");
+
+constexpr const HashEntry& Entry(HashFunction hash) {
+  return kHashTable[static_cast<std::size_t>(hash)];
+}
+constexpr const StrategyEntry& Entry(Strategy strategy) {
+  return kStrategyTable[static_cast<std::size_t>(strategy)];
+}
+constexpr const ResizeEntry& Entry(Resize resize) {
+  return kResizeTable[static_cast<std::size_t>(resize)];
+}
+constexpr bool IsOpenAddressing(Strategy strategy) {
+  return Entry(strategy).Open;
+}
+
+// Every choice of a kind, in order: for (Strategy s : kStrategies).
+template <typename Choice, std::size_t N>
+consteval std::array<Choice, N> EveryChoice() {
+  std::array<Choice, N> every{};
+  for (std::size_t i = 0; i < N; ++i) every[i] = static_cast<Choice>(i);
+  return every;
+}
+constexpr auto kHashFunctions = EveryChoice<HashFunction, kHashCount>();
+constexpr auto kStrategies = EveryChoice<Strategy, kStrategyCount>();
+constexpr auto kResizes = EveryChoice<Resize, kResizeCount>();
+
+// An array of one item per choice, written as a list that must have exactly
+// that many: OnePer<kStrategyCount>({"chaining", ...}). A list one short (or
+// one long) stops the build, where a plain array would fill the gap with
+// empty items.
+template <std::size_t Count, typename Item, std::size_t N>
+consteval std::array<Item, Count> OnePer(const Item (&items)[N]) {
+  static_assert(N == Count, "one item for each choice of its table");
+  std::array<Item, Count> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = items[i];
+  return all;
+}
 
 }  // namespace design

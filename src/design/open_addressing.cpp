@@ -4,6 +4,8 @@
 // the key or at an empty slot; a deletion leaves a tombstone, so that the
 // names beyond it on other sequences are still found.
 
+#include <algorithm>
+
 #include "design/strategies.h"
 
 namespace design {
@@ -22,6 +24,10 @@ Trace OpenAddressingTable::Start(const NameString& name) const {
 int OpenAddressingTable::Seek(int home, int step, const NameString* key, int copies, Trace* trace,
                               int& met) const {
   met = 0;
+  // The copies passed so far, by slot: quadratic and triangular sequences
+  // may come back to a slot before their period ends, and a copy met again
+  // is compared again but is not the next copy.
+  std::vector<int> passed;
   long long period = Period(step);
   for (long long i = 0; i < period; ++i) {
     int slot = SlotOf(home, step, i);
@@ -30,7 +36,10 @@ int OpenAddressingTable::Seek(int home, int step, const NameString* key, int cop
     if (state == SlotState::kEmpty) return -1;
     if (state == SlotState::kTombstone) continue;
     ++met;
-    if (key && slots_[slot] == *key && copies-- == 0) return slot;
+    if (!key || !(slots_[slot] == *key)) continue;
+    if (std::find(passed.begin(), passed.end(), slot) != passed.end()) continue;
+    if (static_cast<int>(passed.size()) == copies) return slot;
+    passed.push_back(slot);
   }
   return -1;
 }

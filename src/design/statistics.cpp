@@ -64,6 +64,7 @@ Spread MeasureSpread(const std::vector<int>& homes, int names) {
   spread.Critical = ChiSquareQuantile(kSpreadLevel, spread.Freedom);
   spread.Flagged = spread.Statistic > spread.Critical;
   spread.OneBucket = names >= 2 && *std::max_element(homes.begin(), homes.end()) == names;
+  spread.Rough = names < kRoughBelow * m;
   return spread;
 }
 
@@ -121,6 +122,7 @@ Figures Measure(const Workbench& bench) {
   const std::vector<NameString>& held = bench.Held();
   for (std::size_t i = 0; i < held.size(); ++i) {
     int copies = static_cast<int>(std::count(held.begin(), held.begin() + i, held[i]));
+    if (copies > 0) ++f.SecondCopies;
     Trace trace = table.Reach(held[i], copies);
     hits += trace.Comparisons;
     f.LongestProbe = std::max(f.LongestProbe, static_cast<int>(trace.Visited.size()));

@@ -22,7 +22,9 @@ struct Spread {
   double Critical = 0;  // the 5 % point
   bool Flagged = false;
   bool OneBucket = false;  // two names or more, all hashed to one bucket
+  bool Rough = false;      // fewer than kRoughBelow names a bucket
 };
+constexpr int kRoughBelow = 5;
 
 struct Figures {
   int Size = 0;
@@ -41,6 +43,7 @@ struct Figures {
                          // longest run of slots holding a name or a tombstone
   int LongestProbe = 0;  // the most slots or nodes one of those searches visited
   Spread HashSpread;
+  int SecondCopies = 0;  // names held that are a later copy of one held before
   // Chaining: how many buckets hold 0, 1, ... names, and how many a hash
   // that throws each name into a bucket at random would give on average:
   // m * C(n, k) (1/m)^k (1 - 1/m)^(n-k).

@@ -7,19 +7,6 @@
 
 namespace design {
 
-std::unique_ptr<CollisionTable> MakeChaining(HashFunction hash, int size);
-std::unique_ptr<CollisionTable> MakeLinearProbing(HashFunction hash, int size);
-std::unique_ptr<CollisionTable> MakeQuadraticProbing(HashFunction hash, int size);
-std::unique_ptr<CollisionTable> MakeTriangularProbing(HashFunction hash, int size);
-std::unique_ptr<CollisionTable> MakeDoubleHashing(HashFunction hash, int size);
-
-Prediction PredictChaining(int names, int size);
-Prediction PredictLinearProbing(int names, int size);
-// Quadratic and triangular probing: the textbook's figures for probing
-// whose sequence depends on the home slot alone (secondary clustering).
-Prediction PredictSecondaryClustering(int names, int size);
-Prediction PredictDoubleHashing(int names, int size);
-
 // The slots of a table without chains, and the walk every open-addressing
 // strategy shares; a strategy gives its probe sequence.
 class OpenAddressingTable : public CollisionTable {

@@ -1,47 +1,16 @@
 #include <algorithm>
+#include <cmath>
 
 #include "design/strategies.h"
 
 namespace design {
 
-bool IsProgramDesign(const Design& design) {
-  return design.Size == kProgramSize && design.Hash == HashFunction::kXor &&
-         design.Collision == Strategy::kChaining && design.Growth == Resize::kNone;
-}
-
-bool IsOpenAddressing(Strategy strategy) {
-  return strategy != Strategy::kChaining;
-}
-
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size) {
-  switch (strategy) {
-    case Strategy::kLinear:
-      return MakeLinearProbing(hash, size);
-    case Strategy::kQuadratic:
-      return MakeQuadraticProbing(hash, size);
-    case Strategy::kTriangular:
-      return MakeTriangularProbing(hash, size);
-    case Strategy::kDouble:
-      return MakeDoubleHashing(hash, size);
-    case Strategy::kChaining:
-      break;
-  }
-  return MakeChaining(hash, size);
+  return Entry(strategy).Make(hash, size);
 }
 
 Prediction Predict(Strategy strategy, int names, int size) {
-  switch (strategy) {
-    case Strategy::kLinear:
-      return PredictLinearProbing(names, size);
-    case Strategy::kQuadratic:
-    case Strategy::kTriangular:
-      return PredictSecondaryClustering(names, size);
-    case Strategy::kDouble:
-      return PredictDoubleHashing(names, size);
-    case Strategy::kChaining:
-      break;
-  }
-  return PredictChaining(names, size);
+  return Entry(strategy).Predict(names, size);
 }
 
 bool IsPrime(int n) {
@@ -52,22 +21,32 @@ bool IsPrime(int n) {
   return true;
 }
 
-int GrownSize(Resize resize, int size) {
-  switch (resize) {
-    case Resize::kNone:
-      return size;
-    case Resize::kDoubling:
-      return std::min(2 * size, kLargestSize);
-    case Resize::kNextPrime: {
-      int p = 2 * size;
-      while (p <= kLargestSize && !IsPrime(p)) ++p;
-      if (p <= kLargestSize) return p;
-      for (p = kLargestSize; !IsPrime(p); --p) {
-      }
-      return std::max(p, size);
-    }
-  }
+int LimitDecimals(double limit) {
+  double hundredths = limit * 100;
+  return std::fabs(hundredths - std::round(hundredths)) < 1e-6 ? 2 : 3;
+}
+
+int GrowNone(int size) {
   return size;
+}
+
+int GrowDoubling(int size) {
+  return std::min(2 * size, kLargestSize);
+}
+
+// The smallest prime above 2m, or the largest prime of the sizes; never
+// below m (from 998 to 1000 there is no larger prime to grow to).
+int GrowNextPrime(int size) {
+  int p = 2 * size;
+  while (p <= kLargestSize && !IsPrime(p)) ++p;
+  if (p <= kLargestSize) return p;
+  for (p = kLargestSize; !IsPrime(p); --p) {
+  }
+  return std::max(p, size);
+}
+
+int GrownSize(Resize resize, int size) {
+  return Entry(resize).Grown(size);
 }
 
 Workbench::Workbench() : Workbench(Design{}) {}
@@ -77,31 +56,35 @@ Workbench::Workbench(const Design& design)
 
 Trace Workbench::Insert(const NameString& name, Growth* growth) {
   Trace trace = table_->Insert(name);
-  Growth grown{table_->Size(), table_->Size(), false};
+  Growth grown;
+  grown.From = grown.To = table_->Size();
   if (trace.Result == Outcome::kInserted) {
     held_.push_back(name);
+    held_at_.push_back(trace.Slot);
     double load = static_cast<double>(table_->Names() + table_->Tombstones()) / table_->Size();
     for (int size = table_->Size(); load > design_.LoadLimit;) {
       int next = GrownSize(design_.Growth, size);
       if (next == size) {
         grown.Failed = size != table_->Size();
+        grown.AtLargest = !grown.Failed && design_.Growth != Resize::kNone;
         break;
       }
       size = next;
       auto bigger = MakeTable(design_.Collision, design_.Hash, size);
-      bool placed = true;
+      std::vector<int> at;
       for (const NameString& held : held_) {
-        if (bigger->Insert(held).Result != Outcome::kInserted) {
-          placed = false;
-          break;
-        }
+        Trace placed = bigger->Insert(held);
+        if (placed.Result != Outcome::kInserted) break;
+        at.push_back(placed.Slot);
       }
-      if (placed) {
+      if (at.size() == held_.size()) {
         table_ = std::move(bigger);
+        held_at_ = std::move(at);
         design_.Size = size;
         grown.To = size;
         break;
       }
+      grown.Unplaced.push_back(size);
     }
   }
   if (growth) *growth = grown;
@@ -111,13 +94,23 @@ Trace Workbench::Insert(const NameString& name, Growth* growth) {
 Trace Workbench::Delete(const NameString& key) {
   Trace trace = table_->Delete(key);
   if (trace.Result == Outcome::kDeleted) {
-    held_.erase(std::find(held_.begin(), held_.end(), key));
+    // The copy in the place the probe freed: in a chain the first copy, in
+    // slots whichever the probe met first (a later copy may have taken a
+    // tombstone's slot before an earlier one's).
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      if (held_at_[i] == trace.Slot && held_[i] == key) {
+        held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+        held_at_.erase(held_at_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
   }
   return trace;
 }
 
 void Workbench::Empty() {
   held_.clear();
+  held_at_.clear();
   table_ = MakeTable(design_.Collision, design_.Hash, design_.Size);
 }
 

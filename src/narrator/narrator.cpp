@@ -77,7 +77,7 @@ void WriteVisits(const Trace& trace) {
 }
 
 void WriteStep(const design::Design& design, const Trace& trace) {
-  if (design.Collision != design::Strategy::kDouble) return;
+  if (!design::Entry(design.Collision).Stepped) return;
   WriteText(DesignText().StepLabel);
   WriteInt(trace.Step);
 }

@@ -11,9 +11,6 @@ using picture_json::WriteString;
 
 DesignPicture* design_picture = nullptr;
 
-constexpr const char* kHashes[] = {"xor", "sum", "polynomial", "djb2", "fnv1a"};
-constexpr const char* kStrategies[] = {"chaining", "linear", "quadratic", "triangular", "double"};
-constexpr const char* kGrowths[] = {"none", "doubling", "prime"};
 constexpr const char* kKinds[] = {"insert", "search", "delete", "redesign", "empty"};
 constexpr const char* kStates[] = {"empty", "tombstone", "name"};
 
@@ -42,7 +39,7 @@ void WriteField(std::string& json, const char* name, long long value) {
   WriteNumber(json, value);
 }
 
-void WriteWord(std::string& json, const char* name, const char* word) {
+void WriteWord(std::string& json, const char* name, std::string_view word) {
   json += ",\"";
   json += name;
   json += "\":\"";
@@ -50,14 +47,18 @@ void WriteWord(std::string& json, const char* name, const char* word) {
   json += '"';
 }
 
-// A limit from 0.1 to 10 as its two decimals, the way the lab shows it.
+// A limit from 0.1 to 10 as the lab shows it: rounded to two decimals, or
+// three for a limit given so (0.125).
 void WriteLimit(std::string& json, double limit) {
-  auto hundredths = static_cast<long long>(limit * 100 + 0.5);
+  const int decimals = design::LimitDecimals(limit);
+  const long long scale = decimals == 3 ? 1000 : 100;
+  auto parts = static_cast<long long>(limit * static_cast<double>(scale) + 0.5);
   json += ",\"limit\":\"";
-  WriteNumber(json, hundredths / 100);
+  WriteNumber(json, parts / scale);
   json += '.';
-  json += static_cast<char>('0' + hundredths / 10 % 10);
-  json += static_cast<char>('0' + hundredths % 10);
+  for (long long unit = scale / 10; unit > 0; unit /= 10) {
+    json += static_cast<char>('0' + parts / unit % 10);
+  }
   json += '"';
 }
 
@@ -88,14 +89,17 @@ void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trac
 
 void DesignPicture::Redesigned(int from, int to) {
   if (!bench_) return;
-  design::Growth sizes{from, to, false};
+  design::Growth sizes;
+  sizes.From = from;
+  sizes.To = to;
   operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1});
 }
 
 void DesignPicture::Emptied() {
   if (!bench_) return;
-  int m = bench_->Table().Size();
-  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, {m, m, false}, -1});
+  design::Growth none;
+  none.From = none.To = bench_->Table().Size();
+  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, none, -1});
 }
 
 void DesignPicture::Write(std::string& json) const {
@@ -104,9 +108,9 @@ void DesignPicture::Write(std::string& json) const {
   const int m = table.Size();
   json += "{\"design\":{";
   WriteNumber(json += "\"size\":", m);
-  WriteWord(json, "hash", kHashes[static_cast<int>(d.Hash)]);
-  WriteWord(json, "strategy", kStrategies[static_cast<int>(d.Collision)]);
-  WriteWord(json, "growth", kGrowths[static_cast<int>(d.Growth)]);
+  WriteWord(json, "hash", design::Entry(d.Hash).Name);
+  WriteWord(json, "strategy", design::Entry(d.Collision).Name);
+  WriteWord(json, "growth", design::Entry(d.Growth).Name);
   WriteLimit(json, d.LoadLimit);
   WriteField(json, "names", table.Names());
   WriteField(json, "tombstones", table.Tombstones());

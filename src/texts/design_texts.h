@@ -4,11 +4,22 @@
 // CP852 bytes, written in UTF-8 in the source.
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "design/design.h"
 #include "texts/texts.h"
+
+template <std::size_t Count>
+using ChoiceNames = std::array<std::string_view, Count>;
+
+// The names of every choice of a table, as a list that must have one name
+// for each: OneNamePer<design::kStrategyCount>({...}).
+template <std::size_t Count, std::size_t N>
+consteval ChoiceNames<Count> OneNamePer(const std::string_view (&names)[N]) {
+  return design::OnePer<Count, std::string_view, N>(names);
+}
 
 struct DesignTexts {
   // The commands.
@@ -24,22 +35,23 @@ struct DesignTexts {
   CommandWord Explain;   // the last operation step by step
   std::span<const std::string_view> HelpPage;
 
-  // The choices, in the order of design::kHashFunctions, kStrategies and
-  // Resize; each is named by its word or any beginning of it that no other
-  // word of its kind shares.
-  std::string_view HashWords[5];
-  std::string_view HashNames[5];  // as the design shows them
-  std::string_view StrategyWords[5];
-  std::string_view StrategyNames[5];
-  std::string_view GrowthWords[3];
-  std::string_view GrowthNames[3];
+  // The choices, in the order of their tables (design/design.h), one for
+  // each (written with OneNamePer, so that a name missed stops the build);
+  // each is named by its word or any beginning of it that no other word of
+  // its kind shares.
+  ChoiceNames<design::kHashCount> HashWords;
+  ChoiceNames<design::kHashCount> HashNames;  // as the design shows them
+  ChoiceNames<design::kStrategyCount> StrategyWords;
+  ChoiceNames<design::kStrategyCount> StrategyNames;
+  ChoiceNames<design::kResizeCount> GrowthWords;
+  ChoiceNames<design::kResizeCount> GrowthNames;
 
   // The design, in two rows: DesignHeading m unit HashLabel hash
   // StrategyLabel strategy, then GrowthLabel growth [LimitLabel limit]
   // NamesLabel n ".".
   std::string_view DesignHeading;
-  std::string_view BucketsUnit;
-  std::string_view SlotsUnit;
+  CountedText BucketsUnit;
+  CountedText SlotsUnit;
   std::string_view HashLabel;
   std::string_view StrategyLabel;
   std::string_view GrowthLabel;
@@ -54,6 +66,8 @@ struct DesignTexts {
   std::string_view ProgramDesignOnly;
   std::string_view SizeRange;
   std::string_view UnknownChoice;
+  std::string_view AmbiguousChoice;  // a beginning that more than one word shares
+  std::string_view MissingChoice;    // no word after the command
   std::string_view LimitRange;
 
   // The traces of open addressing: an insertion's line 2 is InsertFrom home
@@ -79,13 +93,21 @@ struct DesignTexts {
   std::string_view Buried;  // after a deletion: the slot follows, then BuriedEnd
   std::string_view BuriedEnd;
   // A growth: GrowLoad limit GrowAbove, then GrowSizes m GrowArrow m'
-  // GrowNames n RebuiltEnd, or GrowFailed.
+  // GrowNames n RebuiltEnd, or GrowFailed, or GrowAtLargest m unit
+  // GrowAtLargestEnd. After a growth, a row GrowPassed m unit GrowPassedEnd
+  // for each size passed over, and GrowStillAbove when the load is still
+  // above the limit.
   std::string_view GrowLoad;
   std::string_view GrowAbove;
   std::string_view GrowSizes;
   std::string_view GrowArrow;
   std::string_view GrowNames;
   std::string_view GrowFailed;
+  std::string_view GrowAtLargest;
+  std::string_view GrowAtLargestEnd;
+  std::string_view GrowPassed;
+  std::string_view GrowPassedEnd;
+  std::string_view GrowStillAbove;
 
   // The listing of open addressing: a row a slot (a run of empty slots in
   // one row), a name with ListHome and its home slot ")"; then the counts.
@@ -112,10 +134,11 @@ struct DesignTexts {
   std::string_view LongestCluster;
   std::string_view LongestProbe;
   std::string_view ChainTable;
+  std::string_view ChainTableGaps;  // when a length between is left out
   // SpreadLabel df SpreadFreedom, then SpreadStatistic X SpreadCritical x
   // and the verdict.
   std::string_view SpreadLabel;
-  std::string_view SpreadFreedom;
+  CountedText SpreadFreedom;
   std::string_view SpreadStatistic;
   std::string_view SpreadCritical;
   std::string_view SpreadEven;
@@ -123,6 +146,10 @@ struct DesignTexts {
   std::string_view SpreadRough;
   std::string_view OneBucket;
   std::string_view SpreadUntested;
+  // With a name held twice: HeldTwice n HeldTwiceEnd, then HeldTwiceWhy.
+  std::string_view HeldTwice;
+  CountedText HeldTwiceEnd;
+  std::string_view HeldTwiceWhy;
 
   // The comparison: CompareHeading n CompareHeadingEnd, the columns, a row
   // a strategy (a design that cannot hold the names: CompareUnplaced name
@@ -138,7 +165,7 @@ struct DesignTexts {
   // where the names come from, the table's columns, and why a curve stops.
   std::string_view CurveHits;
   std::string_view CurveMisses;
-  std::string_view CurveMarks;  // one letter a strategy
+  ChoiceNames<design::kStrategyCount> CurveMarks;  // one letter a strategy
   std::string_view CurveLegend;
   std::string_view CurveAbout;  // size, CurveAboutHash, hash name, CurveAboutEnd
   std::string_view CurveAboutHash;
@@ -192,16 +219,6 @@ struct DesignTexts {
   std::string_view ValueCompared;   // compared:
   std::string_view ValueCost;       // comparisons:
 };
-
-// The predictions' formulas, in the order of design::kStrategies: the
-// textbook's, then what the counting rule changes (a = n/m), in every
-// language alike.
-constexpr std::string_view kHitFormulas[] = {"1 + a/2 - a/(2n), +1", "(1 + 1/(1-a))/2, +1",
-                                             "1 - ln(1-a) - a/2, +1", "1 - ln(1-a) - a/2, +1",
-                                             "ln(1/(1-a))/a, +1"};
-constexpr std::string_view kMissFormulas[] = {"a, +1 - (1 - 1/m)^n", "(1 + 1/(1-a)^2)/2, -1 + a",
-                                              "1/(1-a) - a - ln(1-a), -1 + a",
-                                              "1/(1-a) - a - ln(1-a), -1 + a", "1/(1-a), -1 + a"};
 
 extern const DesignTexts kHungarianDesignTexts;
 extern const DesignTexts kEnglishDesignTexts;

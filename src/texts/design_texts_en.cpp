@@ -24,7 +24,7 @@ constexpr std::string_view kHelpPage[] = {
     "   fnv: H = 2166136261, then (H xor b) * 16777619 (32 bits, unsigned).",
     " Open addressing: probe i goes to (H mod m + offset) mod m, i = 0, 1, ...:",
     "   linear i, quadratic i*i, triangular i(i+1)/2, double i*(1 + H mod (m-1))",
-    "   (m = 1 and 2: step 1); at most m probes (quadratic: m/2 + 1).",
+    "   (m <= 2: step 1); at most m probes (quadratic m/2+1, double m/gcd(step, m)).",
     " Key comparisons: each name the key is compared with counts 1, and if there was",
     "   one, the test that ends the probe 1 more; empty slots and tombstones: 0.",
     " Deleting in open addressing leaves a tombstone; resizing drops them.",
@@ -33,6 +33,7 @@ constexpr std::string_view kHelpPage[] = {
 constexpr std::string_view kRule[] = {
     " Key comparisons: a name found at the k-th name met costs k + 1, a miss that",
     " met j names j + 1, one that met none 0. Predicted: the textbook, so counted.",
+    " Path: the buckets' nodes or the slots a search visits, tombstones included.",
 };
 
 constexpr std::string_view kCompareColumns[] = {
@@ -56,17 +57,20 @@ const DesignTexts kEnglishDesignTexts = {
     .Explain = {'x', "explain"},
     .HelpPage = kHelpPage,
 
-    .HashWords = {"xor", "sum", "polynomial", "djb2", "fnv"},
-    .HashNames = {"XOR", "byte sum", "polynomial", "djb2", "FNV-1a"},
-    .StrategyWords = {"chaining", "linear", "quadratic", "triangular", "double"},
-    .StrategyNames = {"separate chaining", "linear probing", "quadratic probing",
-                      "triangular probing", "double hashing"},
-    .GrowthWords = {"none", "double", "prime"},
-    .GrowthNames = {"none", "doubling", "to the next prime"},
+    .HashWords = OneNamePer<design::kHashCount>({"xor", "sum", "polynomial", "djb2", "fnv"}),
+    .HashNames =
+        OneNamePer<design::kHashCount>({"XOR", "byte sum", "polynomial", "djb2", "FNV-1a"}),
+    .StrategyWords = OneNamePer<design::kStrategyCount>(
+        {"chaining", "linear", "quadratic", "triangular", "double"}),
+    .StrategyNames = OneNamePer<design::kStrategyCount>({"separate chaining", "linear probing",
+                                                         "quadratic probing", "triangular probing",
+                                                         "double hashing"}),
+    .GrowthWords = OneNamePer<design::kResizeCount>({"none", "double", "prime"}),
+    .GrowthNames = OneNamePer<design::kResizeCount>({"none", "doubling", "to the next prime"}),
 
     .DesignHeading = " Design: ",
-    .BucketsUnit = " buckets",
-    .SlotsUnit = " slots",
+    .BucketsUnit = {" bucket", " buckets"},
+    .SlotsUnit = {" slot", " slots"},
     .HashLabel = ", hash: ",
     .StrategyLabel = ", ",
     .GrowthLabel = " Resize: ",
@@ -79,6 +83,8 @@ const DesignTexts kEnglishDesignTexts = {
     .ProgramDesignOnly = " b and p show the program's own table; for this design: l, m.",
     .SizeRange = " s takes a number from 1 to 1000.",
     .UnknownChoice = " Unknown choice; w (workbench) lists what there is.",
+    .AmbiguousChoice = " More than one choice begins so; type more of its word.",
+    .MissingChoice = " Which one? Give a choice after the letter; w lists them.",
     .LimitRange = " The limit is a number from 0.1 to 10 (for example 0.75).",
 
     .InsertFrom = "  from home slot ",
@@ -103,6 +109,11 @@ const DesignTexts kEnglishDesignTexts = {
     .GrowArrow = " -> ",
     .GrowNames = " (",
     .GrowFailed = "no larger table holds every name, it stays.",
+    .GrowAtLargest = "at its largest, ",
+    .GrowAtLargestEnd = ", it stays.",
+    .GrowPassed = "  (",
+    .GrowPassedEnd = " could not place every name: the next size up was taken.)",
+    .GrowStillAbove = "  (It grows once an insertion: the load is still above the limit.)",
 
     .ListTombstone = "(tombstone)",
     .ListHome = " (home ",
@@ -126,8 +137,9 @@ const DesignTexts kEnglishDesignTexts = {
     .LongestCluster = " Longest run of taken slots: ",
     .LongestProbe = "; the longest hit's path: ",
     .ChainTable = " Chain length: buckets / expected (binomial, for a random spread):",
+    .ChainTableGaps = " (Lengths left out: no bucket has them, and fewer than 0.005 expected.)",
     .SpreadLabel = " Spread (chi-square test, ",
-    .SpreadFreedom = " degrees of freedom):",
+    .SpreadFreedom = {" degree of freedom):", " degrees of freedom):"},
     .SpreadStatistic = "   X = ",
     .SpreadCritical = ", the 5 % point ",
     .SpreadEven = ": fine.",
@@ -135,6 +147,10 @@ const DesignTexts kEnglishDesignTexts = {
     .SpreadRough = " (Fewer than 5 names a slot: the test is only rough.)",
     .OneBucket = " Every name hashes to the same place!",
     .SpreadUntested = " Spread: nothing to test (it takes 1 name and 2 slots).",
+    .HeldTwice = " ",
+    .HeldTwiceEnd = {" name is a second copy: the hit figure counts reaching it,",
+                     " names are second copies: the hit figure counts reaching them,"},
+    .HeldTwiceWhy = " which no search does (a search stops at the copy it meets first).",
 
     .CompareHeading = " Versus: the same names (",
     .CompareHeadingEnd = "), the size and resizing as now.",
@@ -143,7 +159,7 @@ const DesignTexts kEnglishDesignTexts = {
     .CompareUnplacedEnd = "\")",
     .CurveHits = " The cost of a hit (key comparisons, average) as the load a = n/m grows",
     .CurveMisses = " The cost of a miss (key comparisons, average) as the load a = n/m grows",
-    .CurveMarks = "CLQTD",
+    .CurveMarks = OneNamePer<design::kStrategyCount>({"C", "L", "Q", "T", "D"}),
     .CurveLegend = " C chaining, L linear, Q quadratic, T triangular, D double; . predicted",
     .CurveAbout = " m = ",
     .CurveAboutHash = ", hash: ",

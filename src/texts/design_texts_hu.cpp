@@ -24,7 +24,8 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<"   fnv: H = 2166136261, majd (H xor b) * 16777619 (32 bit, előjel nélkül).">,
     Cp852Text<" Nyílt címzés: az i. próba helye (H mod m + eltolás) mod m, i = 0, 1, ...:">,
     Cp852Text<"   lineáris i, négyzetes i*i, háromszög i(i+1)/2, kettős i*(1 + H mod (m-1))">,
-    Cp852Text<"   (m = 1 és 2: lépésköz 1); legföljebb m próba (négyzetes: m/2 + 1).">,
+    Cp852Text<"   (m = 1 és 2: lépésköz 1); legföljebb m próba (négyzetes: m/2 + 1; kettős:">,
+    Cp852Text<"   m/lnko(lépésköz, m), ennyi helyet ér el a lépésköze).">,
     Cp852Text<" Kulcshasonlítás: minden név, amellyel a keresettet összevetem, 1, és ha volt">,
     Cp852Text<"   ilyen, a befejező vizsgálat még 1; üres hely és törölt jel: 0.">,
     Cp852Text<" Törlés nyílt címzésnél: törölt jel marad; a növekedés a jeleket elhagyja.">,
@@ -33,6 +34,7 @@ constexpr std::string_view kHelpPage[] = {
 constexpr std::string_view kRule[] = {
     Cp852Text<" Kulcshasonlítás: a k. érintett névnél megtalált név k + 1, a j nevet érintő">,
     Cp852Text<" hiány j + 1, a nevet nem érintő 0. Várt: a tankönyv képlete, erre átszámítva.">,
+    Cp852Text<" Út: a keresés érintette listaelemek vagy helyek, a törölt jelekkel együtt.">,
 };
 
 constexpr std::string_view kCompareColumns[] = {
@@ -56,19 +58,23 @@ const DesignTexts kHungarianDesignTexts = {
     .Explain = {'x', Cp852Text<"lépésenként">},
     .HelpPage = kHelpPage,
 
-    .HashWords = {"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"},
-    .HashNames = {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a"},
-    .StrategyWords = {Cp852Text<"lánc">, Cp852Text<"lineáris">, Cp852Text<"négyzetes">,
-                      Cp852Text<"háromszög">, Cp852Text<"kettős">},
-    .StrategyNames = {Cp852Text<"láncolás">, Cp852Text<"lineáris próbálás">,
-                      Cp852Text<"négyzetes próbálás">, Cp852Text<"háromszög-próbálás">,
-                      Cp852Text<"kettős hasítás">},
-    .GrowthWords = {"nincs", "dupla", Cp852Text<"prím">},
-    .GrowthNames = {"nincs", Cp852Text<"duplázás">, Cp852Text<"a következő prímre">},
+    .HashWords =
+        OneNamePer<design::kHashCount>({"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"}),
+    .HashNames = OneNamePer<design::kHashCount>(
+        {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a"}),
+    .StrategyWords = OneNamePer<design::kStrategyCount>(
+        {Cp852Text<"lánc">, Cp852Text<"lineáris">, Cp852Text<"négyzetes">, Cp852Text<"háromszög">,
+         Cp852Text<"kettős">}),
+    .StrategyNames = OneNamePer<design::kStrategyCount>(
+        {Cp852Text<"láncolás">, Cp852Text<"lineáris próbálás">, Cp852Text<"négyzetes próbálás">,
+         Cp852Text<"háromszög-próbálás">, Cp852Text<"kettős hasítás">}),
+    .GrowthWords = OneNamePer<design::kResizeCount>({"nincs", "dupla", Cp852Text<"prím">}),
+    .GrowthNames = OneNamePer<design::kResizeCount>(
+        {"nincs", Cp852Text<"duplázás">, Cp852Text<"a következő prímre">}),
 
     .DesignHeading = " Terv: ",
-    .BucketsUnit = " lista",
-    .SlotsUnit = " hely",
+    .BucketsUnit = {" lista", " lista"},
+    .SlotsUnit = {" hely", " hely"},
     .HashLabel = Cp852Text<", címfüggvény: ">,
     .StrategyLabel = ", ",
     .GrowthLabel = Cp852Text<" Növekedés: ">,
@@ -82,6 +88,8 @@ const DesignTexts kHungarianDesignTexts = {
         Cp852Text<" A h és az r a program saját tábláját mutatja; ehhez a tervhez: l, a.">,
     .SizeRange = Cp852Text<" Az m után egy szám álljon 1 és 1000 között.">,
     .UnknownChoice = Cp852Text<" Ismeretlen választás; a b (beállítás) sorolja föl, mi lehet.">,
+    .AmbiguousChoice = Cp852Text<" Így több választás is kezdődik; írjon többet a szavából.">,
+    .MissingChoice = Cp852Text<" Melyik? A betű után álljon egy választás; a b fölsorolja.">,
     .LimitRange = Cp852Text<" A határ egy szám 0,1 és 10 között (például 0,75).">,
 
     .InsertFrom = "  a(z) ",
@@ -107,6 +115,12 @@ const DesignTexts kHungarianDesignTexts = {
     .GrowArrow = " -> ",
     .GrowNames = " (",
     .GrowFailed = Cp852Text<"nagyobb tábla sem fogad be minden nevet, marad.">,
+    .GrowAtLargest = Cp852Text<"a tábla marad, a legnagyobb méretén, ">,
+    .GrowAtLargestEnd = ".",
+    .GrowPassed = "  (",
+    .GrowPassedEnd = Cp852Text<" nem fogadott be minden nevet: a következő méretet vettem.)">,
+    .GrowStillAbove =
+        Cp852Text<"  (Beszúrásonként egyszer nő: a kitöltés még a határ fölött van.)">,
 
     .ListTombstone = Cp852Text<"(törölt)">,
     .ListHome = Cp852Text<" (kezdőhelye ">,
@@ -130,8 +144,10 @@ const DesignTexts kHungarianDesignTexts = {
     .LongestCluster = Cp852Text<" Leghosszabb foglalt sor: ">,
     .LongestProbe = Cp852Text<"; a leghosszabb találat útja: ">,
     .ChainTable = Cp852Text<" Listahossz: listák száma / várt (binomiális, véletlen szórásnál):">,
+    .ChainTableGaps =
+        Cp852Text<" (A kihagyott hossz egy listáé sem, és 0,005-nél kevesebb a várt.)">,
     .SpreadLabel = Cp852Text<" Szóródás (khi-négyzet próba, ">,
-    .SpreadFreedom = Cp852Text<" szabadságfok):">,
+    .SpreadFreedom = {Cp852Text<" szabadságfok):">, Cp852Text<" szabadságfok):">},
     .SpreadStatistic = "   X = ",
     .SpreadCritical = Cp852Text<", az 5 %-os határ ">,
     .SpreadEven = Cp852Text<": rendben.">,
@@ -139,6 +155,11 @@ const DesignTexts kHungarianDesignTexts = {
     .SpreadRough = Cp852Text<" (Egy helyre 5 névnél kevesebb jut: a próba csak durva.)">,
     .OneBucket = Cp852Text<" Minden név ugyanarra a helyre hasít!">,
     .SpreadUntested = Cp852Text<" Szóródás: nincs mit vizsgálni (kell 1 név és 2 hely).">,
+    .HeldTwice = " ",
+    .HeldTwiceEnd = {Cp852Text<" név egy másik példánya: a találat számolja az elérését,">,
+                     Cp852Text<" név egy másik példánya: a találat számolja az elérésüket,">},
+    .HeldTwiceWhy =
+        Cp852Text<" bár keresés ezt sosem teszi (az elsőként érintett példánynál megáll).">,
 
     .CompareHeading = Cp852Text<" Összevetés: ugyanazok a nevek (">,
     .CompareHeadingEnd = Cp852Text<"), a mostani méret és növekedés.">,
@@ -147,15 +168,15 @@ const DesignTexts kHungarianDesignTexts = {
     .CompareUnplacedEnd = "\")",
     .CurveHits = Cp852Text<" A találat költsége (átlagos kulcshasonlítás) az a = n/m töltés szerint">,
     .CurveMisses = Cp852Text<" A hiány költsége (átlagos kulcshasonlítás) az a = n/m töltés szerint">,
-    .CurveMarks = "LINHK",
+    .CurveMarks = OneNamePer<design::kStrategyCount>({"L", "I", "N", "H", "K"}),
     .CurveLegend = Cp852Text<" L lánc, I lineáris, N négyzetes, H háromszög, K kettős; . várt">,
     .CurveAbout = " m = ",
     .CurveAboutHash = Cp852Text<", címfüggvény: ">,
     .CurveAboutEnd = Cp852Text<"; a nevek a 0 kezdőértékből; lépésenként 500 hiány.">,
     .CurveAxis = "a = n/m",
     .CurveColumns = Cp852Text<"       lánc   lineáris  négyzetes  háromszög     kettős">,
-    .CurveUnplaced = Cp852Text<": egy név nem talált elérhető szabad helyet">,
-    .CurveTooSlow = Cp852Text<": túl lassú a méréshez (minden próba bejárja az egész sort)">,
+    .CurveUnplaced = Cp852Text<": egy név nem ért el szabad helyet">,
+    .CurveTooSlow = Cp852Text<": túl lassú (minden próba bejárja a sort)">,
     .CurveStopAt = Cp852Text<" megáll itt: a = ">,
     .CurveSizeRange = Cp852Text<" A d után 1 és 100003 közötti méret, és csv, vagy semmi.">,
     .TwinOn = Cp852Text<" Párban: mostantól minden művelet mindkettőn, a pár másodikként.">,

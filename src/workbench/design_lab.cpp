@@ -46,12 +46,29 @@ bool Open(const design::Workbench& bench) {
 
 // --- The design -----------------------------------------------------------
 
+// The limit as it was given (0.75, 0.125).
+void WriteLimit(const design::Workbench& bench) {
+  double limit = bench.Current().LoadLimit;
+  WriteReal(limit, 0, design::LimitDecimals(limit));
+}
+
+void WriteSize(const design::Workbench& bench, int size) {
+  WriteInt(size);
+  WriteText((Open(bench) ? T().SlotsUnit : T().BucketsUnit).For(size));
+}
+
 void WriteGrowth(const design::Workbench& bench, const design::Growth& growth) {
-  if (growth.From == growth.To && !growth.Failed) return;
+  if (growth.From == growth.To && !growth.Failed && !growth.AtLargest) return;
   const design::CollisionTable& table = bench.Table();
   WriteText(T().GrowLoad);
-  WriteReal(bench.Current().LoadLimit, 0, 2);
+  WriteLimit(bench);
   WriteText(T().GrowAbove);
+  if (growth.AtLargest) {
+    WriteText(T().GrowAtLargest);
+    WriteSize(bench, growth.From);
+    WriteLine(T().GrowAtLargestEnd);
+    return;
+  }
   if (growth.Failed) {
     WriteLine(T().GrowFailed);
     return;
@@ -59,18 +76,23 @@ void WriteGrowth(const design::Workbench& bench, const design::Growth& growth) {
   WriteText(T().GrowSizes);
   WriteInt(growth.From);
   WriteText(T().GrowArrow);
-  WriteInt(growth.To);
-  WriteText(Open(bench) ? T().SlotsUnit : T().BucketsUnit);
+  WriteSize(bench, growth.To);
   WriteText(T().GrowNames);
   WriteInt(table.Names());
   WriteLine(T().RebuiltEnd.For(table.Names()));
+  for (int size : growth.Unplaced) {
+    WriteText(T().GrowPassed);
+    WriteSize(bench, size);
+    WriteLine(T().GrowPassedEnd);
+  }
+  double load = static_cast<double>(table.Names() + table.Tombstones()) / table.Size();
+  if (load > bench.Current().LoadLimit) WriteLine(T().GrowStillAbove);
 }
 
 void WriteDesign(const design::Workbench& bench) {
   const Design& d = bench.Current();
   WriteText(T().DesignHeading);
-  WriteInt(d.Size);
-  WriteText(Open(bench) ? T().SlotsUnit : T().BucketsUnit);
+  WriteSize(bench, d.Size);
   WriteText(T().HashLabel);
   WriteText(T().HashNames[IndexOf(d.Hash)]);
   WriteText(T().StrategyLabel);
@@ -80,7 +102,7 @@ void WriteDesign(const design::Workbench& bench) {
   WriteText(T().GrowthNames[static_cast<int>(d.Growth)]);
   if (d.Growth != design::Resize::kNone) {
     WriteText(T().LimitLabel);
-    WriteReal(d.LoadLimit, 0, 2);
+    WriteLimit(bench);
   }
   WriteText(T().NamesLabel);
   WriteInt(bench.Table().Names());
@@ -109,16 +131,28 @@ void Apply(DesignState& state, const Design& design) {
 }
 
 // The choice `typed` names among `words`: its word, or a beginning of it
-// that no other word shares; -1 for none.
+// that no other word shares; a negative number for none, after the answer
+// that says why (none typed, a beginning shared, no such word).
 int Choose(std::string_view typed, std::span<const std::string_view> words) {
+  if (typed.empty()) {
+    WriteLine(T().MissingChoice);
+    return -1;
+  }
   int found = -1;
+  bool shared = false;
   for (int i = 0; i < static_cast<int>(words.size()); ++i) {
     if (SameCommandWord(typed, words[i])) return i;
     if (BeginsCommandWord(typed, words[i])) {
-      if (found >= 0) return -1;
+      shared = found >= 0;
+      if (shared) break;
       found = i;
     }
   }
+  if (shared) {
+    WriteLine(T().AmbiguousChoice);
+    return -1;
+  }
+  if (found < 0) WriteLine(T().UnknownChoice);
   return found;
 }
 
@@ -157,10 +191,7 @@ void ChooseGrowth(DesignState& state, std::string_view argument) {
   const design::Workbench& bench = state.Bench;
   auto [word, limit_text] = SplitWord(argument);
   int growth = Choose(word, T().GrowthWords);
-  if (growth < 0) {
-    WriteLine(T().UnknownChoice);
-    return;
-  }
+  if (growth < 0) return;
   Design d = bench.Current();
   d.Growth = static_cast<design::Resize>(growth);
   if (!limit_text.empty() && !ParseLimit(limit_text, d.LoadLimit)) {
@@ -191,8 +222,17 @@ void WriteNameColumn(std::string_view name) {
 void WriteHistogram(const design::Figures& f) {
   WriteLine(T().ChainTable);
   int in_row = 0;
+  // A length left out between two shown gets a note.
+  bool shown = false;
+  bool left_out = false;
+  bool gaps = false;
   for (int k = 0; k < static_cast<int>(f.ChainLengths.size()); ++k) {
-    if (f.ChainLengths[k] == 0 && f.Binomial[k] < 0.005) continue;
+    if (f.ChainLengths[k] == 0 && f.Binomial[k] < 0.005) {
+      left_out = shown;
+      continue;
+    }
+    gaps = gaps || left_out;
+    shown = true;
     WriteInt(k, 5);
     WriteChar(':');
     WriteInt(f.ChainLengths[k], 4);
@@ -204,29 +244,28 @@ void WriteHistogram(const design::Figures& f) {
     }
   }
   if (in_row > 0) NewLine();
+  if (gaps) WriteLine(T().ChainTableGaps);
 }
 
-void WriteSpread(const design::Spread& s, int names, int size) {
+void WriteSpread(const design::Spread& s) {
   if (!s.Tested) {
     WriteLine(T().SpreadUntested);
     return;
   }
   WriteText(T().SpreadLabel);
   WriteInt(s.Freedom);
-  WriteLine(T().SpreadFreedom);
+  WriteLine(T().SpreadFreedom.For(s.Freedom));
   WriteText(T().SpreadStatistic);
   WriteReal(s.Statistic, 0, 2);
   WriteText(T().SpreadCritical);
   WriteReal(s.Critical, 0, 2);
   WriteLine(s.Flagged ? T().SpreadUneven : T().SpreadEven);
   if (s.OneBucket) WriteLine(T().OneBucket);
-  constexpr int kRoughBelow = 5;
-  if (names < kRoughBelow * size) WriteLine(T().SpreadRough);
+  if (s.Rough) WriteLine(T().SpreadRough);
 }
 
 void ShowMeasure(const design::Workbench& bench) {
   design::Figures f = design::Measure(bench);
-  int strategy = IndexOf(bench.Current().Collision);
   WriteText(T().MeasureHeading);
   WriteReal(f.Load, 0, 2);
   NewLine();
@@ -237,12 +276,12 @@ void ShowMeasure(const design::Workbench& bench) {
   WriteFigure(f.HitMeasured, f.Hit);
   WriteFigure(f.Predicted.HitDefined, f.Predicted.Hit);
   WriteText("   ");
-  WriteLine(kHitFormulas[strategy]);
+  WriteLine(design::Entry(bench.Current().Collision).HitFormula);
   WriteText(T().Miss);
   WriteFigure(true, f.Miss);
   WriteFigure(f.Predicted.MissDefined, f.Predicted.Miss);
   WriteText("   ");
-  WriteLine(kMissFormulas[strategy]);
+  WriteLine(design::Entry(bench.Current().Collision).MissFormula);
   WriteText(Open(bench) ? T().EmptySlots : T().EmptyBuckets);
   WriteInt(f.Empty);
   if (Open(bench)) {
@@ -258,7 +297,13 @@ void ShowMeasure(const design::Workbench& bench) {
   WriteInt(f.LongestProbe);
   NewLine();
   if (!Open(bench)) WriteHistogram(f);
-  WriteSpread(f.HashSpread, f.Names, f.Size);
+  WriteSpread(f.HashSpread);
+  if (f.SecondCopies > 0) {
+    WriteText(T().HeldTwice);
+    WriteInt(f.SecondCopies);
+    WriteLine(T().HeldTwiceEnd.For(f.SecondCopies));
+    WriteLine(T().HeldTwiceWhy);
+  }
 }
 
 void WriteCompareRow(std::string_view name, const design::Workbench& w) {
@@ -373,7 +418,7 @@ void PlotCurves(const design::Sweep& sweep, bool hits) {
       if (!point.Measured || point.Load > 1 || (!hits && !point.MissMeasured)) continue;
       const double value = std::min(hits ? point.Hit : point.Miss, top);
       const int column = static_cast<int>(std::lround(point.Load * kPlotWidth));
-      grid[PlotRow(value, top)][column] = t.CurveMarks[s];
+      grid[PlotRow(value, top)][column] = t.CurveMarks[s][0];
     }
   }
   for (int row = 0; row < kPlotRows; ++row) {
@@ -452,11 +497,9 @@ void CurveTable(const design::Sweep& sweep, bool hits) {
 // One line a point and strategy, for a spreadsheet.
 void CurveCsv(const design::Sweep& sweep) {
   WriteLine("strategy,size,alpha,names,hit_measured,hit_predicted,miss_measured,miss_predicted");
-  constexpr const char* kStrategyIds[] = {"chaining", "linear", "quadratic", "triangular",
-                                          "double"};
   for (const design::SweepCurve& curve : sweep.Curves) {
     for (const design::SweepPoint& point : curve.Points) {
-      std::string row = kStrategyIds[IndexOf(curve.Collision)];
+      std::string row(design::Entry(curve.Collision).Name);
       row += "," + std::to_string(sweep.Size) + "," + FormatReal(point.Load, 2) + "," +
              std::to_string(point.Names) + ",";
       row += point.Measured ? FormatReal(point.Hit, 4) : "";
@@ -734,8 +777,7 @@ void WriteTwinHeading(const design::Workbench& twin) {
   WriteText(t.TwinHeading);
   WriteText(t.StrategyNames[IndexOf(twin.Current().Collision)]);
   WriteText(t.TwinHeadingSize);
-  WriteInt(twin.Table().Size());
-  WriteText(Open(twin) ? t.SlotsUnit : t.BucketsUnit);
+  WriteSize(twin, twin.Table().Size());
   WriteLine(t.TwinHeadingEnd);
 }
 
@@ -878,10 +920,7 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     bool hash = w == &t.Hash;
     int choice = Choose(argument, hash ? std::span<const std::string_view>(t.HashWords)
                                        : std::span<const std::string_view>(t.StrategyWords));
-    if (choice < 0) {
-      WriteLine(t.UnknownChoice);
-      return;
-    }
+    if (choice < 0) return;
     if (hash) {
       d.Hash = design::kHashFunctions[choice];
     } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "case_names.h"
+#include "design/statistics.h"
 #include "design_support.h"
 #include "table/hash_table.h"
 
@@ -46,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                                return h;
                              }()}),
     CaseName());
+
+// The program's own design: 16 buckets, the XOR hash, separate chaining,
+// no resizing.
+bool IsProgramDesign(const Design& design) {
+  return design.Size == kProgramSize && design.Hash == HashFunction::kXor &&
+         design.Collision == Strategy::kChaining && design.Growth == Resize::kNone;
+}
 
 TEST(ProgramDesign, PlacesTheStandardNamesAsTheProgramsTableDoes) {
   Workbench bench;
@@ -197,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GrowthCase{"PrimeFromOne", Resize::kNextPrime, 1, 2},
                     GrowthCase{"PrimeAboveDouble", Resize::kNextPrime, 16, 37},
                     GrowthCase{"PrimeToTheLargest", Resize::kNextPrime, 500, 997},
-                    GrowthCase{"LargestPrimeStays", Resize::kNextPrime, 997, 997}),
+                    GrowthCase{"LargestPrimeStays", Resize::kNextPrime, 997, 997},
+                    GrowthCase{"PrimeNeverShrinks", Resize::kNextPrime, 1000, 1000},
+                    GrowthCase{"PrimeNeverShrinksFrom998", Resize::kNextPrime, 998, 998}),
     CaseName());
 
 // Passing the limit rebuilds the names in the larger table, tombstones left
@@ -242,6 +252,118 @@ TEST(Workbench, RedesignKeepsEveryNameOrChangesNothing) {
   for (const NameString& name : bench.Held()) {
     EXPECT_EQ(bench.Search(name).Result, Outcome::kFound);
   }
+}
+
+// A name held twice, quadratic probing on 32 slots: every name has home 1
+// (the XOR of each name's bytes is 1), so the second DE's insertion met
+// 1 A, 2 BC, 5 DE, 10 FG, 17 HI, 26 JK, 5 DE and took 18: reaching it meets
+// the first DE twice and costs 9, not the 6 of stopping at slot 5 again.
+TEST(Workbench, ReachingACopyCostsItsOwnPathNotTheFirstCopysMetAgain) {
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kQuadratic, 32, HashFunction::kXor)));
+  for (const char* name : {"A", "BC", "DE", "FG", "HI", "JK", "DE"}) bench.Insert(MakeName(name));
+  Trace second = bench.Table().Reach(MakeName("DE"), 1);
+  EXPECT_EQ(second.Slot, 18);
+  EXPECT_EQ(second.Comparisons, 9);
+  EXPECT_EQ(second.Visited.size(), 8u);
+  EXPECT_EQ(bench.Table().Reach(MakeName("DE"), 2).Result, Outcome::kMissed);
+  Figures f = Measure(bench);
+  EXPECT_DOUBLE_EQ(f.Hit, 36.0 / 7);  // 2 + 3 + 4 + 5 + 6 + 7 + 9
+  EXPECT_EQ(f.LongestProbe, 8);
+}
+
+// Anagrams share the XOR hash: Kiss Anna, Anna Kiss and Siks Anna take
+// slots h, h + 1, h + 2. Deleting Kiss Anna leaves a tombstone at h, which
+// the second Anna Kiss takes; deleting Anna Kiss then frees h again, so the
+// Anna Kiss that stays is the one that went in second, before Siks Anna.
+TEST(Workbench, DeletingALaterCopyKeepsTheOrderTheNamesWentIn) {
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kLinear, 11, HashFunction::kXor)));
+  const NameString kiss = MakeName("Kiss Anna");
+  const NameString anna = MakeName("Anna Kiss");
+  const NameString siks = MakeName("Siks Anna");
+  for (const NameString& name : {kiss, anna, siks}) bench.Insert(name);
+  bench.Delete(kiss);
+  bench.Insert(anna);
+  Trace deleted = bench.Delete(anna);
+  EXPECT_EQ(deleted.Slot, deleted.Home);
+  EXPECT_EQ(bench.Held(), (std::vector<NameString>{anna, siks}));
+  const int home = deleted.Home;
+  ASSERT_TRUE(bench.Redesign(bench.Current()));
+  EXPECT_EQ(bench.Table().At(home), std::vector<NameString>{anna});
+  EXPECT_EQ(bench.Table().At((home + 1) % 11), std::vector<NameString>{siks});
+}
+
+// The limit passed at the largest size: nothing to grow to, and said so;
+// below the limit nothing is due.
+TEST(Workbench, AGrowthDueAtTheLargestSizeSaysSo) {
+  Design design = OpenDesign(Strategy::kChaining, kLargestSize, HashFunction::kFnv1a);
+  design.Growth = Resize::kDoubling;
+  design.LoadLimit = 0.1;
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(design));
+  std::vector<NameString> names = StandardNames(101);
+  Growth growth;
+  for (int i = 0; i < 100; ++i) bench.Insert(names[i], &growth);
+  EXPECT_FALSE(growth.AtLargest);
+  bench.Insert(names[100], &growth);
+  EXPECT_TRUE(growth.AtLargest);
+  EXPECT_FALSE(growth.Failed);
+  EXPECT_EQ(growth.To, kLargestSize);
+  design.Growth = Resize::kNone;
+  ASSERT_TRUE(bench.Redesign(design));
+  bench.Insert(names[0], &growth);
+  EXPECT_FALSE(growth.AtLargest);
+}
+
+// Double hashing with the XOR hash reaches few slots: 277 names in 552
+// slots pass the limit 0.5, and 1000 slots cannot place them all.
+TEST(Workbench, AGrowthThatCannotPlaceEveryNameIsReportedAndKeepsTheTable) {
+  Design design = OpenDesign(Strategy::kDouble, 69, HashFunction::kXor);
+  design.Growth = Resize::kDoubling;
+  design.LoadLimit = 0.5;
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(design));
+  std::vector<NameString> names = StandardNames(277);
+  Growth growth;
+  for (int i = 0; i < 276; ++i) {
+    bench.Insert(names[i], &growth);
+    ASSERT_FALSE(growth.Failed) << i;
+  }
+  EXPECT_EQ(bench.Current().Size, 552);
+  bench.Insert(names[276], &growth);
+  EXPECT_TRUE(growth.Failed);
+  EXPECT_EQ(growth.From, 552);
+  EXPECT_EQ(growth.To, 552);
+  EXPECT_EQ(growth.Unplaced, std::vector<int>{1000});
+  EXPECT_EQ(bench.Current().Size, 552);
+  for (const NameString& name : names) EXPECT_EQ(bench.Search(name).Result, Outcome::kFound);
+}
+
+// A size on the way that cannot place every name is passed over: double
+// hashing and the byte sum on 80 slots give some names a step that shares
+// a factor with 80, and the 32nd standard name's growth from 40 goes to 160.
+TEST(Workbench, ASizeThatCannotPlaceEveryNameIsPassedOver) {
+  Design design = OpenDesign(Strategy::kDouble, 5, HashFunction::kSum);
+  design.Growth = Resize::kDoubling;
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(design));
+  Growth growth;
+  for (const NameString& name : StandardNames(32)) bench.Insert(name, &growth);
+  EXPECT_EQ(growth.From, 40);
+  EXPECT_EQ(growth.To, 160);
+  EXPECT_EQ(growth.Unplaced, std::vector<int>{80});
+  EXPECT_FALSE(growth.Failed);
+}
+
+// Emptying forgets the names: a later change rebuilds none.
+TEST(Workbench, EmptyingForgetsTheNames) {
+  Workbench bench;
+  for (const NameString& name : StandardNames(10)) bench.Insert(name);
+  bench.Empty();
+  EXPECT_TRUE(bench.Held().empty());
+  ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kLinear, 5)));
+  EXPECT_EQ(bench.Table().Names(), 0);
 }
 
 }  // namespace

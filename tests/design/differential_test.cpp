@@ -51,6 +51,17 @@ struct Differential {
     ASSERT_EQ(table.Tombstones(), tombstones);
     ASSERT_EQ(table.Names(), Held());
     ASSERT_EQ(static_cast<int>(Bench.Held().size()), Held());
+    // Each name held where the workbench says, and in open addressing
+    // each in a slot of its own: the order a rebuild inserts them in.
+    std::vector<int> taken;
+    for (std::size_t i = 0; i < Bench.Held().size(); ++i) {
+      int at = Bench.HeldAt()[i];
+      std::vector<NameString> there = table.At(at);
+      ASSERT_NE(std::find(there.begin(), there.end(), Bench.Held()[i]), there.end()) << i;
+      if (IsOpenAddressing(Bench.Current().Collision)) taken.push_back(at);
+    }
+    std::sort(taken.begin(), taken.end());
+    ASSERT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end());
   }
 
   // Strategies and sizes whose sequence reaches every slot.
@@ -66,6 +77,8 @@ struct Differential {
         return m <= 2 || IsPrime(m);
       case Strategy::kQuadratic:
         return m <= 2;
+      case Strategy::kCount:
+        break;
     }
     return false;
   }
@@ -112,7 +125,7 @@ struct Differential {
   void Redesign() {
     Design design = Bench.Current();
     design.Size = 1 + Draw(40);
-    design.Growth = static_cast<Resize>(Draw(3));
+    design.Growth = static_cast<Resize>(Draw(static_cast<int>(kResizeCount)));
     design.LoadLimit = 0.5 + Draw(5) * 0.1;
     bool fits = Bench.Redesign(design);
     if (!fits) {
@@ -182,8 +195,9 @@ TEST_P(DifferentialTest, AgreesWithAMultisetOverRandomOperations) {
 }
 
 std::string StrategyName(const testing::TestParamInfo<Strategy>& info) {
-  constexpr const char* kNames[] = {"Chaining", "Linear", "Quadratic", "Triangular", "Double"};
-  return kNames[static_cast<int>(info.param)];
+  std::string name(Entry(info.param).Name);
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, DifferentialTest, testing::ValuesIn(kStrategies),

@@ -68,10 +68,49 @@ TEST(Measure, AnEmptyTableHasNoHitsAndFreeMisses) {
     ASSERT_TRUE(bench.Redesign(design));
     Figures f = Measure(bench);
     EXPECT_FALSE(f.HitMeasured);
+    EXPECT_FALSE(f.Predicted.HitDefined);
     EXPECT_EQ(f.Miss, 0);
     EXPECT_FALSE(f.HashSpread.Tested);
     EXPECT_EQ(f.Empty, 16);
   }
+}
+
+// One name is no spread at all: not flagged as all in one place, which
+// takes two.
+TEST(Measure, OneNameIsNotEveryNameInOnePlace) {
+  Workbench bench;
+  bench.Insert(MakeName("Kiss Anna"));
+  Figures f = Measure(bench);
+  ASSERT_TRUE(f.HashSpread.Tested);
+  EXPECT_FALSE(f.HashSpread.OneBucket);
+  bench.Insert(MakeName("Anna Kiss"));
+  EXPECT_TRUE(Measure(bench).HashSpread.OneBucket);
+}
+
+// One bucket: every name in it, for certain; every figure a number.
+TEST(Measure, OneBucketHoldsEveryNameForCertain) {
+  Design design;
+  design.Size = 1;
+  Workbench bench;
+  ASSERT_TRUE(bench.Redesign(design));
+  for (const NameString& name : StandardNames(3)) bench.Insert(name);
+  Figures f = Measure(bench);
+  EXPECT_EQ(f.ChainLengths, (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_EQ(f.Binomial, (std::vector<double>{0, 0, 0, 1}));
+  EXPECT_DOUBLE_EQ(f.Hit, 3);  // 2, 3 and 4
+  EXPECT_DOUBLE_EQ(f.Miss, 4);
+  EXPECT_FALSE(f.HashSpread.Tested);
+}
+
+// The chi-square figure is rough below 5 names a bucket: 79 names in 16
+// buckets are, 80 are not.
+TEST(Measure, TheSpreadIsRoughBelowFiveNamesABucket) {
+  std::vector<NameString> names = StandardNames(80);
+  Workbench bench;
+  for (int i = 0; i < 79; ++i) bench.Insert(names[i]);
+  EXPECT_TRUE(Measure(bench).HashSpread.Rough);
+  bench.Insert(names[79]);
+  EXPECT_FALSE(Measure(bench).HashSpread.Rough);
 }
 
 struct PredictionCase {

@@ -12,6 +12,7 @@
 #include "console_fixture.h"
 #include "lab/lab.h"
 #include "lines/line_editor.h"
+#include "picture/design_picture.h"
 #include "screen_record_file.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
@@ -574,6 +575,111 @@ TEST_F(LabTest, NoRowLeavesTheScreenUnseenWithAThousandNames) {
     EXPECT_TRUE(bottom.empty() || bottom == kPageWaitSign || bottom.rfind("> ", 0) == 0) << bottom;
   }
 }
+
+// What the picture beside the console receives of the lab's design: the
+// change of strategy, the insertion, the change of size and the emptying,
+// in their order, and the table as it stands at the end (20 empty slots).
+TEST_F(LabTest, ThePictureReceivesTheRedesignsAndTheEmptying) {
+  DesignPicture picture;
+  DesignPicture* previous = SetDesignPicture(&picture);
+  std::deque<std::string> left = {"e lineáris", "f Kiss Anna", "m 20", "u"};
+  std::string json;
+  RunLab([&](std::string_view prompt, std::string& line) {
+    if (left.empty()) {
+      if (picture.Following()) picture.Write(json);
+      return false;
+    }
+    line = Cp852(left.front());
+    left.pop_front();
+    WriteText(prompt);
+    WriteText(line);
+    return true;
+  });
+  SetDesignPicture(previous);
+  std::size_t at = 0;
+  for (std::string_view step :
+       {"\"size\":20,", "\"operations\":[{\"kind\":\"redesign\",\"from\":16,\"to\":16}",
+        "{\"kind\":\"insert\",\"name\":\"Kiss Anna\"",
+        "{\"kind\":\"redesign\",\"from\":16,\"to\":20}",
+        "{\"kind\":\"empty\",\"from\":20,\"to\":20}]}"}) {
+    at = json.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " in " << json;
+  }
+  EXPECT_EQ(json.find("\"state\":\"name\""), std::string::npos) << json;
+}
+
+// One empty bucket is one: the standard run's first 35 names leave one.
+TEST_F(LabTest, TheDrawingCountsOneEmptyBucketAsOne) {
+  SelectLanguage(Language::kEnglish);
+  Run({"g 35", "plot"});
+  std::string text = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(text.find(" 35 names, 1 empty bucket; load factor n/m = 35/16 = 2.19"),
+            std::string::npos)
+      << text;
+}
+
+// The answers of a full table and of a growth that cannot place every
+// name, in each language: texts that take hundreds of names to reach.
+struct FullCase {
+  std::string Name;
+  Language Speaks;
+  std::vector<std::string> Growing;  // double hashing, XOR, 69 slots, 0.5
+  std::string GrowthFailed;
+  std::string Insert;
+  std::string Generate2;
+  std::string OneMore;
+  std::string Full;
+};
+
+class LabFull : public LabTest, public testing::WithParamInterface<FullCase> {};
+
+TEST_P(LabFull, SaysWhatDoesNotFit) {
+  const FullCase& c = GetParam();
+  SelectLanguage(c.Speaks);
+  // 277 names in 552 slots pass the limit, and 1000 cannot place them.
+  std::vector<std::string> lines = c.Growing;
+  for (const char* count : {"g 100", "g 100", "g 77"}) lines.push_back(count);
+  Run(lines);
+  std::string growth = Written();
+  std::vector<std::string> filling;
+  for (int i = 0; i < 9; ++i) filling.push_back("g 100");
+  filling.push_back("g 99");
+  filling.push_back(c.Generate2);
+  filling.push_back("g 1");
+  filling.push_back(c.Insert);
+  Run(filling);
+  std::string full = Written();
+  SelectLanguage(Language::kHungarian);
+  EXPECT_NE(growth.find(c.GrowthFailed), std::string::npos) << growth.substr(growth.size() - 2000);
+  EXPECT_NE(full.find("> " + c.Generate2 + "\n" + c.OneMore + "\n"), std::string::npos)
+      << full.substr(full.size() - 2000);
+  EXPECT_NE(full.find("> " + c.Insert + "\n" + c.Full + "\n"), std::string::npos)
+      << full.substr(full.size() - 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LabFull,
+    testing::Values(
+        FullCase{"Hungarian",
+                 Language::kHungarian,
+                 {"e kettős", "m 69", "n dupla 0,5"},
+                 "  (nevek + törölt) / m > 0.50: nagyobb tábla sem fogad be minden nevet, "
+                 "marad.\n",
+                 "f Kiss Anna",
+                 "g 2",
+                 " Már csak 1 név fér a táblába.",
+                 " Megtelt a tábla: legfeljebb 1000 név fér bele (u: ürít)."},
+        FullCase{"English",
+                 Language::kEnglish,
+                 {"c double", "s 69", "r double 0.5"},
+                 "  (names + tombstones) / m > 0.50: no larger table holds every name, it "
+                 "stays.\n",
+                 "i Kiss Anna",
+                 "g 2",
+                 " Only 1 more name fits in the table.",
+                 " The table is full: it holds at most 1000 names (e: empty)."}),
+    CaseName());
 
 }  // namespace
 

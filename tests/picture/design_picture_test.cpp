@@ -84,4 +84,33 @@ TEST(DesignPictureTest, NothingKeptWithoutAWorkbench) {
   EXPECT_NE(Json(picture).find("\"operations\":[]"), std::string::npos);
 }
 
+// The limit as the lab shows it, rounded: 0.29 is 28.999... hundredths.
+TEST(DesignPictureTest, TheLimitIsRoundedAsTheLabShowsIt) {
+  for (auto [limit, shown] :
+       {std::pair{0.29, "\"limit\":\"0.29\""}, std::pair{0.125, "\"limit\":\"0.125\""},
+        std::pair{10.0, "\"limit\":\"10.00\""}}) {
+    design::Workbench bench({7, design::HashFunction::kSum, design::Strategy::kLinear,
+                             design::Resize::kDoubling, limit});
+    DesignPicture picture;
+    picture.Follow(&bench);
+    EXPECT_NE(Json(picture).find(shown), std::string::npos) << limit << Json(picture);
+  }
+}
+
+// "d" (100) grows the table from 2 buckets to 4 and ends in bucket 0: its
+// place after the growth is written, 0 as any other.
+TEST(DesignPictureTest, ANameInSlotZeroAfterAGrowthKeepsItsPlace) {
+  design::Workbench bench({2, design::HashFunction::kSum, design::Strategy::kChaining,
+                           design::Resize::kDoubling, 0.75});
+  DesignPicture picture;
+  picture.Follow(&bench);
+  bench.Insert(Name("a"));
+  design::Growth growth;
+  design::Trace trace = bench.Insert(Name("d"), &growth);
+  ASSERT_EQ(growth.To, 4);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("d"), trace, growth);
+  EXPECT_NE(Json(picture).find("\"now\":0,\"from\":2,\"to\":4}"), std::string::npos)
+      << Json(picture);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "table_fixture.h"
 
@@ -110,11 +111,16 @@ TEST_F(PictureTest, TheLastNameHashedIsWorkedOut) {
             "\"bytes\":[83,160,34,98],\"steps\":[83,243,209,179],\"bucket\":3}}");
 }
 
-// Told that the table was emptied, the picture drops its marks even while
-// the chains it is shown still hold names.
+// Told that the table was emptied, the picture drops its marks (an
+// insertion's, a removal's) even while the chains it is shown still hold
+// names.
 TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
+  bool found = false;
+  TellInsert(table_, Name("A"));
+  TellDelete(table_, Name("A"), found);
   TellInsert(table_, Name("A"));
   ASSERT_NE(BucketJson(1).find("\"mark\""), std::string::npos);
+  ASSERT_NE(BucketJson(1).find("\"removed\":[{"), std::string::npos);
   TellCleared(table_);
   EXPECT_EQ(BucketJson(1), "{\"count\":1,\"names\":[{\"name\":\"A\"}],\"removed\":[]}");
   ReleaseChains(table_);

@@ -257,10 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"SeedWithoutQuiz",
                   {"--lang=en", "--seed", "7", "--transcript"},
                   "hashdemo: --seed goes with --quiz; see 'hashdemo --help'\n"},
-        WrongCase{
-            "QuizWithLab",
-            {"--quiz", "--lab"},
-            "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"},
+        WrongCase{"SeedWithoutQuizInHungarian",
+                  {"--seed", "7"},
+                  "hashdemo: a --seed a --quiz mellé való; lásd: 'hashdemo --help'\n"},
+        WrongCase{"QuizWithLab",
+                  {"--quiz", "--lab"},
+                  "hashdemo: a --quiz és a --lab nem adható meg együtt; lásd: 'hashdemo --help'\n"},
+        WrongCase{"QuizWithLabInEnglish",
+                  {"--lab", "--quiz", "--lang", "en"},
+                  "hashdemo: --quiz and --lab do not go together; see 'hashdemo --help'\n"},
         WrongCase{"PredictWithQuiz",
                   {"--lang=en", "--quiz", "--predict"},
                   "hashdemo: --predict goes with the run or --lab, not --quiz\n"},
@@ -282,7 +287,11 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
         {"lab_session_en", {"--lab", "--lang", "en", "--transcript"}},
         // Predict mode in the lab: on, every N-th, off; the program's table and
         // an open-addressing design; the summary on request and at the end.
-        {"predict_lab_en", {"--lab", "--lang", "en", "--transcript"}}}) {
+        {"predict_lab_en", {"--lab", "--lang", "en", "--transcript"}},
+        {"predict_lab", {"--lab", "--transcript"}},
+        // The workbench's steps, twin and cost curve, in each language.
+        {"workbench_steps", {"--lab", "--transcript"}},
+        {"workbench_steps_en", {"--lab", "--lang", "en", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + session + ".commands";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
@@ -296,13 +305,17 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
 
 // A quiz round with a seed and an answer a line: every answer right in one
 // (forms of the answers, a second try, a second round and answers running out
-// in it), every answer wrong in the other (each with its reason). A teacher
+// in it), every answer wrong in the others, in each language (each with its
+// reason), and a round of every reason, hint and outcome in each language. A teacher
 // hands out the seed and checks the answers so.
 TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
   for (auto [round, arguments] :
-       {std::pair<std::string, std::vector<std::string>>{"quiz_right",
-                                                         {"--quiz", "--seed", "162", "--transcript"}},
+       {std::pair<std::string, std::vector<std::string>>{
+            "quiz_right", {"--quiz", "--seed", "162", "--transcript"}},
         {"quiz_wrong_en", {"--transcript", "--lang", "en", "--seed=162", "--quiz"}},
+        {"quiz_wrong", {"--quiz", "--seed", "162", "--transcript"}},
+        {"quiz_reasons_en", {"--quiz", "--lang", "en", "--seed", "728", "--transcript"}},
+        {"quiz_reasons", {"--quiz", "--seed", "728", "--transcript"}},
         // The run in predict mode, every 40th operation: right, wrong with
         // each kind of slip, a second try, a skip, and the answers running
         // out; the summary on the last page.
@@ -330,6 +343,16 @@ TEST_F(CommandLineTest, AQuizWithoutASeedShowsTheOneItDrew) {
   EXPECT_NE(first.Out.find(" (--seed " + seed + " gives the same questions)"), std::string::npos);
   Outcome again = Run({"--quiz", "--lang", "en", "--transcript", "--seed", seed});
   EXPECT_TRUE(again.Out == first.Out) << again.Out;
+}
+
+// The largest seed is taken, as the smallest is, and shown as given.
+TEST_F(CommandLineTest, TheSeedsAtTheEndsOfTheirRangeAreTaken) {
+  for (std::string seed : {"0", "4294967295"}) {
+    Outcome outcome = Run({"--quiz", "--lang", "en", "--transcript", "--seed", seed});
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_NE(outcome.Out.find(" Seed: " + seed + " "), std::string::npos) << outcome.Out;
+  }
 }
 
 // UTF-8 text as UTF-16 after its byte-order mark, as PowerShell's `>` writes

@@ -10,9 +10,9 @@
 
 #include "narrator/narrator.h"
 #include "case_names.h"
+#include "names/random.h"
 #include "quiz/quiz.h"
 #include "round_digest.h"
-#include "names/random.h"
 #include "table_fixture.h"
 #include "texts/design_texts.h"
 #include "texts/languages.h"
@@ -344,6 +344,75 @@ TEST_F(TableTest, AChainsHintNamesItsPlacesAndNoAnswerGetsTheRule) {
       Cp852(" No answer; the answer is Borsos Béla.\r\n") + std::string(kEnglishTexts.QuizWhyDeletion);
   EXPECT_NE(written.find(hint), std::string::npos) << Utf8(written);
   EXPECT_NE(written.find(no_answer), std::string::npos) << Utf8(written);
+}
+
+// A slot question graded against a plain model of 16 slots: every answer
+// 0 to 15 of the slot questions of rounds whose linear walk goes round past
+// slot 15.
+struct PlainSlots {
+  std::array<bool, kQuizSlots> Taken{};
+
+  int Place(NameString name, bool linear) {
+    int home = HashName(name);
+    for (int i = 0; i < kQuizSlots; ++i) {
+      int slot = (home + (linear ? i : i * i)) % kQuizSlots;
+      if (!Taken[slot]) return slot;
+    }
+    return -1;
+  }
+};
+
+TEST(SlotGrading, AgreesWithAPlainModelOnRoundsThatWrapPastTheLastSlot) {
+  int wrapped = 0;
+  for (uint32_t seed : {2u, 5u, 6u, 36u, 42u}) {
+    QuizRound round;
+    MakeRound(seed, round);
+    for (const Question& question : round.Questions) {
+      if (question.Kind != QuestionKind::kSlot) continue;
+      bool linear = question.Probing == design::Strategy::kLinear;
+      PlainSlots plain;
+      for (const NameString& name : question.Placed) plain.Taken[plain.Place(name, linear)] = true;
+      int right = plain.Place(question.Name, linear);
+      PlainSlots walk = plain;
+      int linear_slot = walk.Place(question.Name, true);
+      if (linear_slot < HashName(question.Name)) ++wrapped;
+      for (int answer = 0; answer < kQuizSlots; ++answer) {
+        Why why = Why::kNone;
+        if (answer != right) {
+          why = plain.Taken[answer]     ? Why::kSlotTaken
+                : linear                ? Why::kLinearRule
+                : answer == linear_slot ? Why::kLinearSlot
+                                        : Why::kQuadraticRule;
+        }
+        Grade grade = GradeAnswer(HashTable{}, question, std::to_string(answer));
+        EXPECT_EQ(grade.Outcome, answer == right ? Verdict::kRight : Verdict::kWrong)
+            << seed << " " << answer;
+        EXPECT_EQ(grade.Reason, why) << seed << " " << answer;
+      }
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "no round's linear walk went round past slot 15";
+}
+
+}  // namespace
+
+namespace {
+
+// The slot of linear probing given to a quadratic question, in English: its
+// reason as the feedback writes it (no checked-in round has that slip).
+TEST_F(TableTest, LinearSlotInEnglish) {
+  Question question{QuestionKind::kSlot, MakeName(Cp852("Anna Kiss"))};
+  question.Probing = design::Strategy::kQuadratic;
+  for (const char* name : {"Kiss Anna", "Tóth Gábor", "Varga Péter"}) {
+    question.Placed.push_back(MakeName(Cp852(name)));
+  }
+  SelectLanguage(Language::kEnglish);
+  const Grade grade = GradeAnswer(table_, question, "4");
+  const std::string reason(ReasonText(grade.Reason));
+  SelectLanguage(Language::kHungarian);
+  EXPECT_EQ(grade.Reason, Why::kLinearSlot);
+  EXPECT_EQ(reason,
+            " That is linear probing's slot: quadratic probing tries home + 1, 4, 9, ...");
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ void TakePress(const KEY_EVENT_RECORD& key, std::deque<uint8_t>& codes) {
   const bool shift = (state & SHIFT_PRESSED) != 0;
   if (key.wVirtualKeyCode == VK_ESCAPE) {
     codes.push_back(27);
-  } else if (key.wVirtualKeyCode == VK_TAB && shift && !alt && !ctrl) {
+  } else if (key.wVirtualKeyCode == VK_TAB && shift && !alt) {
+    // Ctrl+Shift+Tab too: a Unix terminal sends its back-tab for both.
     PushScan(kScanShiftTab, codes);
   } else if (character != 0 && (!alt || ctrl)) {
     // AltGr (Ctrl+Alt) gives letters; Alt alone makes a key of its own.

@@ -11,8 +11,8 @@
 // (a repeat count of 0 counts as one): a character key gives its CP852 code
 // ('?' when CP852 lacks it), AltGr's letters too; Esc gives 27 (it may come
 // without a character); a cursor or function key gives 0 and its scan code as
-// a Unix terminal's does, whatever modifier is held; Shift-Tab gives 0 and
-// 15; Alt with a letter or digit gives 0 and its scan code (AltScanCode); any
+// a Unix terminal's does, whatever modifier is held; Shift-Tab and
+// Ctrl+Shift-Tab give 0 and 15 (the back-tab a Unix terminal sends for both); Alt with a letter or digit gives 0 and its scan code (AltScanCode); any
 // other key gives 0 and 0. Keypad digits typed with Alt held give nothing:
 // the letter they compose comes with Alt's release, as one key. Any other
 // release, or a modifier or lock key alone, gives nothing. Returns true,
