@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "console/field.h"
 
@@ -10,6 +11,25 @@ Screen screen;
 ConsoleDevice* device = nullptr;
 ConsoleTap tap = nullptr;
 WriteGuard guard = nullptr;
+// The kind of the lines being written, and their text so far, for a device
+// that wants them.
+LineKind marked = LineKind::kUnsaid;
+std::string marked_text;
+
+void KeepMarked(std::string_view text) {
+  if (marked == LineKind::kUnsaid || !device->WantsLines()) return;
+  for (char c : text) {
+    if (c != '\r') marked_text += c;
+  }
+}
+
+// Hands the device the marked lines written so far; a device that wants none
+// (WriteAside's) leaves them kept for the one that does.
+void HandOverMarked() {
+  if (marked_text.empty() || !device->WantsLines()) return;
+  device->Said(marked, marked_text);
+  marked_text.clear();
+}
 
 // A break is acted on at the next write or key wait, in the write begun for
 // it: the keys typed ahead go, "^C" and a line end are written at the cursor.
@@ -34,12 +54,14 @@ void WritePadded(std::string_view text, int width) {
   int blanks = FieldPadding(width, text.size());
   if (guard) guard(blanks, text);
   BeginChange();
+  if (blanks > 0) KeepMarked(std::string(static_cast<std::size_t>(blanks), ' '));
   for (; blanks > 0; --blanks) {
     screen.Put(' ');
     if (tap) tap(" ");
   }
   screen.Write(text);
   if (tap) tap(text);
+  KeepMarked(text);
   device->EndWrite();
 }
 
@@ -83,6 +105,8 @@ void WriteAside(const std::function<void()>& work) {
 void AttachConsole(ConsoleDevice& console_device) {
   device = &console_device;
   screen = Screen();
+  marked = LineKind::kUnsaid;
+  marked_text.clear();
 }
 
 const Screen& ConsoleScreen() {
@@ -130,6 +154,7 @@ void NewLine() {
 
 uint8_t GetKey() {
   ActOnBreak();
+  HandOverMarked();
   const int key = device->ReadKey(screen);
   // -1 comes only with a break noted, and acting on it ends the run.
   if (key < 0) ActOnBreak();
@@ -137,6 +162,7 @@ uint8_t GetKey() {
 }
 
 void Pause(uint16_t milliseconds) {
+  HandOverMarked();
   device->Sleep(screen, milliseconds);
 }
 
@@ -144,7 +170,23 @@ void ReadingLine(bool reading) {
   device->ReadingLine(reading);
 }
 
+LineKind MarkLines(LineKind kind) {
+  const LineKind before = marked;
+  // Marks made aside (WriteAside) are no marks of the run's.
+  if (kind != before && device->WantsLines()) {
+    HandOverMarked();
+    marked_text.clear();
+    marked = kind;
+  }
+  return before;
+}
+
+void NoteRoundSeed(uint32_t seed) {
+  device->RoundSeed(seed);
+}
+
 void EndRun(int code) {
+  HandOverMarked();
   device->Close(screen, code);
   std::exit(code);
 }

@@ -170,9 +170,11 @@ void StartAnswer(std::string_view title, std::string_view line, int rows = 1) {
   const bool fits = CursorRow() + rows < kScreenRows || rows > kFreshPageRows;
   if (CursorRow() < kTracePageRow && fits) return;
   ShowPage(title, 0);
+  const LineKind around = MarkLines(LineKind::kUnsaid);  // the echo
   WriteText(kLabPrompt);
   WriteText(line);
   NewLine();
+  MarkLines(around);
 }
 
 void WriteLine(std::string_view text) {
@@ -577,7 +579,9 @@ void RunLab(const CommandLines& next_line) {
     if (!next_line(kLabPrompt, line)) break;
     NewLine();
     answering = true;
+    MarkLines(LineKind::kAnswer);
     bool more = Execute(line);
+    MarkLines(LineKind::kUnsaid);
     answering = false;
     if (!more) break;
   }

@@ -519,7 +519,9 @@ void WriteTrace(const HashTable& table, const Question& question) {
 bool AskQuestion(const HashTable& table, const Question& question, int number,
                  const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
+  MarkLines(LineKind::kPrompt);
   WriteQuestion(table, question, number);
+  MarkLines(LineKind::kUnsaid);
   Grade grade{Verdict::kMalformed, Why::kNone};
   for (int attempt = 0; attempt < 2 && grade.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
@@ -529,8 +531,13 @@ bool AskQuestion(const HashTable& table, const Question& question, int number,
     }
     NewLine();
     grade = GradeAnswer(table, question, line);
-    if (grade.Outcome == Verdict::kMalformed && attempt == 0) WriteLine(HintText(question.Kind));
+    if (grade.Outcome == Verdict::kMalformed && attempt == 0) {
+      MarkLines(LineKind::kFeedback);
+      WriteLine(HintText(question.Kind));
+      MarkLines(LineKind::kUnsaid);
+    }
   }
+  MarkLines(LineKind::kFeedback);
   switch (grade.Outcome) {
     case Verdict::kRight:
       WriteText(text.QuizRight);
@@ -550,6 +557,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number,
   }
   WriteLine(".");
   if (grade.Outcome == Verdict::kWrong) WriteLine(ReasonText(grade.Reason));
+  MarkLines(LineKind::kUnsaid);
   WriteTrace(table, question);
   NewLine();
   return grade.Outcome == Verdict::kRight;
@@ -564,7 +572,9 @@ bool IsWord(std::string_view typed, const CommandWord& word) {
 // run out.
 bool AnotherRound(const CommandLines& answers) {
   for (;;) {
+    const LineKind around = MarkLines(LineKind::kPrompt);
     WriteLine(Text().QuizAgain);
+    MarkLines(around);
     std::string line;
     if (!answers(kLabPrompt, line)) return false;
     NewLine();
@@ -578,24 +588,29 @@ int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
               const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
   const std::string seed_text = std::to_string(seed);
+  NoteRoundSeed(seed);
   ShowPage(text.QuizTitle, 0);
+  MarkLines(LineKind::kPrompt);
   WriteText(text.QuizSeed);
   WriteText(seed_text);
   WriteText(again);
   WriteText(seed_text);
   WriteLine(text.QuizSeedAgainEnd);
   WriteLine(text.QuizHowTo);
+  MarkLines(LineKind::kUnsaid);
   NewLine();
   int score = 0;
   for (int i = 0; i < kQuizQuestions; ++i) {
     if (AskQuestion(round.Table, round.Questions[i], i + 1, answers, more)) ++score;
   }
   MakeRoom(kScreenRows - kRowsForTheEnd);
+  MarkLines(LineKind::kPrompt);
   WriteText(text.QuizScore);
   WriteInt(score);
   WriteText(text.QuizOf);
   WriteInt(kQuizQuestions);
   WriteLine(text.QuizScoreEnd);
+  MarkLines(LineKind::kUnsaid);
   return score;
 }
 

@@ -22,6 +22,7 @@
 #include "lab/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
+#include "run/beside_screen.h"
 #include "run/run.h"
 #include "texts/texts.h"
 
@@ -216,6 +217,7 @@ int RunOnTerminal(Mode mode) {
     ComplainOfNoTerminal(error);
     return 1;
   }
+  ShowBesideScreen(*terminal);
   AttachConsole(*terminal);
   RunOrLab(mode, TypedLines());
 }

@@ -6,16 +6,7 @@
 (function () {
   'use strict';
 
-  const TEXTS = {
-    hu: {
-      loading: 'Betöltöm a magyarázatokat…',
-      failed: 'A magyarázatokat nem sikerült betölteni.',
-    },
-    en: {
-      loading: 'Loading the explanations…',
-      failed: 'The explanations could not be loaded.',
-    },
-  };
+  const TEXTS = Object.fromEntries(hashdemoTexts.LANGUAGES.map((name) => [name, hashdemoTexts.of(name).explanations]));
   const panel = document.getElementById('explanations');
   const text = document.getElementById('explanations-text');
   const loading = {};
@@ -36,7 +27,8 @@
   }
 
   function pageLanguage() {
-    return document.documentElement.lang === 'en' ? 'en' : 'hu';
+    const lang = document.documentElement.lang;
+    return hashdemoTexts.LANGUAGES.includes(lang) ? lang : 'hu';
   }
 
   function show() {
