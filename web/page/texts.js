@@ -15,10 +15,14 @@ var hashdemoTexts = (function () {
   const TEXTS = Object.fromEntries(LANGUAGES.map((name) => [name, hashdemoLanguages[name].page]));
 
   // The address's parameters: from its query and its fragment, the
-  // fragment's taking precedence.
+  // fragment's taking precedence. A lang= that names no language of the
+  // page is left out, as if it were not there.
   function addressParameters() {
-    const parameters = new URLSearchParams(location.search);
-    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
+    const parameters = new URLSearchParams();
+    const given = [...new URLSearchParams(location.search), ...new URLSearchParams(location.hash.slice(1))];
+    for (const [name, value] of given) {
+      if (name !== 'lang' || LANGUAGES.includes(value)) parameters.set(name, value);
+    }
     return parameters;
   }
 

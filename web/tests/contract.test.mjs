@@ -1,0 +1,213 @@
+// What the program and the page say to each other, in a real browser: the
+// device's calls are the page's declared ones; the page reads nothing off the
+// screen's rows (the quiz's seed, its feedback and questions, a lab command's
+// answer come marked from the program); and the edges of the address.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { ROOT, startBrowser } from '../tools/browser.mjs';
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session?.close();
+});
+
+async function openPage(address = '', { init } = {}) {
+  const context = await session.browser.newContext();
+  const page = await context.newPage();
+  if (init) await page.addInitScript(init);
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
+  await page.goto(session.url + address);
+  return page;
+}
+
+// The run `program` waits for a key with every key typed taken (`wait`: at
+// that wait).
+function idleIn(page, program, wait) {
+  return page.waitForFunction(
+    ([name, target]) => {
+      const state = window.hashdemo && window.hashdemo.state();
+      return state && state.program === name && state.idle && (target === undefined || state.wait === target);
+    },
+    [program, wait],
+    { timeout: 20000 },
+  );
+}
+
+// Every text the live region takes from now on, and those taken so far.
+function listen(page) {
+  return page.evaluate(() => {
+    window.announcements = [];
+    new MutationObserver(() => {
+      const text = document.getElementById('announce').textContent;
+      if (text && text !== window.announcements.at(-1)) window.announcements.push(text);
+    }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
+  });
+}
+const heard = (page) =>
+  page.evaluate(() => {
+    const said = window.announcements;
+    window.announcements = [];
+    return said;
+  });
+
+// Counts the page's reads of the text of the screen's rows (the tests' own
+// reads, through hashdemo.screen(), are left out).
+function countRowReads() {
+  const getter = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+  window.rowReads = 0;
+  let own = false;
+  Object.defineProperty(Node.prototype, 'textContent', {
+    get() {
+      if (!own && this.parentNode && this.parentNode.id === 'rows') window.rowReads++;
+      return getter.get.call(this);
+    },
+    set(value) {
+      getter.set.call(this, value);
+    },
+    configurable: true,
+  });
+  window.readRows = () => {
+    own = true;
+    try {
+      return [...document.querySelectorAll('#rows > div')].map((row) => row.textContent);
+    } finally {
+      own = false;
+    }
+  };
+}
+
+describe('the page and the program', () => {
+  test("the device calls what the page declares, and the page's run answers every call", async () => {
+    const device = ['terminal.cpp', 'standard_output.cpp']
+      .map((file) => readFileSync(path.join(ROOT, 'src/platform/web', file), 'utf8'))
+      .join('\n');
+    const called = [...new Set([...device.matchAll(/Module\.hashdemoPage\.(\w+)/g)].map((match) => match[1]))].sort();
+    const page = await openPage();
+    await idleIn(page, 'standard', 1);
+    const { declared, answered } = await page.evaluate(() => {
+      const run = new hashdemoProtocol.Run({ programName: 'lab', program: {}, argumentsGiven: [], replayKeys: [], seed: null, view: {} });
+      const declared = Object.keys(hashdemoProtocol.DEVICE_CALLS).sort();
+      // The transcript's run answers "output" alone.
+      return { declared, answered: declared.filter((name) => name === 'output' || name in run) };
+    });
+    assert.deepEqual(called, declared);
+    assert.deepEqual(answered, declared);
+    await page.context().close();
+  });
+
+  test('the quiz and the lab are said from what the program marks, never read off the screen', async () => {
+    const page = await openPage('#quiz=162', { init: countRowReads });
+    await idleIn(page, 'quiz');
+    await listen(page);
+    await page.click('#screen');
+    // A wrong answer: its feedback, then the next question; never the trace.
+    await page.keyboard.type('3\r');
+    await idleIn(page, 'quiz', 3);
+    const [said] = await heard(page);
+    const rows = (await page.evaluate(() => window.readRows())).map((row) => row.trim());
+    const echo = rows.indexOf('> 3');
+    assert.ok(said.startsWith(rows[echo + 1]), `"${said}" starts with the feedback "${rows[echo + 1]}"`);
+    assert.ok(!said.includes('> 3'), 'no echo');
+    assert.ok(!said.includes(rows[echo + 3]), `no trace: "${rows[echo + 3]}"`);
+    // The next question, at once or after the full page's key.
+    if (!said.includes('2/10.')) {
+      await page.keyboard.press(' ');
+      await idleIn(page, 'quiz', 4);
+      const [next] = await heard(page);
+      assert.ok(next.startsWith('2/10.'), next);
+    }
+    // The round after the learner's yes has a seed of its own, which the
+    // program tells the page.
+    await page.evaluate(() => hashdemo.start('quiz', [...'1\r'].map((c) => c.charCodeAt(0))));
+    await idleIn(page, 'quiz');
+    assert.equal(await page.textContent('#seed'), '162');
+
+    // The lab: each command's answer said once, politely, without its echo.
+    await page.click('#lab');
+    await idleIn(page, 'lab', 1);
+    await page.click('#screen');
+    await heard(page);
+    await page.keyboard.type('f Kiss Anna\r');
+    await idleIn(page, 'lab', 'f Kiss Anna\r'.length + 1);
+    const labSaid = await heard(page);
+    const screen = (await page.evaluate(() => window.readRows())).map((row) => row.trim());
+    const answer = screen.slice(screen.indexOf('> f Kiss Anna') + 1, screen.lastIndexOf('>')).filter((row) => row);
+    assert.deepEqual(labSaid, [answer.join(' ')]);
+    assert.ok(answer.length >= 2, JSON.stringify(answer));
+    await page.keyboard.type('x\r');
+    await idleIn(page, 'lab', 'f Kiss Anna\rx\r'.length + 1);
+    const unknown = await heard(page);
+    assert.equal(unknown.length, 1);
+    assert.ok(!unknown[0].startsWith('>'), unknown[0]);
+    assert.equal(await page.evaluate(() => window.rowReads), 0, "the page read the screen's rows");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});
+
+describe('the edges of the address', () => {
+  // [address, what the page then runs]
+  const CASES = [
+    ['#wait=0', { program: 'standard', wait: 1 }],
+    ['#wait=65', { program: 'standard', wait: 65 }],
+    ['#wait=66', { program: 'standard', wait: 65 }],
+    ['#quiz=4294967295', { program: 'quiz', seed: 4294967295 }],
+    // One past the largest seed is no seed: a round of its own.
+    ['#quiz=4294967296', { program: 'quiz', seed: 'drawn' }],
+    ['#lang=xx', { program: 'standard', wait: 1, language: 'hu' }],
+    ['#wait=3&lang=xx', { program: 'standard', wait: 3, language: 'hu' }],
+    ['#lang=en&lang=xx', { program: 'standard', wait: 1, language: 'en' }],
+    ['?lang=en#wait=2&lang=zz', { program: 'standard', wait: 2, language: 'en' }],
+  ];
+  for (const [address, expected] of CASES) {
+    test(`${address} opens ${JSON.stringify(expected)}`, async () => {
+      const page = await openPage(address);
+      await idleIn(page, expected.program);
+      const state = await page.evaluate(() => hashdemo.state());
+      assert.equal(state.program, expected.program);
+      if (expected.wait) assert.equal(state.wait, expected.wait);
+      if (expected.language) assert.equal(state.language, expected.language);
+      if (expected.seed === 'drawn') {
+        assert.ok(Number.isInteger(state.seed) && state.seed >= 0 && state.seed < 2 ** 32, String(state.seed));
+        assert.notEqual(state.seed, 4294967296);
+      } else if (expected.seed !== undefined) {
+        assert.equal(state.seed, expected.seed);
+      }
+      if (state.program === 'quiz') {
+        const rows = await page.evaluate(() => hashdemo.screen().rows);
+        assert.ok(rows[2].includes(`--seed ${state.seed}`), rows[2]);
+        assert.equal(await page.textContent('#seed'), String(state.seed));
+      }
+      // The same address followed in the page.
+      await page.evaluate(() => (location.hash = '#wait=4&lang=qq'));
+      await idleIn(page, 'standard', 4);
+      assert.equal((await page.evaluate(() => hashdemo.state())).language, state.language);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+describe("the design's sentence", () => {
+  // Ab: XOR 35, home 35 mod 7 = 0, double hashing's step 1 + 35 mod 6 = 6.
+  const LANGUAGES = [
+    { language: 'hu', commands: ['m 7', 'e kettős', 'f Ab'], where: 'kezdőhely 0, lépésköz 6', hash: 'H = 35; 35 mod 7 = 0; lépésköz 6.' },
+    { language: 'en', commands: ['s 7', 'c double', 'i Ab'], where: 'home slot 0, step 6', hash: 'H = 35; 35 mod 7 = 0; step 6.' },
+  ];
+  for (const { language, commands, where, hash } of LANGUAGES) {
+    test(`of double hashing gives the step, not the home (${language})`, async () => {
+      const page = await openPage(`#lab=${encodeURIComponent(commands.join('\r') + '\r')}&lang=${language}`);
+      await idleIn(page, 'lab');
+      assert.ok((await page.textContent('#table-operations')).includes(`"Ab" ${language === 'hu' ? 'fölvétele' : 'inserted'}: ${where};`));
+      assert.ok((await page.textContent('#hash')).includes(hash), await page.textContent('#hash'));
+      await page.context().close();
+    });
+  }
+});
