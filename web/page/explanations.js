@@ -43,6 +43,7 @@
         if (shown !== language) return;
         text.innerHTML = window.hashdemoExplanations[language];
         text.removeAttribute('aria-busy');
+        reachScrolling();
       },
       () => {
         // Tried again at the next opening.
@@ -54,6 +55,16 @@
       },
     );
   }
+
+  // A code block or a table wider than the panel scrolls in its own box,
+  // which the keyboard then reaches too.
+  function reachScrolling() {
+    for (const box of text.querySelectorAll('pre, .table')) {
+      if (box.scrollWidth > box.clientWidth) box.setAttribute('tabindex', '0');
+      else box.removeAttribute('tabindex');
+    }
+  }
+  new ResizeObserver(reachScrolling).observe(text);
 
   panel.addEventListener('toggle', show);
   // The page's language is its html element's (texts.js sets it).

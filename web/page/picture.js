@@ -156,9 +156,21 @@ var hashdemoPicture = (function () {
     },
   });
 
+  // The list of operations scrolls in its box when its sentences overflow
+  // it: the keyboard then reaches it too.
+  function reachOperations() {
+    if (operations.scrollHeight > operations.clientHeight) operations.setAttribute('tabindex', '0');
+    else operations.removeAttribute('tabindex');
+  }
+  new ResizeObserver(reachOperations).observe(operations);
+
   // The picture of one wait, as the program wrote it.
   function show(state) {
     last = state;
+    showState(state);
+    reachOperations();
+  }
+  function showState(state) {
     if (state.design) {
       design.show(state);
       drawnOperations = drawnHash = null;
