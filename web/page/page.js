@@ -236,9 +236,13 @@
     shown.scrollIntoView({ block: 'nearest' });
     element('link-note').textContent = runTexts().linkShown;
     const copied = navigator.clipboard ? navigator.clipboard.writeText(address) : Promise.reject();
+    // Said once it is known whether the link went to the clipboard.
     copied.then(
-      () => (element('link-note').textContent = runTexts().linkCopied),
-      () => {},
+      () => {
+        element('link-note').textContent = runTexts().linkCopied;
+        announce(runTexts().linkCopiedSaid);
+      },
+      () => announce(runTexts().linkShownSaid),
     );
   }
 

@@ -150,6 +150,23 @@ describe('the page and the program', () => {
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
+
+  test('a link put on the clipboard is said, and so is one the clipboard refused', async () => {
+    for (const [permissions, said] of [
+      [['clipboard-read', 'clipboard-write'], 'The link to this screen is on the clipboard.'],
+      [[], 'The link to this screen is in the field under the controls.'],
+    ]) {
+      const context = await session.browser.newContext({ permissions });
+      const page = await context.newPage();
+      // Without the permission, a clipboard that says no at once.
+      if (!permissions.length) await page.addInitScript(() => (navigator.clipboard.writeText = () => Promise.reject()));
+      await page.goto(session.url + '#wait=2&lang=en');
+      await idleIn(page, 'standard', 2);
+      await page.click('#link');
+      await page.waitForFunction((text) => document.getElementById('announce').textContent === text, said);
+      await context.close();
+    }
+  });
 });
 
 describe('the edges of the address', () => {

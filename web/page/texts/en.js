@@ -65,6 +65,8 @@ hashdemoLanguages.en = (function () {
       transcriptFailed: 'The transcript could not be made',
       linkCopied: 'The link is on the clipboard:',
       linkShown: 'Link to this screen:',
+      linkCopiedSaid: 'The link to this screen is on the clipboard.',
+      linkShownSaid: 'The link to this screen is in the field under the controls.',
     },
     picture: {
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,

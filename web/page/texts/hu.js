@@ -68,6 +68,8 @@ hashdemoLanguages.hu = (function () {
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
       linkCopied: 'A hivatkozás a vágólapon:',
       linkShown: 'Hivatkozás erre a képernyőre:',
+      linkCopiedSaid: 'A hivatkozás erre a képernyőre a vágólapra került.',
+      linkShownSaid: 'A hivatkozás erre a képernyőre a vezérlők alatti mezőben áll.',
     },
     picture: {
       names: (n) => `${n} név`,
