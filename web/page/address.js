@@ -46,27 +46,27 @@ var hashdemoAddress = (function () {
     return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
   }
 
+  function typable(text) {
+    const keys = [...text].map(keyCode);
+    return keys.includes(null) ? { keys: [], ignored: text } : { keys, ignored: null };
+  }
+
   // The seed an address gives, or null when it gives none that the program
   // takes (0 to 2^32 - 1).
   function seedIn(text) {
     return /^\d{1,10}$/.test(text) && Number(text) < SEED_LIMIT ? Number(text) : null;
   }
 
-  // The run an address names: { programName, keys to replay, seed }, or
-  // null. A quiz whose seed is no seed has seed null: it gets a round of its
-  // own. `waits` is the standard run's count of waits.
+  // The run an address names: { programName, keys to replay, seed,
+  // ignored }, or null. A quiz whose seed is no seed has seed null: it gets a
+  // round of its own. Keys with a letter code page 852 lacks cannot be typed:
+  // the lab or the quiz starts without them, and `ignored` holds them as the
+  // address gave them. `waits` is the standard run's count of waits.
   function placeIn(parameters, waits) {
     const seed = parameters.get('quiz');
-    if (seed !== null) {
-      const keys = [...(parameters.get('keys') || '')].map(keyCode);
-      if (keys.includes(null)) return null;
-      return { programName: 'quiz', keys, seed: seedIn(seed) };
-    }
+    if (seed !== null) return { programName: 'quiz', seed: seedIn(seed), ...typable(parameters.get('keys') || '') };
     const lab = parameters.get('lab');
-    if (lab !== null) {
-      const keys = [...lab].map(keyCode);
-      return keys.includes(null) ? null : { programName: 'lab', keys, seed: null };
-    }
+    if (lab !== null) return { programName: 'lab', seed: null, ...typable(lab) };
     const wait = parameters.get('wait');
     if (wait === 'end') return { programName: 'standard', keys: Array(waits).fill(SPACE), seed: null };
     if (/^\d+$/.test(wait || '')) {

@@ -43,6 +43,7 @@
     newRound: element('new-round'),
   };
   const quizRound = element('quiz-round');
+  const addressNote = element('address-note');
   const picturePanel = element('picture');
 
   const rows = [];
@@ -149,6 +150,7 @@
 
   function start(programName, replayKeys) {
     if (current) current.drop();
+    addressNote.hidden = true;
     rowsBox.lang = language;
     const program = PROGRAMS[programName];
     const seed = programName === 'quiz' ? quizSeed : null;
@@ -225,6 +227,10 @@
     }
     if (place.programName === 'quiz') quizSeed = place.seed ?? drawSeed();
     start(place.programName, place.keys);
+    if (place.ignored !== null) {
+      addressNote.textContent = runTexts().keysIgnored(place.ignored);
+      addressNote.hidden = false;
+    }
   }
 
   function showLink() {
@@ -344,17 +350,24 @@
   buttons.next.addEventListener('click', nextPage);
   buttons.transcript.addEventListener('click', downloadTranscript);
   buttons.link.addEventListener('click', showLink);
-  buttons.standard.addEventListener('click', () => start('standard', []));
-  buttons.lab.addEventListener('click', () => start('lab', []));
+  // A change of mode, or a new round, leaves the place it left in the
+  // browser's history: Back returns to it (the address's change starts it
+  // again), so no lab session or round is thrown away for good.
+  function startAnew(programName) {
+    history.pushState(null, '', location.href);
+    start(programName, []);
+  }
+  buttons.standard.addEventListener('click', () => startAnew('standard'));
+  buttons.lab.addEventListener('click', () => startAnew('lab'));
   // The quiz starts the round of the seed it last had (one drawn the first
   // time); New round draws another.
   buttons.quiz.addEventListener('click', () => {
     quizSeed ??= drawSeed();
-    start('quiz', []);
+    startAnew('quiz');
   });
   buttons.newRound.addEventListener('click', () => {
     quizSeed = drawSeed();
-    start('quiz', []);
+    startAnew('quiz');
   });
   for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
   // An address typed or followed in the page: its language, and its place.

@@ -228,3 +228,51 @@ describe("the design's sentence", () => {
     });
   }
 });
+
+describe('links and places', () => {
+  // € is no letter of code page 852: the keys cannot be typed.
+  const CASES = [
+    ['#lab=f%20%E2%82%AC%0D&lang=en', 'lab', null, /^#lab=&lang=en$/, 'The link\'s keys ("f €\r") hold a letter code page 852 lacks: started without them.'],
+    ['#quiz=2027&keys=%E2%82%AC', 'quiz', 2027, /^#quiz=2027$/, 'A hivatkozás billentyűi („€”) olyan betűt tartalmaznak, amely a 852-es kódlapon nincs: nélkülük indult.'],
+  ];
+  for (const [address, program, seed, kept, note] of CASES) {
+    test(`${address} keeps what it can and says what it left out`, async () => {
+      const page = await openPage(address);
+      await idleIn(page, program, 1);
+      const state = await page.evaluate(() => hashdemo.state());
+      if (seed !== null) assert.equal(state.seed, seed);
+      assert.match(new URL(page.url()).hash, kept);
+      assert.equal(await page.textContent('#address-note'), note);
+      assert.equal(await page.getAttribute('#address-note', 'role'), 'status');
+      // Gone once another run starts.
+      await page.click('#standard');
+      await idleIn(page, 'standard', 1);
+      assert.equal(await page.isHidden('#address-note'), true);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+
+  test('a change of mode leaves a place Back returns to; a key of another mode does nothing', async () => {
+    const page = await openPage('#lab=' + encodeURIComponent('f Kiss Anna\r') + '&lang=hu');
+    await idleIn(page, 'lab');
+    const lab = new URL(page.url()).hash;
+    await page.click('#standard');
+    await idleIn(page, 'standard', 1);
+    // New round belongs to the quiz: Alt+J does nothing here.
+    await page.keyboard.press('Alt+j');
+    await page.waitForTimeout(100);
+    assert.equal((await page.evaluate(() => hashdemo.state())).program, 'standard');
+    await page.click('#quiz');
+    await idleIn(page, 'quiz', 1);
+    await page.goBack();
+    await idleIn(page, 'standard', 1);
+    await page.goBack();
+    await idleIn(page, 'lab');
+    assert.equal(new URL(page.url()).hash, lab);
+    const rows = await page.evaluate(() => hashdemo.screen().rows.join('\n'));
+    assert.ok(rows.includes('Kiss Anna'), rows);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});

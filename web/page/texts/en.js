@@ -65,6 +65,7 @@ hashdemoLanguages.en = (function () {
       transcriptFailed: 'The transcript could not be made',
       linkCopied: 'The link is on the clipboard:',
       linkShown: 'Link to this screen:',
+      keysIgnored: (keys) => `The link's keys ("${keys}") hold a letter code page 852 lacks: started without them.`,
       linkCopiedSaid: 'The link to this screen is on the clipboard.',
       linkShownSaid: 'The link to this screen is in the field under the controls.',
     },

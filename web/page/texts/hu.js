@@ -68,6 +68,8 @@ hashdemoLanguages.hu = (function () {
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
       linkCopied: 'A hivatkozás a vágólapon:',
       linkShown: 'Hivatkozás erre a képernyőre:',
+      keysIgnored: (keys) =>
+        `A hivatkozás billentyűi („${keys}”) olyan betűt tartalmaznak, amely a 852-es kódlapon nincs: nélkülük indult.`,
       linkCopiedSaid: 'A hivatkozás erre a képernyőre a vágólapra került.',
       linkShownSaid: 'A hivatkozás erre a képernyőre a vezérlők alatti mezőben áll.',
     },
