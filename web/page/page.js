@@ -191,6 +191,8 @@
     const text = statusText(run);
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
+    // Off in index.html until a run can take keys.
+    for (const name of ['restart', 'link', 'standard', 'lab', 'quiz', 'newRound']) buttons[name].disabled = false;
     buttons.previous.disabled = previousWait(run) < 1;
     // Next page turns a page, which the prompt of the lab or the quiz is
     // not: a key there would be typed into the command line or the answer.
@@ -227,7 +229,7 @@
     }
     if (place.programName === 'quiz') quizSeed = place.seed ?? drawSeed();
     start(place.programName, place.keys);
-    if (place.ignored !== null) {
+    if (place.ignored) {
       addressNote.textContent = runTexts().keysIgnored(place.ignored);
       addressNote.hidden = false;
     }
@@ -310,8 +312,9 @@
     hashdemoPicture.setLanguage(language);
   }
 
-  // The page cannot run the program: the reason in both languages, on the
-  // screen and in the status line, and the controls off.
+  // The page cannot run the program: the reason in both languages on the
+  // screen, said once (an alert), the status line saying only that, and the
+  // controls off.
   function cannotRun(why) {
     rowsBox.textContent = '';
     rowsBox.className = 'failed';
@@ -323,13 +326,14 @@
       rowsBox.append(said);
       const status = document.createElement('span');
       status.lang = name;
-      status.textContent = hashdemoTexts.of(name).cannotRun[why] + ' ';
+      status.textContent = hashdemoTexts.of(name).cannotRun.status + ' ';
       statusLine.append(status);
     }
     rowsBox.setAttribute('role', 'alert');
     cursorMark.hidden = true;
     for (const button of Object.values(buttons)) button.disabled = true;
     keysField.disabled = true;
+    showFocus();
   }
 
   function focusScreen() {

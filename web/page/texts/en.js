@@ -151,6 +151,7 @@ hashdemoLanguages.en = (function () {
       failed: 'The explanations could not be loaded.',
     },
     cannotRun: {
+      status: 'The program is not running.',
       noWebAssembly: 'This browser does not run WebAssembly, so the program cannot start. Try a newer browser, or turn WebAssembly on.',
       failed: 'The program could not start. Reload the page; if that does not help, try another browser.',
     },

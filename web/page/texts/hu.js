@@ -155,6 +155,7 @@ hashdemoLanguages.hu = (function () {
       failed: 'A magyarázatokat nem sikerült betölteni.',
     },
     cannotRun: {
+      status: 'A program nem fut.',
       noWebAssembly: 'Ez a böngésző nem futtat WebAssemblyt, így a program nem indulhat el. Próbálja egy frissebb böngészőben, vagy kapcsolja be a WebAssemblyt.',
       failed: 'A program nem indult el. Töltse be újra az oldalt; ha ez sem segít, próbálja egy másik böngészőben.',
     },
