@@ -3,6 +3,7 @@
 // screen's rows (the quiz's seed, its feedback and questions, a lab command's
 // answer come marked from the program); and the edges of the address.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -275,4 +276,31 @@ describe('links and places', () => {
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
+});
+
+describe("the page's help", () => {
+  const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
+  // The commands of the lab's help page and of the workbench's, as the
+  // program writes them: "   z [N]   quiz [N] ..." gives "z [N]".
+  const commands = (language, input) =>
+    execFileSync(NATIVE, ['--lang', language, '--lab', '--transcript'], { input, encoding: 'utf8' })
+      .split('\n')
+      .map((line) => /^ {3}([a-z](?: \S+)*?) {2,}\S/.exec(line))
+      .filter(Boolean)
+      .map((match) => match[1]);
+  for (const [language, workbench] of [
+    ['hu', 'b\n'],
+    ['en', 'w\n'],
+  ]) {
+    test(`names every command of the program's help pages (${language})`, async () => {
+      const names = [...new Set([...commands(language, ''), ...commands(language, workbench)])];
+      assert.ok(names.length >= 18, JSON.stringify(names));
+      const page = await openPage(`#lang=${language}`);
+      await idleIn(page, 'standard', 1);
+      const help = await page.evaluate(() => document.querySelector('.help').innerText);
+      const missing = names.filter((name) => !new RegExp(`(?:^|[:,(] )${name.replace(/[[\]]/g, '\\$&')}[ )]`).test(help));
+      assert.deepEqual(missing, [], `commands the page's help lacks`);
+      await page.context().close();
+    });
+  }
 });
