@@ -16,6 +16,7 @@ function hashdemoDesignView(shared) {
   // Above this many slots a slot's name is its initials, the name itself
   // said to a screen reader and shown on hover.
   const COMPACT_ABOVE = 24;
+  const bucketWord = document.querySelector('.bucket-word');
   const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
   const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
   // A slot tapped or clicked: what it holds, in words (a phone has no hover).
@@ -149,9 +150,9 @@ function hashdemoDesignView(shared) {
     hashPanel.appendChild(element('p', { class: 'hash-result' }, t.hashResult(operation, m, operation.step)));
   }
 
-  function designOperationText(operation, open) {
+  function designOperationText(operation, open, design) {
     const t = texts().design;
-    if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open);
+    if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open, design, t);
     if (operation.kind === 'empty') return t.emptied;
     const text = t.operation(operation, open, t);
     if (operation.to === operation.from) return text;
@@ -168,6 +169,8 @@ function hashdemoDesignView(shared) {
       table.replaceChildren();
     }
     document.getElementById('picture-title').textContent = t.title;
+    // The program's word for a bucket is for its own table.
+    bucketWord.hidden = true;
     designLine.hidden = false;
     designLine.textContent = t.line(d, open, t);
     const key = JSON.stringify([state.slots || state.buckets, state.operations.at(-1) || null]);
@@ -197,7 +200,7 @@ function hashdemoDesignView(shared) {
       drawnOperations = operationsKey;
       operations.replaceChildren();
       if (!state.operations.length) operations.appendChild(element('li', {}, texts().nothing));
-      for (const operation of state.operations) operations.appendChild(element('li', {}, designOperationText(operation, open)));
+      for (const operation of state.operations) operations.appendChild(element('li', {}, designOperationText(operation, open, d)));
       const worked = [...state.operations].reverse().find((operation) => operation.visited);
       drawDesignHash(worked, state, open);
     }
@@ -209,6 +212,7 @@ function hashdemoDesignView(shared) {
     designShown = false;
     drawnDesign = null;
     designLine.hidden = legend.hidden = slotDetail.hidden = true;
+    bucketWord.hidden = false;
     shared.leave();
   }
 

@@ -53,10 +53,16 @@ async function audit(page) {
 }
 
 describe('the page audited by axe-core', () => {
+  const runs = [];
   for (const language of ['hu', 'en']) {
-    for (const [name, address, program, explanations] of MODES[language]) {
-      test(`${name} (${language}), at every size`, async () => {
-        const context = await session.browser.newContext();
+    for (const mode of MODES[language]) runs.push([language, 'light', ...mode]);
+    // The dark scheme in the modes that draw most.
+    for (const mode of MODES[language].slice(1, 4)) runs.push([language, 'dark', ...mode]);
+  }
+  for (const [language, colorScheme, name, address, program, explanations] of runs) {
+    {
+      test(`${name} (${language}, ${colorScheme}), at every size`, async () => {
+        const context = await session.browser.newContext({ colorScheme });
         const page = await context.newPage();
         const found = [];
         for (const viewport of SIZES) {

@@ -304,3 +304,32 @@ describe("the page's help", () => {
     });
   }
 });
+
+describe('small things a learner meets', () => {
+  test('a new design names its strategy and hash, and the picture says the screen calls a bucket a list', async () => {
+    for (const [language, commands, said, word] of [
+      ['hu', ['m 52', 'e lineáris'], 'Új terv: lineáris próbálás, címfüggvény: XOR, 52 → 52 hely,', 'listának hívja'],
+      ['en', ['s 52', 'c linear'], 'New design: linear probing, hash XOR, 52 → 52 slots,', null],
+    ]) {
+      const page = await openPage(`#lab=${encodeURIComponent(commands.join('\r') + '\r')}&lang=${language}`);
+      await idleIn(page, 'lab');
+      const operations = await page.textContent('#table-operations');
+      assert.ok(operations.startsWith(said), operations);
+      await page.click('#standard');
+      await idleIn(page, 'standard', 1);
+      const note = page.locator('.bucket-word');
+      if (word) assert.ok((await note.textContent()).includes(word));
+      assert.equal(await note.isVisible(), word !== null, language);
+      await page.context().close();
+    }
+  });
+
+  test('without scripts the page says only that it needs them', async () => {
+    const context = await session.browser.newContext({ javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(session.url);
+    assert.equal(await page.textContent('#status'), '');
+    assert.match(await page.textContent('noscript'), /JavaScript/);
+    await context.close();
+  });
+});

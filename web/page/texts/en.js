@@ -46,6 +46,7 @@ hashdemoLanguages.en = (function () {
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
       pictureTitle: 'The table now',
+      bucketWord: '',
       operationsTitle: 'Since the last key',
       buckets: 'The 16 buckets, each with its chain, head first',
       hashLabel: 'The hash of the last name, worked out',
@@ -144,7 +145,9 @@ hashdemoLanguages.en = (function () {
         grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
         emptied: 'The table was emptied: every name left it.',
         now: (slot, open) => `It now stands in ${open ? 'slot' : 'bucket'} ${slot}.`,
-        redesign: (from, to, open) => `New design: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
+        redesign: (from, to, open, d, t) =>
+          `New design: ${t.strategies[d.strategy]}, hash ${t.hashes[d.hash]}, ${from} → ${to} ${open ? 'slots' : 'buckets'}, ` +
+          'the names inserted again in their order.',
         hashTitle: (name) => `The last name's place: "${name}"`,
         hashNone: 'This design has worked on no name yet.',
         hashHint: (hash, open) => `The ${hash} hash turns the name's code page 852 bytes into a value H; H mod m is ${open ? 'the home slot' : 'the bucket'}.`,

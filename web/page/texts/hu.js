@@ -48,6 +48,7 @@ hashdemoLanguages.hu = (function () {
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
       pictureTitle: 'A tábla most',
+      bucketWord: 'A program képernyője a vödröt listának hívja: a vödör nevei láncolt listában állnak.',
       operationsTitle: 'Az utolsó billentyű óta',
       buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
       hashLabel: 'Az utolsó név hasítása lépésenként',
@@ -149,7 +150,9 @@ hashdemoLanguages.hu = (function () {
         grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
         emptied: 'A tábla kiürült: minden név kikerült belőle.',
         now: (slot, open) => `Most a(z) ${slot}. ${open ? 'helyen' : 'listában'} áll.`,
-        redesign: (from, to, open) => `Új terv: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
+        redesign: (from, to, open, d, t) =>
+          `Új terv: ${t.strategies[d.strategy]}, címfüggvény: ${t.hashes[d.hash]}, ${from} → ${to} ${open ? 'hely' : 'lista'}, ` +
+          'a nevek újra beillesztve a régi sorrendben.',
         hashTitle: (name) => `Az utolsó név címe: "${name}"`,
         hashNone: 'Még nem dolgozott nevet ez a terv.',
         hashHint: (hash, open) => `A(z) ${hash} címfüggvény a név 852-es kódlap szerinti bájtjaiból H értéket ad; H mod m ${open ? 'a kezdőhely' : 'a lista száma'}.`,
