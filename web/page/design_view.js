@@ -13,9 +13,26 @@ function hashdemoDesignView(shared) {
   'use strict';
 
   const { table, summary, operations, hashPanel, element, said, drawBucket, texts } = shared;
-  // Above this many slots a slot's name is its initials, the name itself
-  // said to a screen reader and shown on hover.
-  const COMPACT_ABOVE = 24;
+  // Where the slots drawn whole would not fit the frame (26 rem high, slots
+  // of at least 7.5 rem by 2.6 rem and 3 px apart), a slot's name is its
+  // initials, the name itself said to a screen reader and shown on hover.
+  function compactFor(size) {
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+    const width = table.clientWidth;
+    if (!width) return size > 24;
+    const columns = Math.max(1, Math.floor((width + 3) / (7.5 * rem + 3)));
+    return Math.ceil(size / columns) * (2.6 * rem + 3) > 26 * rem;
+  }
+  let lastState = null;
+  let drawnCompact = null;
+  // A window made wider or narrower draws the slots whole or compact anew.
+  new ResizeObserver(() => {
+    if (!designShown || !lastState || !lastState.slots) return;
+    if (compactFor(lastState.design.size) !== drawnCompact) {
+      drawnDesign = null;
+      showDesign(lastState);
+    }
+  }).observe(table);
   const bucketWord = document.querySelector('.bucket-word');
   const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
   const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
@@ -107,7 +124,11 @@ function hashdemoDesignView(shared) {
       const words = marked.visits.map(t.visit);
       if (marked.mark !== 'visited') words.push(t.marks[marked.mark]);
       if (marked.visits.length) item.setAttribute('data-visit', marked.visits.join(' '));
-      item.appendChild(element('span', { class: 'slot-mark' }, words.join(', ')));
+      // A compact slot shows the probe's order as its numbers alone.
+      if (compact && marked.visits.length) {
+        item.appendChild(element('span', { class: 'slot-order', 'aria-hidden': 'true' }, marked.visits.join(',')));
+      }
+      item.appendChild(element('span', { class: compact ? 'slot-mark said-only' : 'slot-mark' }, words.join(', ')));
     }
     return item;
   }
@@ -160,6 +181,7 @@ function hashdemoDesignView(shared) {
   }
 
   function showDesign(state) {
+    lastState = state;
     const t = texts().design;
     const d = state.design;
     const open = Boolean(state.slots);
@@ -178,7 +200,8 @@ function hashdemoDesignView(shared) {
       drawnDesign = key;
       const operation = state.operations.at(-1);
       const marks = designMarks(operation, open);
-      const compact = open && d.size > COMPACT_ABOVE;
+      const compact = open && compactFor(d.size);
+      drawnCompact = compact;
       table.className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
       table.setAttribute('aria-label', open ? t.slots(d.size) : t.buckets(d.size));
       table.replaceChildren(

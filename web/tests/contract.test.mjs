@@ -333,3 +333,38 @@ describe('small things a learner meets', () => {
     await context.close();
   });
 });
+
+describe('the slots of a design', () => {
+  // 30 slots, linear probing; Kiss Anna, Kiss Nana and Siks Anna share
+  // their bytes, so their home: the third goes two slots on.
+  const address = '#lab=' + encodeURIComponent(['m 30', 'e lineáris', 'f Kiss Anna', 'f Kiss Nana', 'f Siks Anna'].map((line) => line + '\r').join('')) + '&lang=hu';
+  for (const [viewport, compact] of [
+    [{ width: 1920, height: 1080 }, false],
+    [{ width: 390, height: 844 }, true],
+  ]) {
+    test(`drawn ${compact ? 'compact where whole slots do not fit' : 'whole where they fit'} (${viewport.width} wide), the probe's order shown`, async () => {
+      const context = await session.browser.newContext({ viewport });
+      const page = await context.newPage();
+      await page.goto(session.url + address);
+      await idleIn(page, 'lab');
+      assert.equal(await page.evaluate(() => document.getElementById('table').classList.contains('compact')), compact);
+      const marked = await page.evaluate(() =>
+        [...document.querySelectorAll('#table [data-visit]')].map((slot) => ({
+          visit: slot.getAttribute('data-visit'),
+          shown: slot.innerText.replace(/\s+/g, ' '),
+          // What is seen of the order in a compact slot.
+          order: [...slot.querySelectorAll('.slot-order')]
+            .filter((span) => parseFloat(getComputedStyle(span).fontSize) >= 8)
+            .map((span) => span.textContent)
+            .join(''),
+        })),
+      );
+      assert.equal(marked.length, 3, JSON.stringify(marked));
+      for (const { visit, shown, order } of marked) {
+        if (compact) assert.equal(order, visit.split(' ').join(','), `slot of visit ${visit}`);
+        else assert.ok(shown.includes(`${visit}. próba`), `slot of visit ${visit}: "${shown}"`);
+      }
+      await context.close();
+    });
+  }
+});
