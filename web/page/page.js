@@ -44,6 +44,8 @@
   };
   const quizRound = element('quiz-round');
   const addressNote = element('address-note');
+  const labPanel = element('lab-controls');
+
   const picturePanel = element('picture');
 
   const rows = [];
@@ -55,6 +57,19 @@
   let quizSeed = null;
   const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
+  // A command typed by a control: what is on the line goes first (Esc, on
+  // its own, so that the key decoder takes it as the lone key it is).
+  const ESCAPE_ALONE_MS = 80;
+  const labControls = hashdemoLabControls.attach({
+    container: labPanel,
+    texts: () => hashdemoTexts.of(language).labControls,
+    typeCommand(line) {
+      const run = current;
+      if (!run || run.programName !== 'lab' || !run.atPrompt) return;
+      run.type('\x1b');
+      setTimeout(() => run.type(line + '\r'), ESCAPE_ALONE_MS);
+    },
+  });
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
     return language === 'hu' ? [] : ['--lang', language];
@@ -211,6 +226,8 @@
     // The on-screen keyboard only where the learner types: in the lab and the quiz.
     keysField.inputMode = run.programName === 'standard' ? 'none' : 'text';
     quizRound.hidden = run.programName !== 'quiz';
+    labPanel.hidden = run.programName !== 'lab';
+    labControls.setEnabled(run.programName === 'lab' && run.atPrompt && run.exitCode === null);
     // The quiz's table is for the learner to work out: no picture of it.
     picturePanel.hidden = run.programName === 'quiz';
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
@@ -310,6 +327,7 @@
     hashdemoTexts.show(language);
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
+    labControls.rebuild();
   }
 
   // The page cannot run the program: the reason in both languages on the

@@ -368,3 +368,46 @@ describe('the slots of a design', () => {
     });
   }
 });
+
+describe("the lab's controls", () => {
+  for (const { language, insert, strategy, measure, sign } of [
+    { language: 'hu', insert: '> f Kiss Anna', strategy: ['lineáris', '> e lineáris'], measure: ['Adatok', '> a'], sign: '-- Tovább: egy billentyű --' },
+    { language: 'en', insert: '> i Kiss Anna', strategy: ['linear', '> c linear'], measure: ['Measure', '> m'], sign: '-- More: any key --' },
+  ]) {
+    test(`type their commands into the program (${language})`, async () => {
+      const page = await openPage(`#lab=&lang=${language}`);
+      await idleIn(page, 'lab', 1);
+      assert.equal(await page.isVisible('#lab-controls'), true);
+      const rows = () => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
+      const atPrompt = () => page.waitForFunction(() => hashdemo.state().atPrompt && hashdemo.state().idle && hashdemo.screen().rows.some((row) => row === '>'));
+      // What was on the line goes first.
+      await page.click('#screen');
+      await page.keyboard.type('xyz');
+      await page.fill('#lab-name', 'Kiss Anna');
+      await page.press('#lab-name', 'Enter');
+      await page.waitForFunction((echo) => hashdemo.screen().rows.some((row) => row.trimEnd() === echo), insert);
+      await atPrompt();
+      assert.ok((await page.textContent('#table')).includes('Kiss Anna'));
+      await page.selectOption('#lab-strategy', strategy[0]);
+      await page.click('#lab-set-strategy');
+      await page.waitForFunction((echo) => hashdemo.screen().rows.some((row) => row.trimEnd() === echo), strategy[1]);
+      await atPrompt();
+      assert.equal(await page.textContent('#lab-measure'), measure[0]);
+      await page.click('#lab-measure');
+      await page.waitForFunction((echo) => hashdemo.screen().rows.some((row) => row.trimEnd() === echo), measure[1]);
+      // The keys are the learner's: the address holds them.
+      assert.ok(decodeURIComponent(new URL(page.url()).hash).includes(insert.slice(2)));
+      // Off while the lab waits for a key to turn a page.
+      await page.click('#screen');
+      await page.keyboard.type('g 60\r');
+      await page.waitForFunction((wait) => hashdemo.state().idle && hashdemo.screen().rows[24] === wait, sign);
+      assert.equal(await page.isDisabled('#lab-insert'), true);
+      // Gone in another mode.
+      await page.click('#standard');
+      await idleIn(page, 'standard', 1);
+      assert.equal(await page.isVisible('#lab-controls'), false);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+});
