@@ -142,8 +142,20 @@ describe('the page and the program', () => {
     const answer = screen.slice(screen.indexOf('> f Kiss Anna') + 1, screen.lastIndexOf('>')).filter((row) => row);
     assert.deepEqual(labSaid, [answer.join(' ')]);
     assert.ok(answer.length >= 2, JSON.stringify(answer));
+    // Searches until one starts a new page, which writes the command again
+    // at its top: that echo is not said either.
+    let typed = 'f Kiss Anna\r';
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.type('k Kiss Anna\r');
+      typed += 'k Kiss Anna\r';
+      await idleIn(page, 'lab', typed.length + 1);
+      const said = await heard(page);
+      assert.equal(said.length, 1, JSON.stringify(said));
+      assert.ok(!said[0].includes('> k'), said[0]);
+    }
+    assert.ok((await page.evaluate(() => window.readRows()))[2].startsWith('> k Kiss Anna'), 'a page the answer started');
     await page.keyboard.type('x\r');
-    await idleIn(page, 'lab', 'f Kiss Anna\rx\r'.length + 1);
+    await idleIn(page, 'lab', typed.length + 3);
     const unknown = await heard(page);
     assert.equal(unknown.length, 1);
     assert.ok(!unknown[0].startsWith('>'), unknown[0]);
