@@ -22,6 +22,7 @@ var hashdemoPicture = (function () {
   const summary = document.getElementById('table-summary');
   const operations = document.getElementById('table-operations');
   const hashPanel = document.getElementById('hash');
+  const brief = document.getElementById('beside-brief');
 
   let language = 'hu';
   let texts = TEXTS.hu;
@@ -169,6 +170,22 @@ var hashdemoPicture = (function () {
     last = state;
     showState(state);
     reachOperations();
+    showMarked();
+    // In brief beside the status, where the picture is out of view (a phone):
+    // what the last operation since the last key did.
+    brief.textContent = state.operations.length ? operations.lastElementChild.textContent : '';
+  }
+
+  // Where the buckets scroll in their frame (beside the screen on a wide
+  // window), the first marked one is brought into it.
+  function showMarked() {
+    if (table.scrollHeight <= table.clientHeight) return;
+    const marked = table.querySelector(':scope > [data-mark]');
+    if (!marked) return;
+    const top = marked.offsetTop - table.offsetTop;
+    if (top < table.scrollTop || top + marked.offsetHeight > table.scrollTop + table.clientHeight) {
+      table.scrollTop = Math.max(0, top - table.clientHeight / 3);
+    }
   }
   function showState(state) {
     if (state.design) {

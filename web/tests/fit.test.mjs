@@ -101,3 +101,70 @@ describe('the page zoomed and on small screens', () => {
     }
   });
 });
+
+describe('the picture in view', () => {
+  test("on a phone the last operation stands beside the status, Next page staying put", async () => {
+    const page = await openAt({ width: 390, height: 844 }, '#wait=21', PHONE);
+    // The listing's last page marks nothing: the brief is empty, its room kept.
+    const empty = await page.evaluate(() => ({
+      text: document.getElementById('beside-brief').textContent,
+      next: document.getElementById('next').getBoundingClientRect().top,
+    }));
+    assert.equal(empty.text, '');
+    await page.tap('#next');
+    await page.waitForFunction(() => hashdemo.state().idle && hashdemo.state().wait === 22);
+    assert.equal(await page.evaluate(() => document.getElementById('next').getBoundingClientRect().top), empty.next, 'Next page stays put');
+    await page.goto(page.url().replace(/#.*/, '#wait=40'));
+    await page.waitForFunction(() => hashdemo.state().idle && hashdemo.state().wait === 40);
+    const brief = () => page.evaluate(() => {
+      const box = document.getElementById('beside-brief').getBoundingClientRect();
+      return { text: document.getElementById('beside-brief').textContent, visible: box.height > 0 && box.bottom <= innerHeight, next: document.getElementById('next').getBoundingClientRect().top };
+    });
+    const first = await brief();
+    const operations = await page.evaluate(() => [...document.querySelectorAll('#table-operations li')].map((li) => li.textContent));
+    assert.equal(first.text, operations.at(-1));
+    assert.ok(first.visible, 'in view');
+    await page.tap('#next');
+    await page.waitForFunction(() => hashdemo.state().idle && hashdemo.state().wait === 41);
+    const second = await brief();
+    assert.notEqual(second.text, first.text);
+    assert.equal(second.next, first.next, 'Next page where it was');
+    // The hash panel's steps fit the phone's width.
+    const hash = await page.evaluate(() => {
+      const steps = document.querySelector('.hash-scroll');
+      return { scrollWidth: steps.scrollWidth, clientWidth: steps.clientWidth };
+    });
+    assert.ok(hash.scrollWidth <= hash.clientWidth, JSON.stringify(hash));
+    await page.context().close();
+  });
+
+  test('beside the screen on a laptop the buckets scroll to the one marked', async () => {
+    // 100 names, then Ao into bucket 14 (0x41 XOR 0x6F = 46): far down the list.
+    const page = await openAt({ width: 1366, height: 768 }, '#lab=&lang=hu');
+    await page.click('#screen');
+    for (const line of ['g 100', 'f Ao']) {
+      await page.keyboard.type(line + '\r');
+      // Its pages turned until the prompt is back.
+      for (;;) {
+        await page.waitForFunction(() => hashdemo.state().idle && hashdemo.state().atWait);
+        if (await page.evaluate(() => hashdemo.state().atPrompt)) break;
+        const { wait } = await page.evaluate(() => hashdemo.state());
+        await page.keyboard.press('Enter');
+        await page.waitForFunction((before) => hashdemo.state().wait > before, wait);
+      }
+    }
+    const seen = await page.evaluate(() => {
+      const table = document.getElementById('table');
+      const marked = table.querySelector(':scope > [data-mark]');
+      const frame = table.getBoundingClientRect();
+      const box = marked.getBoundingClientRect();
+      return {
+        bucket: marked.getAttribute('data-bucket'),
+        inFrame: box.top >= frame.top - 1 && box.bottom <= frame.bottom + 1,
+        frameInWindow: frame.bottom <= innerHeight + 1,
+      };
+    });
+    assert.deepEqual(seen, { bucket: '14', inFrame: true, frameInWindow: true });
+    await page.context().close();
+  });
+});
