@@ -104,6 +104,7 @@ async function measure(browser, targets) {
   for (const target of targets) {
     target.firstScreens = [];
     target.slowScreens = [];
+    target.slowReady = [];
     target.keys = [];
     target.loaded = new Set();
   }
@@ -128,6 +129,10 @@ async function measure(browser, targets) {
       cdp.on('Network.loadingFinished', (event) => (transferred += event.encodedDataLength));
       await page.goto(target.url);
       target.slowScreens.push(await paintedAfter(page, 0));
+      if (target.takesKeys) {
+        await page.waitForFunction(target.takesKeys, null, { polling: 'raf', timeout: 20000 });
+        target.slowReady.push(await page.evaluate(() => performance.now()));
+      }
       target.transferred = transferred;
       await context.close();
     }
@@ -250,6 +255,7 @@ try {
   const pageFigures = {
     url: session.url,
     ready: () => window.hashdemo.state().idle,
+    takesKeys: () => window.hashdemo && window.hashdemo.state().idle,
     goBack: previousFromLastWait,
   };
   const plainFigures = { url: plainServer.url, ready: () => window.plainReady && window.plainReady() };
@@ -286,7 +292,14 @@ try {
       ms(pageFigures.slowScreen),
       ms(plainFigures.slowScreen),
       (pageFigures.slowScreen / plainFigures.slowScreen).toFixed(2) + 'x',
-      '<= 1500 ms',
+      '<= 600 ms',
+    ],
+    [
+      `the program taking keys on that link (median of ${SLOW_LOADS})`,
+      ms(median(pageFigures.slowReady)),
+      '',
+      '',
+      '',
     ],
     [
       `key press to next screen (median of ${KEYS})`,

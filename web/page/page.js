@@ -49,7 +49,8 @@
   const picturePanel = element('picture');
 
   const rows = [];
-  for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
+  // The rows of the first screen texts.js showed, or 25 new ones.
+  for (let i = 0; i < 25; i++) rows.push(rowsBox.children[i] || rowsBox.appendChild(document.createElement('div')));
 
   let language = hashdemoTexts.language;
   let current = null;
@@ -77,7 +78,7 @@
 
   // The screen: 25 rows of text, trailing blanks left off, and the cursor.
   // Only rows that changed are touched.
-  const shownLines = rows.map(() => '');
+  const shownLines = rows.map((_, i) => (hashdemoTexts.firstShown() || [])[i] ?? '');
   function showScreen(lines, row, column) {
     for (let i = 0; i < rows.length; i++) {
       const line = (lines[i] || '').trimEnd();
@@ -475,6 +476,11 @@
     if (unpainted) requestAnimationFrame(() => performance.mark('hashdemo-painted'));
   });
   startAtAddress();
+  // What was typed on the first screen before the program came.
+  for (const event of hashdemoTexts.takeEarly()) {
+    const bytes = hashdemoKeys.keyBytes(event);
+    if (bytes !== null) current.type(bytes);
+  }
   focusScreen();
   showFocus();
 })();

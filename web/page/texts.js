@@ -61,10 +61,43 @@ var hashdemoTexts = (function () {
   }
 
   // The page as it is first shown: until page.js runs, the status line says
-  // that the program is loading.
+  // that the program is loading. Where the address asks for the standard
+  // run's start, its first screen is shown at once (the run is the same every
+  // time: the screen the program will show, from its record), and the keys
+  // typed before the program has come are kept for it (`early`).
+  const early = [];
+  // The rows of the first screen shown, or null.
+  let firstShown = null;
   function showFirst() {
     show(language);
     document.getElementById('status').textContent = TEXTS[language].loading;
+    const parameters = addressParameters();
+    const start = !['quiz', 'lab'].some((name) => parameters.has(name)) && [null, '1'].includes(parameters.get('wait'));
+    const first = typeof hashdemoFirstScreens === 'object' && hashdemoFirstScreens[language];
+    if (!start || !first) return;
+    const rows = document.getElementById('rows');
+    for (const line of first.rows) rows.appendChild(document.createElement('div')).textContent = line;
+    firstShown = first.rows.slice();
+    const cursor = document.getElementById('cursor');
+    cursor.style.setProperty('--row', first.row);
+    cursor.style.setProperty('--column', first.column);
+    cursor.hidden = false;
+    // For the benchmark: the first screen painted, once its font is there.
+    performance.mark('hashdemo-frame');
+    document.fonts.load('16px "DejaVu Sans Mono"').finally(() =>
+      requestAnimationFrame(() => performance.mark('hashdemo-painted')),
+    );
+    window.addEventListener('keydown', keepEarly, true);
+  }
+  function keepEarly(event) {
+    if (event.altKey || event.metaKey || event.isComposing) return;
+    const { key, code, ctrlKey, shiftKey } = event;
+    early.push({ key, code, ctrlKey, shiftKey, altKey: false, metaKey: false, isComposing: false });
+  }
+  // The keys kept before the program came; from here on page.js takes them.
+  function takeEarly() {
+    window.removeEventListener('keydown', keepEarly, true);
+    return early.splice(0);
   }
 
   const language = choose();
@@ -72,5 +105,8 @@ var hashdemoTexts = (function () {
   document.documentElement.lang = language;
   // Every text of the page in `language`, by part (page, run, picture, ...).
   const of = (name) => hashdemoLanguages[name];
-  return { TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst, of };
+  return {
+    TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst, of, takeEarly,
+    firstShown: () => firstShown,
+  };
 })();

@@ -423,3 +423,39 @@ describe("the lab's controls", () => {
     });
   }
 });
+
+describe('the first screen before the program', () => {
+  const record = (file) => {
+    const lines = readFileSync(path.join(ROOT, 'tests/data', file), 'utf8').split('\n');
+    const at = lines.findIndex((line) => line.startsWith('=== wait 1 '));
+    return lines.slice(at + 1, at + 26);
+  };
+  for (const [address, file] of [
+    ['', 'standard_run.screens'],
+    ['#lang=en', 'standard_run_en.screens'],
+    ['#wait=5', null],
+  ]) {
+    test(`${address || 'no place'}: ${file ? 'shown from the first paint, keys typed meanwhile kept' : 'the screen waits for the program'}`, async () => {
+      const context = await session.browser.newContext();
+      const page = await context.newPage();
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route('**/hashdemo-wasm.js', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(session.url + address, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState === 'interactive');
+      const rows = await page.evaluate(() => [...document.querySelectorAll('#rows > div')].map((row) => row.textContent));
+      assert.deepEqual(rows, file ? record(file) : []);
+      if (file) {
+        await page.keyboard.press(' ');
+        await page.keyboard.press(' ');
+      }
+      release();
+      const wait = file ? 3 : 5;
+      await page.waitForFunction((w) => window.hashdemo && hashdemo.state().idle && hashdemo.state().wait === w, wait);
+      await context.close();
+    });
+  }
+});
