@@ -2,7 +2,8 @@
 // What the run shows beside the screen, on a device with room for it (the
 // browser page): the picture of the program's table, and of the lab's chosen
 // design once it has one. Set up here, where the run is put together, so that
-// the device only hands on what it is given.
+// the device only hands on what it is given. The browser edition builds
+// beside_screen.cpp; the others beside_screen_none.cpp, which sets up nothing.
 
 #include "console/device.h"
 
