@@ -39,8 +39,19 @@ site=build-web/site
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/font"
-cp web/page/index.html web/page/texts.js web/page/page.css web/page/page.js web/page/picture.css web/page/picture.js \
-  web/page/explanations.js build-web/wasm/hashdemo.js "$site/"
+cp web/page/index.html web/page/page.css web/page/picture.css web/page/explanations.js build-web/wasm/hashdemo.js \
+  "$site/"
+# The page's scripts are written by concern and sent as three files, each the
+# ones it is made of one after the other, in the order they need each other:
+# the texts (a file per language, then the choice of language), the page
+# (the run's protocol, the address, the keys, the lab's controls, then the
+# page's) and the
+# picture (the design view, then the table's picture).
+# The standard run's first screen, from its checked-in records, goes with the
+# texts: the page shows it before the program has come.
+{ cat web/page/texts/hu.js web/page/texts/en.js; node web/tools/first_screens.mjs; cat web/page/texts.js; } >"$site/texts.js"
+cat web/page/protocol.js web/page/address.js web/page/keys.js web/page/lab_controls.js web/page/page.js >"$site/page.js"
+cat web/page/design_view.js web/page/picture.js >"$site/picture.js"
 # The explanations for learners, each language's section as HTML in a script
 # of its own, which the page loads when its panel is opened.
 node web/tools/explanations.mjs doc/explanations.md "$site"

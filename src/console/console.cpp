@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "console/field.h"
 
@@ -10,6 +11,24 @@ Screen screen;
 ConsoleDevice* device = nullptr;
 ConsoleTap tap = nullptr;
 PageKeeper* keeper = nullptr;
+// The kind of the lines being written, and their text so far, for a device
+// that wants them.
+LineKind marked = LineKind::kUnsaid;
+std::string marked_text;
+
+void KeepMarked(std::string_view text) {
+  if (marked == LineKind::kUnsaid || !device->WantsLines()) return;
+  for (char c : text) {
+    if (c != '\r') marked_text += c;
+  }
+}
+
+// Hands the device the marked lines written so far.
+void HandOverMarked() {
+  if (marked_text.empty() || !device->WantsLines()) return;
+  device->Said(marked, marked_text);
+  marked_text.clear();
+}
 
 // A break is acted on at the next write or key wait, in the write begun for
 // it: the keys typed ahead go, "^C" and a line end are written at the cursor.
@@ -34,12 +53,14 @@ void WritePadded(std::string_view text, int width) {
   int blanks = FieldPadding(width, text.size());
   if (keeper) keeper->BeforeWrite(blanks, text);
   BeginChange();
+  if (blanks > 0) KeepMarked(std::string(static_cast<std::size_t>(blanks), ' '));
   for (; blanks > 0; --blanks) {
     screen.Put(' ');
     if (tap) tap(" ");
   }
   screen.Write(text);
   if (tap) tap(text);
+  KeepMarked(text);
   device->EndWrite();
 }
 
@@ -48,6 +69,8 @@ void WritePadded(std::string_view text, int width) {
 void AttachConsole(ConsoleDevice& console_device) {
   device = &console_device;
   screen = Screen();
+  marked = LineKind::kUnsaid;
+  marked_text.clear();
 }
 
 const Screen& ConsoleScreen() {
@@ -106,6 +129,7 @@ void WriteLine(std::string_view text) {
 
 uint8_t GetKey() {
   ActOnBreak();
+  HandOverMarked();
   const int key = device->ReadKey(screen);
   // -1 comes only with a break noted, and acting on it ends the run.
   if (key < 0) ActOnBreak();
@@ -113,6 +137,7 @@ uint8_t GetKey() {
 }
 
 void Pause(uint16_t milliseconds) {
+  HandOverMarked();
   device->Sleep(screen, milliseconds);
 }
 
@@ -124,7 +149,23 @@ void ReadingLine(bool reading) {
   device->ReadingLine(reading);
 }
 
+LineKind MarkLines(LineKind kind) {
+  const LineKind before = marked;
+  // Marks made aside (WriteAside) are no marks of the run's.
+  if (kind != before && device->WantsLines()) {
+    HandOverMarked();
+    marked_text.clear();
+    marked = kind;
+  }
+  return before;
+}
+
+void NoteRoundSeed(uint32_t seed) {
+  device->RoundSeed(seed);
+}
+
 void EndRun(int code) {
+  HandOverMarked();
   device->Close(screen, code);
   std::exit(code);
 }

@@ -38,6 +38,13 @@ bool WaitsAreSeen();
 // false: the device may show that the run waits at its prompt rather than at
 // the end of a page.
 void ReadingLine(bool reading);
+// Marks what the lines written from here on are, until the next mark, and
+// returns the mark before it. A device that says the run in words (the
+// page's live region) gets each marked stretch before the next key wait;
+// others see nothing of it.
+LineKind MarkLines(LineKind kind);
+// The quiz's round on the screen from here on is that of `seed`.
+void NoteRoundSeed(uint32_t seed);
 
 // Ends the run at once with `code`, the screen shown and the display restored.
 [[noreturn]] void EndRun(int code);

@@ -2,7 +2,29 @@
 // What the console operations need from whatever shows the screen and reads
 // the keys: the real terminal, or a scripted stand-in in tests.
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "console/screen.h"
+
+// What a stretch of lines the run writes is, for a device that also says the
+// run in words of its own (the page's live region, for a screen reader): a
+// page's title, a lab command's answer, the quiz's feedback on an answer, or
+// what the quiz asks (a question, the round's opening lines, the score).
+// Unsaid lines (the echo of a typed line, a trace) are on the screen alone.
+enum class LineKind : uint8_t { kUnsaid, kTitle, kAnswer, kFeedback, kPrompt };
+
+// What stands beside the screen on a display with room for it (the page's
+// picture of the table), which the run puts together and hands the device.
+class BesideScreen {
+ public:
+  virtual ~BesideScreen() = default;
+  // As it stands at a key wait, for the display (the page takes JSON).
+  virtual void Write(std::string& out) = 0;
+  // A key was taken: what was marked since the key before goes.
+  virtual void KeyTaken() = 0;
+};
 
 class ConsoleDevice {
  public:
@@ -35,6 +57,18 @@ class ConsoleDevice {
   // session's sign of a wait, and the blank rows that bring it to the bottom
   // row, are then left out.
   virtual bool WaitsAreSeen() const { return true; }
+  // True for a device that shows something beside the screen: the run then
+  // hands it what to show there (SetBeside, before the run starts; null
+  // takes it back). Others ignore it.
+  virtual bool ShowsBeside() const { return false; }
+  virtual void SetBeside(BesideScreen* /*beside*/) {}
+  // True for a device that says the run in words: the console then hands it
+  // each stretch of marked lines (MarkLines of console/console.h) as CP852
+  // text, each line ended by '\n', before the key wait that follows it.
+  virtual bool WantsLines() const { return false; }
+  virtual void Said(LineKind /*kind*/, std::string_view /*text*/) {}
+  // The quiz's round on the screen is that of `seed`.
+  virtual void RoundSeed(uint32_t /*seed*/) {}
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
   // Shows `screen` and leaves the display as it was found: the run is over,

@@ -26,6 +26,8 @@ void ShowPage(std::string_view title, int16_t wait) {
     Pause(static_cast<uint16_t>(std::min(wait, kLongestWait) * 100));
   }
   ClearScreen();
+  const LineKind around = MarkLines(LineKind::kTitle);
   WriteText(title, static_cast<int>(title.size() / 2 + 40));
+  MarkLines(around);
   NewLine();
 }

@@ -239,9 +239,11 @@ void LabSession::StartAnswer(std::string_view title, std::string_view line, int 
   const bool fits = CursorRow() + rows < kScreenRows || rows > kFreshPageRows;
   if (CursorRow() < kTracePageRow && fits) return;
   ShowPage(title, 0);
+  const LineKind around = MarkLines(LineKind::kUnsaid);  // the echo
   WriteText(kLabPrompt);
   WriteText(line);
   NewLine();
+  MarkLines(around);
 }
 
 // The prompt follows on row 18, so that a first answer of a few rows still
@@ -666,7 +668,9 @@ void LabSession::Run() {
     if (!lines_(kLabPrompt, line)) break;
     NewLine();
     answering_ = true;
+    MarkLines(LineKind::kAnswer);
     bool more = Execute(line);
+    MarkLines(LineKind::kUnsaid);
     answering_ = false;
     if (!more) break;
   }

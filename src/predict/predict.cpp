@@ -135,7 +135,9 @@ void Predictor::Note(Kind kind, bool right, std::string_view reason) {
 void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected) {
   const TextTable& text = Text();
   if (CursorRow() > kLastAskingRow) ShowPage(title, -1);
+  const LineKind around = MarkLines(LineKind::kPrompt);
   expected.Question();
+  MarkLines(around);
   Verdicted verdict;
   for (int attempt = 0; attempt < 2 && verdict.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
@@ -147,14 +149,21 @@ void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected)
     }
     NewLine();
     if (Trimmed(line).empty()) {
+      const LineKind skipped = MarkLines(LineKind::kFeedback);
       WriteText(text.PredictSkipped);
       WriteText(expected.Right);
       WriteLine(".");
+      MarkLines(skipped);
       return;
     }
     verdict = expected.Grade(line);
-    if (verdict.Outcome == Verdict::kMalformed && attempt == 0) WriteLine(expected.Hint);
+    if (verdict.Outcome == Verdict::kMalformed && attempt == 0) {
+      const LineKind hint = MarkLines(LineKind::kFeedback);
+      WriteLine(expected.Hint);
+      MarkLines(hint);
+    }
   }
+  const LineKind feedback = MarkLines(LineKind::kFeedback);
   switch (verdict.Outcome) {
     case Verdict::kRight:
       WriteText(text.QuizRight);
@@ -169,6 +178,7 @@ void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected)
   WriteText(expected.Right);
   WriteLine(".");
   if (verdict.Outcome == Verdict::kWrong) WriteLine(verdict.Reason);
+  MarkLines(feedback);
   Note(kind, verdict.Outcome == Verdict::kRight, verdict.Reason);
 }
 

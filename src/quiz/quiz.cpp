@@ -622,7 +622,9 @@ void WriteTrace(const HashTable& table, const Question& question) {
 bool AskQuestion(const HashTable& table, const Question& question, int number, bool explain,
                  const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
+  MarkLines(LineKind::kPrompt);
   WriteQuestion(table, question, number, explain);
+  MarkLines(LineKind::kUnsaid);
   Grade grade{Verdict::kMalformed, Why::kNone};
   for (int attempt = 0; attempt < 2 && grade.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
@@ -632,8 +634,13 @@ bool AskQuestion(const HashTable& table, const Question& question, int number, b
     }
     NewLine();
     grade = GradeAnswer(table, question, line);
-    if (grade.Outcome == Verdict::kMalformed && attempt == 0) WriteHint(table, question);
+    if (grade.Outcome == Verdict::kMalformed && attempt == 0) {
+      MarkLines(LineKind::kFeedback);
+      WriteHint(table, question);
+      MarkLines(LineKind::kUnsaid);
+    }
   }
+  MarkLines(LineKind::kFeedback);
   switch (grade.Outcome) {
     case Verdict::kRight:
       WriteText(text.QuizRight);
@@ -654,6 +661,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number, b
   WriteLine(".");
   if (grade.Outcome == Verdict::kWrong) WriteLine(ReasonText(grade.Reason));
   if (grade.Outcome == Verdict::kMalformed) WriteLine(ReasonText(RuleOf(table, question)));
+  MarkLines(LineKind::kUnsaid);
   WriteTrace(table, question);
   NewLine();
   return grade.Outcome == Verdict::kRight;
@@ -668,7 +676,9 @@ bool IsWord(std::string_view typed, const CommandWord& word) {
 // run out.
 bool AnotherRound(const CommandLines& answers) {
   for (;;) {
+    const LineKind around = MarkLines(LineKind::kPrompt);
     WriteLine(Text().QuizAgain);
+    MarkLines(around);
     std::string line;
     if (!answers(kLabPrompt, line)) return false;
     NewLine();
@@ -682,13 +692,16 @@ int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
               const CommandLines& answers, bool& more) {
   const TextTable& text = Text();
   const std::string seed_text = std::to_string(seed);
+  NoteRoundSeed(seed);
   ShowPage(text.QuizTitle, 0);
+  MarkLines(LineKind::kPrompt);
   WriteText(text.QuizSeed);
   WriteText(seed_text);
   WriteText(again);
   WriteText(seed_text);
   WriteLine(text.QuizSeedAgainEnd);
   WriteLine(text.QuizHowTo);
+  MarkLines(LineKind::kUnsaid);
   NewLine();
   int score = 0;
   bool explained[std::size(kKindsInOrder)] = {};
@@ -700,11 +713,13 @@ int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
     if (AskQuestion(round.Table, question, i + 1, explain, answers, more)) ++score;
   }
   MakeRoom(kScreenRows - kRowsForTheEnd);
+  MarkLines(LineKind::kPrompt);
   WriteText(text.QuizScore);
   WriteInt(score);
   WriteText(text.QuizOf);
   WriteInt(kQuizQuestions);
   WriteLine(text.QuizScoreEnd);
+  MarkLines(LineKind::kUnsaid);
   return score;
 }
 

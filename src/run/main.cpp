@@ -24,6 +24,7 @@
 #include "lines/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
+#include "run/beside_screen.h"
 #include "run/run.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
@@ -234,6 +235,7 @@ int RunOnTerminal(Mode mode) {
     ComplainOfNoTerminal(error);
     return 1;
   }
+  ShowBesideScreen(*terminal);
   AttachConsole(*terminal);
   RunOrLab(mode, TypedLines());
 }

@@ -71,6 +71,32 @@ async function keyToScreen(page, ready) {
   return (await paintedAfter(page, down, 'hashdemo-frame')) - down;
 }
 
+// The layout shift of a load on the slow link in a window of `viewport`:
+// the sum of the shifts no input caused, up to 0.5 s after the first screen.
+async function slowShift(browser, url, viewport) {
+  const context = await browser.newContext(viewport);
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.layoutShift = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.layoutShift += entry.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+  await page.goto(url);
+  await paintedAfter(page, 0);
+  await page.waitForTimeout(500);
+  const shift = await page.evaluate(() => window.layoutShift);
+  await context.close();
+  return shift;
+}
+const SHIFT_WINDOWS = {
+  '1366x768': { viewport: { width: 1366, height: 768 } },
+  '390x844': { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true },
+};
+
 // Loads each target's page in a fresh context LOADS times, then presses KEYS
 // keys on each, taking the targets in turn so that a change in the machine's
 // load falls on both alike.
@@ -78,6 +104,7 @@ async function measure(browser, targets) {
   for (const target of targets) {
     target.firstScreens = [];
     target.slowScreens = [];
+    target.slowReady = [];
     target.keys = [];
     target.loaded = new Set();
   }
@@ -102,6 +129,10 @@ async function measure(browser, targets) {
       cdp.on('Network.loadingFinished', (event) => (transferred += event.encodedDataLength));
       await page.goto(target.url);
       target.slowScreens.push(await paintedAfter(page, 0));
+      if (target.takesKeys) {
+        await page.waitForFunction(target.takesKeys, null, { polling: 'raf', timeout: 20000 });
+        target.slowReady.push(await page.evaluate(() => performance.now()));
+      }
       target.transferred = transferred;
       await context.close();
     }
@@ -224,11 +255,18 @@ try {
   const pageFigures = {
     url: session.url,
     ready: () => window.hashdemo.state().idle,
+    takesKeys: () => window.hashdemo && window.hashdemo.state().idle,
     goBack: previousFromLastWait,
   };
   const plainFigures = { url: plainServer.url, ready: () => window.plainReady && window.plainReady() };
   await measure(session.browser, [pageFigures, plainFigures]);
   plainServer.server.close();
+  const shifts = {};
+  for (const [name, options] of Object.entries(SHIFT_WINDOWS)) {
+    const values = [];
+    for (let i = 0; i < SLOW_LOADS; i++) values.push(await slowShift(session.browser, session.url, options));
+    shifts[name] = median(values);
+  }
 
   const own = bytesOf(SITE, session.url, pageFigures.loaded, (file) => !THIRD_PARTY.test(file));
   const all = bytesOf(SITE, session.url, pageFigures.loaded, () => true);
@@ -254,7 +292,14 @@ try {
       ms(pageFigures.slowScreen),
       ms(plainFigures.slowScreen),
       (pageFigures.slowScreen / plainFigures.slowScreen).toFixed(2) + 'x',
-      '<= 1500 ms',
+      '<= 600 ms',
+    ],
+    [
+      `the program taking keys on that link (median of ${SLOW_LOADS})`,
+      ms(median(pageFigures.slowReady)),
+      '',
+      '',
+      '',
     ],
     [
       `key press to next screen (median of ${KEYS})`,
@@ -264,6 +309,13 @@ try {
       '<= +2 ms',
     ],
     [`Previous page at wait ${WAITS} (median of 5)`, ms(pageFigures.back), '', '', ''],
+    ...Object.entries(shifts).map(([name, value]) => [
+      `layout shift on the slow link, ${name} (median of ${SLOW_LOADS})`,
+      value.toFixed(3),
+      '',
+      '',
+      '< 0.1',
+    ]),
   ];
   const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
   for (const row of rows) console.log(row.map((cell, column) => (column ? cell.padStart(widths[column]) : cell.padEnd(widths[column]))).join('  '));

@@ -6,16 +6,7 @@
 (function () {
   'use strict';
 
-  const TEXTS = {
-    hu: {
-      loading: 'Betöltöm a magyarázatokat…',
-      failed: 'A magyarázatokat nem sikerült betölteni.',
-    },
-    en: {
-      loading: 'Loading the explanations…',
-      failed: 'The explanations could not be loaded.',
-    },
-  };
+  const TEXTS = Object.fromEntries(hashdemoTexts.LANGUAGES.map((name) => [name, hashdemoTexts.of(name).explanations]));
   const panel = document.getElementById('explanations');
   const text = document.getElementById('explanations-text');
   const loading = {};
@@ -38,7 +29,8 @@
   }
 
   function pageLanguage() {
-    return document.documentElement.lang === 'en' ? 'en' : 'hu';
+    const lang = document.documentElement.lang;
+    return hashdemoTexts.LANGUAGES.includes(lang) ? lang : 'hu';
   }
 
   function show() {
@@ -53,6 +45,7 @@
         if (shown !== language) return;
         text.innerHTML = window.hashdemoExplanations[language];
         text.removeAttribute('aria-busy');
+        reachScrolling();
       },
       () => {
         // Tried again at the next opening.
@@ -64,6 +57,16 @@
       },
     );
   }
+
+  // A code block or a table wider than the panel scrolls in its own box,
+  // which the keyboard then reaches too.
+  function reachScrolling() {
+    for (const box of text.querySelectorAll('pre, .table')) {
+      if (box.scrollWidth > box.clientWidth) box.setAttribute('tabindex', '0');
+      else box.removeAttribute('tabindex');
+    }
+  }
+  new ResizeObserver(reachScrolling).observe(text);
 
   panel.addEventListener('toggle', show);
   // The page's language is its html element's (texts.js sets it).

@@ -1,74 +1,9 @@
 // The page of the browser edition: the program's screen as text of the page,
-// the runs of the program behind it, the wait under it, the controls, the
-// page's two languages and the address that holds the place.
-//
-// Every run is a fresh instance of the WebAssembly program (createHashdemo,
-// from hashdemo.js). The program is deterministic, so a run is told apart by
-// its program and the keys taken at its waits: going back a page, or opening
-// an address that names a place, starts a new instance that is handed the
-// keys of the first waits at once, without showing anything, and first shows
-// the screen of the wait it stops at.
+// the wait under it, the controls, and the page's languages. The run's
+// protocol is protocol.js, the address address.js, the keys keys.js, the
+// texts texts/*.js; the picture beside the screen picture.js.
 (function () {
   'use strict';
-
-  // What the page says of its runs, by language (texts.js has the texts
-  // index.html shows); the screen is always the program's.
-  const TEXTS = {
-    hu: {
-      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
-      // The lab's and the quiz's keys are no count of waits: they wait at
-      // their prompt, or at a full page.
-      waiting: (program, wait, waits, atPrompt) =>
-        program === 'quiz'
-          ? atPrompt
-            ? 'A kvíz a válaszára vár: írja be, majd Enter'
-            : 'A kvíz billentyűre vár'
-          : program === 'lab'
-            ? atPrompt
-              ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
-              : 'A labor egy billentyűre vár a lapozáshoz'
-            : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
-      ended: (program, code) =>
-        `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
-        (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
-      newPage: 'Új lap',
-      transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
-      linkCopied: 'A hivatkozás a vágólapon:',
-      linkShown: 'Hivatkozás erre a képernyőre:',
-    },
-    en: {
-      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
-      waiting: (program, wait, waits, atPrompt) =>
-        program === 'quiz'
-          ? atPrompt
-            ? 'The quiz is waiting for your answer: type it and Enter'
-            : 'The quiz is waiting for a key'
-          : program === 'lab'
-            ? atPrompt
-              ? 'The lab is at its prompt: type a command, then Enter'
-              : 'The lab is waiting for a key to turn the page'
-            : `Waiting for a key: wait ${wait} of ${waits}`,
-      ended: (program, code) =>
-        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
-        (code === BREAK_EXIT_CODE ? ' (Ctrl-C)' : ''),
-      newPage: 'New page',
-      transcriptFailed: 'The transcript could not be made',
-      linkCopied: 'The link is on the clipboard:',
-      linkShown: 'Link to this screen:',
-    },
-  };
-  // Said in both languages at once: the page cannot tell which is wanted
-  // before it can run at all.
-  const CANNOT_RUN = {
-    noWebAssembly: {
-      hu: 'Ez a böngésző nem futtat WebAssemblyt, így a program nem indulhat el. Próbálja egy frissebb böngészőben, vagy kapcsolja be a WebAssemblyt.',
-      en: 'This browser does not run WebAssembly, so the program cannot start. Try a newer browser, or turn WebAssembly on.',
-    },
-    failed: {
-      hu: 'A program nem indult el. Töltse be újra az oldalt; ha ez sem segít, próbálja egy másik böngészőben.',
-      en: 'The program could not start. Reload the page; if that does not help, try another browser.',
-    },
-  };
 
   // What the page can run: the arguments given to the program's main and
   // how many key waits a whole run has (null when that is not known ahead).
@@ -80,21 +15,13 @@
     lab: { arguments: ['--lab'], waits: null },
     quiz: { arguments: ['--quiz'], waits: null },
   };
-  const ENTER = 13;
-  const SEED_LIMIT = 2 ** 32;
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   // The English one apart, for a teacher who lays the two side by side.
   const TRANSCRIPT_FILES = { hu: 'hashdemo-transcript.txt', en: 'hashdemo-transcript-en.txt' };
   const BREAK_EXIT_CODE = 255;
-  // The key replayed at the standard run's waits when an address names one:
-  // the run takes any key alike.
-  const SPACE = 32;
   const { LANGUAGES, addressParameters, remember: rememberLanguage } = hashdemoTexts;
-  // Code page 852 from 0x80 up, for the lab's keys in an address, which are
-  // written as the characters they type.
-  const CP852_HIGH =
-    'ÇüéâäůćçłëŐőîŹÄĆÉĹĺôöĽľŚśÖÜŤťŁ×čáíóúĄąŽžĘę¬źČş«»░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐' +
-    '└┴┬├─┼Ăă╚╔╩╦╠═╬¤đĐĎËďŇÍÎě┘┌█▄ŢŮ▀ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00ad˝˛ˇ˘§÷¸°¨˙űŘř■\u00a0';
+  const { Run } = hashdemoProtocol;
+  const runTexts = () => hashdemoTexts.of(language).run;
 
   const element = (id) => document.getElementById(id);
   const statusLine = element('status');
@@ -116,11 +43,14 @@
     newRound: element('new-round'),
   };
   const quizRound = element('quiz-round');
+  const addressNote = element('address-note');
+  const labPanel = element('lab-controls');
+
   const picturePanel = element('picture');
-  const encoder = new TextEncoder();
 
   const rows = [];
-  for (let i = 0; i < 25; i++) rows.push(rowsBox.appendChild(document.createElement('div')));
+  // The rows of the first screen texts.js showed, or 25 new ones.
+  for (let i = 0; i < 25; i++) rows.push(rowsBox.children[i] || rowsBox.appendChild(document.createElement('div')));
 
   let language = hashdemoTexts.language;
   let current = null;
@@ -128,175 +58,33 @@
   let quizSeed = null;
   const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
+  // A command typed by a control: what is on the line goes first (Esc, on
+  // its own, so that the key decoder takes it as the lone key it is).
+  const ESCAPE_ALONE_MS = 80;
+  const labControls = hashdemoLabControls.attach({
+    container: labPanel,
+    texts: () => hashdemoTexts.of(language).labControls,
+    typeCommand(line) {
+      const run = current;
+      if (!run || run.programName !== 'lab' || !run.atPrompt) return;
+      run.type('\x1b');
+      setTimeout(() => run.type(line + '\r'), ESCAPE_ALONE_MS);
+    },
+  });
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
     return language === 'hu' ? [] : ['--lang', language];
   }
 
-  // A fresh instance of the program, from the module hashdemo-wasm.js
-  // compiles (hashdemoWasm); its main runs within the call, to its first wait
-  // or, with nothing to wait for, to its end.
-  function makeInstance(options) {
-    return hashdemoWasm.then((module) =>
-      createHashdemo({
-        ...options,
-        instantiateWasm(imports, receiveInstance) {
-          const instance = new WebAssembly.Instance(module, imports);
-          receiveInstance(instance, module);
-          return instance.exports;
-        },
-      }),
-    );
-  }
-
-  // One run of the program: the page side of the console device in
-  // src/platform/web/terminal.cpp, which reaches it as Module.hashdemoPage.
-  class Run {
-    constructor(programName, replayKeys) {
-      this.programName = programName;
-      this.program = PROGRAMS[programName];
-      this.replayKeys = replayKeys;
-      // The key taken at each wait, from wait 1 on.
-      this.keys = replayKeys.slice();
-      this.queue = [];
-      this.breakNoted = false;
-      this.wait = 0;
-      this.atWait = false;
-      // The wait is for a key of a line typed at the lab's prompt, not for
-      // one that turns a page.
-      this.atPrompt = false;
-      this.blocked = false;
-      this.exitCode = null;
-      this.live = true;
-      this.wake = null;
-      this.timer = null;
-      // The page the screen was on when last announced.
-      this.clears = null;
-      this.announcedClears = null;
-      this.seed = programName === 'quiz' ? quizSeed : null;
-      // The cursor's row, at the wait before.
-      this.row = null;
-      this.cursorRow = 0;
-    }
-
-    start() {
-      makeInstance({
-        arguments: [
-          ...languageArguments(),
-          ...this.program.arguments,
-          ...(this.seed === null ? [] : ['--seed', String(this.seed)]),
-        ],
-        hashdemoPage: this,
-        print: (text) => console.log(text),
-        printErr: (text) => console.warn(text),
-      }).catch((error) => {
-        console.warn(error);
-        if (this.live) cannotRun(CANNOT_RUN.failed);
-      });
-    }
-
-    // Stops listening to this run: it is left waiting for good.
-    drop() {
-      this.live = false;
-      this.wake = null;
-      clearTimeout(this.timer);
-    }
-
-    // Bytes for the run, as a terminal would send them. Ctrl-C is the
-    // break, as a terminal's interrupt character is: noted, never a key.
-    type(text) {
-      if (!this.live || this.exitCode !== null) return;
-      let rest = '';
-      for (const character of text) {
-        if (character === '\x03') this.breakNoted = true;
-        else rest += character;
-      }
-      if (rest) this.queue.push(encoder.encode(rest));
-      this.resume();
-    }
-
-    resume() {
-      const wake = this.wake;
-      this.wake = null;
-      clearTimeout(this.timer);
-      this.blocked = false;
-      if (wake) wake();
-    }
-
-    // Called by the device.
-    show(text, row, column, clears) {
-      if (!this.live) return;
-      showScreen(text.split('\n'), row, column);
-      this.clears = clears;
-      this.cursorRow = row;
-    }
-    waitForInput(timeoutMs) {
-      if (!this.live) return new Promise(() => {});
-      if (this.queue.length || this.breakNoted) return Promise.resolve();
-      return new Promise((resolve) => {
-        this.wake = resolve;
-        this.blocked = true;
-        if (timeoutMs >= 0) this.timer = setTimeout(() => this.resume(), timeoutMs);
-        changed();
-      });
-    }
-    take(size) {
-      const taken = new Uint8Array(size);
-      let length = 0;
-      while (this.queue.length && length < size) {
-        const chunk = this.queue[0];
-        const count = Math.min(chunk.length, size - length);
-        taken.set(chunk.subarray(0, count), length);
-        length += count;
-        if (count === chunk.length) this.queue.shift();
-        else this.queue[0] = chunk.subarray(count);
-      }
-      return taken.subarray(0, length);
-    }
-    discard() {
-      this.queue = [];
-    }
-    // A wait replayed is a wait passed: a run that ends in its replay (an
-    // address at the end) has its last wait to step back to.
-    replayedKey(wait) {
-      if (wait > this.replayKeys.length) return -1;
-      this.wait = wait;
-      return this.replayKeys[wait - 1];
-    }
-    waiting(wait, atPrompt) {
-      this.wait = wait;
-      this.atWait = true;
-      this.atPrompt = atPrompt;
-      changed();
-      if (this.programName === 'quiz') announceAnswer(this);
-      else announcePage(this);
-      keepPlace(this);
-    }
-    keyTaken(wait, key) {
-      this.keys[wait - 1] = key;
-      this.keys.length = wait;
-      this.atWait = false;
-      this.atPrompt = false;
-    }
-    // The table as the program has it at a wait: drawn beside the screen.
-    picture(json) {
-      if (this.live) hashdemoPicture.show(JSON.parse(json));
-    }
-    ended(code) {
-      this.exitCode = code;
-      this.atWait = false;
-      changed();
-      announce(statusText(this));
-      keepPlace(this);
-    }
-  }
-
   // The screen: 25 rows of text, trailing blanks left off, and the cursor.
   // Only rows that changed are touched.
+  const shownLines = rows.map((_, i) => (hashdemoTexts.firstShown() || [])[i] ?? '');
   function showScreen(lines, row, column) {
     for (let i = 0; i < rows.length; i++) {
       const line = (lines[i] || '').trimEnd();
-      if (rows[i].textContent !== line) rows[i].textContent = line;
+      if (shownLines[i] === line) continue;
+      shownLines[i] = line;
+      rows[i].textContent = line;
     }
     cursorMark.style.setProperty('--row', row);
     cursorMark.style.setProperty('--column', column);
@@ -305,47 +93,30 @@
     markFrame();
   }
 
-  // A new page is said once, at its first wait: what it is called (its first
-  // line with text) and the wait, not the whole screen, which is there to be
-  // read line by line.
-  function announcePage(run) {
-    if (run.clears === run.announcedClears) return;
-    run.announcedClears = run.clears;
-    const title = rows.map((row) => row.textContent.trim()).find((text) => text) || '';
-    announce(`${TEXTS[language].newPage}: `, title, `. ${statusText(run)}`);
-  }
-
-  // The quiz says what an answer brought, once, when it waits again: the
-  // feedback under the answer (its lines begin with one blank) and the
-  // question or the score above the new prompt (the lines after the last
-  // empty one), or the line the cursor waits on when that is no prompt; the
-  // program's trace between them is on the screen, to be read line by line.
-  // A new page says all it holds above the cursor (the round's first page:
-  // its seed and how to answer); a key typed into an answer says nothing.
-  function announceAnswer(run) {
-    const row = run.cursorRow;
-    const previous = run.row;
-    run.row = row;
+  // What a wait says, once: in the quiz what the answer brought (the
+  // feedback) and what it asks next (the question, the score, the round's
+  // opening lines on its first page); in the lab a command's answer; and a
+  // new page's title with the wait where neither is said. The program's trace
+  // and the echo of a typed line are on the screen, to be read line by line;
+  // a key typed into a line says nothing. The device marks the lines: the
+  // page reads nothing off the screen.
+  function announceWait(run) {
+    const told = run.told;
+    run.told = [];
     const newPage = run.clears !== run.announcedClears;
-    if (!newPage && run.keys[run.wait - 2] !== ENTER) return;
-    // A run replayed to a wait says what the last answer on its page brought.
-    const replayed = run.announcedClears === null && run.wait > 1;
     run.announcedClears = run.clears;
-    let answer = newPage ? -1 : previous;
-    if (replayed) answer = rows.slice(0, row).findLastIndex((line) => line.textContent.startsWith('>'));
-    const lines = rows.slice(answer < 0 ? 1 : answer + 1, row).map((line) => line.textContent.trimEnd());
-    const said = [];
-    let from = 0;
-    if (answer >= 0) {
-      while (from < lines.length && /^ \S/.test(lines[from])) said.push(lines[from++]);
+    const kinds = run.programName === 'quiz' ? ['feedback', 'prompt'] : ['answer'];
+    const lines = told.filter((item) => kinds.includes(item.kind)).flatMap((item) => item.lines);
+    if (run.programName === 'quiz') {
+      if (lines.length) announce('', lines.join(' '));
+      return;
     }
-    const lastEmpty = lines.findLastIndex((line) => !line.trim());
-    if (answer < 0 && !replayed) said.push(...lines.filter((line) => line.trim()));
-    else if (lastEmpty >= from) said.push(...lines.slice(lastEmpty + 1));
-    const waitingOn = rows[row].textContent.trim();
-    if (!waitingOn.startsWith('>')) said.push(waitingOn);
-    const text = said.map((line) => line.trim()).filter((line) => line);
-    if (text.length) announce('', text.join(' '));
+    if (!newPage) {
+      if (lines.length) announce('', lines.join(' '));
+      return;
+    }
+    if (lines.length) announce(`${runTexts().newPage}: `, `${run.title}. ${lines.join(' ')}`);
+    else announce(`${runTexts().newPage}: `, run.title, `. ${statusText(run)}`);
   }
 
   // Puts the parts in the live region; the middle one, the screen's, is in
@@ -375,17 +146,45 @@
     requestAnimationFrame(() => performance.mark('hashdemo-painted'));
   }
 
+  // What the page does with a run's calls.
+  const VIEW = {
+    show: showScreen,
+    changed: () => changed(),
+    waited(run) {
+      changed();
+      announceWait(run);
+      keepPlace(run);
+    },
+    ended(run) {
+      changed();
+      announce(statusText(run));
+      keepPlace(run);
+    },
+    beside: (state) => hashdemoPicture.show(state),
+    failed: () => cannotRun('failed'),
+  };
+
   function start(programName, replayKeys) {
     if (current) current.drop();
+    addressNote.hidden = true;
     rowsBox.lang = language;
-    current = new Run(programName, replayKeys);
+    const program = PROGRAMS[programName];
+    const seed = programName === 'quiz' ? quizSeed : null;
+    current = new Run({
+      programName,
+      program,
+      argumentsGiven: [...languageArguments(), ...program.arguments, ...(seed === null ? [] : ['--seed', String(seed)])],
+      replayKeys,
+      seed,
+      view: VIEW,
+    });
     current.start();
     changed();
   }
 
   function statusText(run) {
-    const texts = TEXTS[language];
-    if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode);
+    const texts = runTexts();
+    if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode, run.exitCode === BREAK_EXIT_CODE);
     if (!run.atWait) return texts.running[run.programName];
     return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt);
   }
@@ -394,9 +193,7 @@
   // own at its top, as the option that gives it again; the address keeps the
   // first round's seed and every key since.
   function roundSeed(run) {
-    const said = /--seed (\d+)\b/.exec(rows[2].textContent);
-    if (said && run.atWait) run.roundSeed = Number(said[1]);
-    return run.roundSeed ?? run.seed;
+    return run.roundSeedShown ?? run.seed;
   }
 
   // The wait a step back goes to: the one before the wait shown, or the last
@@ -410,6 +207,8 @@
     const text = statusText(run);
     if (statusLine.textContent !== text) statusLine.textContent = text;
     statusLine.classList.toggle('waiting', run.atWait);
+    // Off in index.html until a run can take keys.
+    for (const name of ['restart', 'link', 'standard', 'lab', 'quiz', 'newRound']) buttons[name].disabled = false;
     buttons.previous.disabled = previousWait(run) < 1;
     // Next page turns a page, which the prompt of the lab or the quiz is
     // not: a key there would be typed into the command line or the answer.
@@ -428,105 +227,57 @@
     // The on-screen keyboard only where the learner types: in the lab and the quiz.
     keysField.inputMode = run.programName === 'standard' ? 'none' : 'text';
     quizRound.hidden = run.programName !== 'quiz';
+    labPanel.hidden = run.programName !== 'lab';
+    labControls.setEnabled(run.programName === 'lab' && run.atPrompt && run.exitCode === null);
     // The quiz's table is for the learner to work out: no picture of it.
     picturePanel.hidden = run.programName === 'quiz';
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
-  // The place in the address: "#wait=N" for the standard run's wait N
-  // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
-  // written as the characters they type (Enter as %0D). A break is no key:
-  // after one the address keeps the last wait.
-  // "#quiz=SEED" for a quiz round, with "&keys=KEYS" once a key is typed.
-  function placeOf(run) {
-    if (run.programName !== 'standard') {
-      const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
-      const typed = encodeURIComponent(keys.map(keyCharacter).join(''));
-      if (run.programName === 'lab') return 'lab=' + typed;
-      return `quiz=${run.seed}` + (typed ? '&keys=' + typed : '');
-    }
-    if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
-    return 'wait=' + run.wait;
-  }
-  const keyCharacter = (key) => (key < 0x80 ? String.fromCharCode(key) : CP852_HIGH[key - 0x80]);
-  function keyCode(character) {
-    const code = character.charCodeAt(0);
-    if (code < 0x80) return code;
-    const high = CP852_HIGH.indexOf(character);
-    return high < 0 ? null : high + 0x80;
-  }
-
-  function addressOf(run) {
-    const parameters = new URLSearchParams(placeOf(run));
-    // A lab's keys are commands in a language, so its address always names
-    // it, as a quiz's does once it holds answers (yes and no are words); the
-    // standard run's place, and a quiz's seed, are the same in both.
-    const worded = run.programName === 'lab' || parameters.has('keys');
-    if (language !== 'hu' || worded) parameters.set('lang', language);
-    return location.href.split('#')[0].split('?')[0] + '#' + parameters.toString().replace(/\+/g, '%20');
-  }
-
   function keepPlace(run) {
-    const address = addressOf(run);
+    const address = hashdemoAddress.addressOf(run, language);
     if (address !== location.href) history.replaceState(null, '', address);
   }
 
-  // The run an address names: [program, keys to replay], or null. A quiz
-  // whose seed is no seed gets a round of its own.
-  function placeIn(parameters) {
-    const seed = parameters.get('quiz');
-    if (seed !== null) {
-      const keys = [...(parameters.get('keys') || '')].map(keyCode);
-      if (keys.includes(null)) return null;
-      quizSeed = /^\d{1,10}$/.test(seed) && Number(seed) < SEED_LIMIT ? Number(seed) : drawSeed();
-      return ['quiz', keys];
-    }
-    const lab = parameters.get('lab');
-    if (lab !== null) {
-      const keys = [...lab].map(keyCode);
-      return keys.includes(null) ? null : ['lab', keys];
-    }
-    const wait = parameters.get('wait');
-    if (wait === 'end') return ['standard', Array(PROGRAMS.standard.waits).fill(SPACE)];
-    if (/^\d+$/.test(wait || '')) {
-      const number = Math.min(Math.max(Number(wait), 1), PROGRAMS.standard.waits);
-      return ['standard', Array(number - 1).fill(SPACE)];
-    }
-    return null;
-  }
-
   function startAtAddress() {
-    const [programName, keys] = placeIn(addressParameters()) || ['standard', []];
-    start(programName, keys);
+    const place = hashdemoAddress.placeIn(addressParameters(), PROGRAMS.standard.waits);
+    if (!place) {
+      start('standard', []);
+      return;
+    }
+    if (place.programName === 'quiz') quizSeed = place.seed ?? drawSeed();
+    start(place.programName, place.keys);
+    if (place.ignored) {
+      addressNote.textContent = runTexts().keysIgnored(place.ignored);
+      addressNote.hidden = false;
+    }
   }
 
   function showLink() {
-    const address = addressOf(current);
+    const address = hashdemoAddress.addressOf(current, language);
     const shown = element('link-shown');
     const field = element('link-text');
     field.value = address;
     shown.hidden = false;
     shown.scrollIntoView({ block: 'nearest' });
-    element('link-note').textContent = TEXTS[language].linkShown;
+    element('link-note').textContent = runTexts().linkShown;
     const copied = navigator.clipboard ? navigator.clipboard.writeText(address) : Promise.reject();
+    // Said once it is known whether the link went to the clipboard.
     copied.then(
-      () => (element('link-note').textContent = TEXTS[language].linkCopied),
-      () => {},
+      () => {
+        element('link-note').textContent = runTexts().linkCopied;
+        announce(runTexts().linkCopiedSaid);
+      },
+      () => announce(runTexts().linkShownSaid),
     );
   }
 
-  // The transcript is what the program writes with --transcript: the whole
-  // run as text, from a run of its own. Nothing in that run waits, so its
-  // main has returned once the instance is made.
+  // The transcript is what the program writes with --transcript, from a run
+  // of its own.
   function downloadTranscript() {
-    const pieces = [];
     const file = TRANSCRIPT_FILES[language];
-    makeInstance({
-      arguments: [...languageArguments(), ...TRANSCRIPT_ARGUMENTS],
-      hashdemoPage: { output: (bytes) => pieces.push(bytes) },
-      printErr: (text) => console.warn(text),
-    }).then(
-      () => {
+    hashdemoProtocol.transcriptOf([...languageArguments(), ...TRANSCRIPT_ARGUMENTS]).then(
+      (pieces) => {
         const blob = new Blob(pieces, { type: 'text/plain;charset=utf-8' });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
@@ -537,7 +288,7 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 60000);
       },
       () => {
-        statusLine.textContent = TEXTS[language].transcriptFailed;
+        statusLine.textContent = runTexts().transcriptFailed;
       },
     );
   }
@@ -577,124 +328,36 @@
     hashdemoTexts.show(language);
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
+    labControls.rebuild();
   }
 
-  // The page cannot run the program: the reason in both languages, on the
-  // screen and in the status line, and the controls off.
-  function cannotRun(reason) {
+  // The page cannot run the program: the reason in both languages on the
+  // screen, said once (an alert), the status line saying only that, and the
+  // controls off.
+  function cannotRun(why) {
     rowsBox.textContent = '';
     rowsBox.className = 'failed';
     statusLine.textContent = '';
     for (const name of LANGUAGES) {
       const said = document.createElement('p');
       said.lang = name;
-      said.textContent = reason[name];
+      said.textContent = hashdemoTexts.of(name).cannotRun[why];
       rowsBox.append(said);
       const status = document.createElement('span');
       status.lang = name;
-      status.textContent = reason[name] + ' ';
+      status.textContent = hashdemoTexts.of(name).cannotRun.status + ' ';
       statusLine.append(status);
     }
     rowsBox.setAttribute('role', 'alert');
     cursorMark.hidden = true;
     for (const button of Object.values(buttons)) button.disabled = true;
     keysField.disabled = true;
+    showFocus();
   }
-
-  // Keys. A key typed on the screen goes to the run as the bytes a terminal
-  // sends for it; Tab is left to the page, and so is Ctrl-C while text is
-  // selected (it copies), and pasting. What comes in without a key the page
-  // knows (an on-screen keyboard, a composed letter, a paste) arrives in the
-  // key field as text and goes on from there.
-  const NAMED_KEYS = {
-    Enter: '\r',
-    Backspace: '\x7f',
-    Escape: '\x1b',
-    ArrowUp: '\x1b[A',
-    ArrowDown: '\x1b[B',
-    ArrowRight: '\x1b[C',
-    ArrowLeft: '\x1b[D',
-    Home: '\x1b[H',
-    End: '\x1b[F',
-    Insert: '\x1b[2~',
-    Delete: '\x1b[3~',
-    PageUp: '\x1b[5~',
-    PageDown: '\x1b[6~',
-    F1: '\x1bOP',
-    F2: '\x1bOQ',
-    F3: '\x1bOR',
-    F4: '\x1bOS',
-    F5: '\x1b[15~',
-    F6: '\x1b[17~',
-    F7: '\x1b[18~',
-    F8: '\x1b[19~',
-    F9: '\x1b[20~',
-    F10: '\x1b[21~',
-    F11: '\x1b[23~',
-    F12: '\x1b[24~',
-  };
-  const SCROLL_KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End', ' '];
-  const selectedText = () => String(window.getSelection() || '');
-
-  // The bytes for a key press, or null for one the page keeps.
-  function keyBytes(event) {
-    if (event.isComposing || event.metaKey) return null;
-    const { key } = event;
-    const control = event.ctrlKey && !event.altKey;
-    if (control) {
-      const letter = key.length === 1 ? key.toLowerCase() : '';
-      if (letter === 'c') return selectedText() ? null : '\x03';
-      if (letter === 'v' || letter === 'x') return null;
-      if (letter >= 'a' && letter <= 'z') return String.fromCharCode(letter.charCodeAt(0) - 96);
-      if (letter === '\\') return '\x1c';
-      return null;
-    }
-    if (NAMED_KEYS[key] !== undefined) return event.altKey ? null : NAMED_KEYS[key];
-    // A single character, AltGr's included (Ctrl and Alt together).
-    if ([...key].length === 1 && (!event.altKey || event.ctrlKey)) return key;
-    return null;
-  }
-
-  function typeKey(event) {
-    if (!current || (event.shiftKey && event.key === 'Insert')) return;
-    const bytes = keyBytes(event);
-    if (bytes === null) return;
-    event.preventDefault();
-    current.type(bytes);
-  }
-
-  screenBox.addEventListener('keydown', typeKey);
-  keysField.addEventListener('input', (event) => {
-    let text = keysField.value;
-    keysField.value = '';
-    if (event.inputType === 'deleteContentBackward') text = '\x7f';
-    else if (event.inputType === 'insertLineBreak') text = '\r';
-    if (text && current) current.type(text.replace(/\r?\n/g, '\r'));
-  });
 
   function focusScreen() {
     keysField.focus({ preventScroll: true });
   }
-  // A click on the screen gives it the keys, unless it selected text.
-  screenBox.addEventListener('click', () => {
-    if (!selectedText()) focusScreen();
-  });
-  // A key typed where nothing takes it, or one a control has no use for,
-  // brings the keys back to the screen, and goes to the run. A button keeps
-  // Enter and Space, and Tab is the page's everywhere.
-  window.addEventListener('keydown', (event) => {
-    const target = event.target;
-    if (event.defaultPrevented || screenBox.contains(target) || keysField.disabled || event.key === 'Tab') return;
-    if (target.matches && target.matches('input, textarea, select, [contenteditable]')) return;
-    // In a panel of text the keys that scroll are the page's.
-    if (target.closest && target.closest('[data-scrolls]') && SCROLL_KEYS.includes(event.key)) return;
-    const onControl = target !== document.body && target !== document.documentElement;
-    if (onControl && (event.key === ' ' || event.key === 'Enter')) return;
-    if (keyBytes(event) === null) return;
-    focusScreen();
-    typeKey(event);
-  });
-
   // Where the focus is, or is going to (a focusout's relatedTarget).
   function showFocus(going) {
     const focused = screenBox.contains(going instanceof Node ? going : document.activeElement);
@@ -710,17 +373,24 @@
   buttons.next.addEventListener('click', nextPage);
   buttons.transcript.addEventListener('click', downloadTranscript);
   buttons.link.addEventListener('click', showLink);
-  buttons.standard.addEventListener('click', () => start('standard', []));
-  buttons.lab.addEventListener('click', () => start('lab', []));
+  // A change of mode, or a new round, leaves the place it left in the
+  // browser's history: Back returns to it (the address's change starts it
+  // again), so no lab session or round is thrown away for good.
+  function startAnew(programName) {
+    history.pushState(null, '', location.href);
+    start(programName, []);
+  }
+  buttons.standard.addEventListener('click', () => startAnew('standard'));
+  buttons.lab.addEventListener('click', () => startAnew('lab'));
   // The quiz starts the round of the seed it last had (one drawn the first
   // time); New round draws another.
   buttons.quiz.addEventListener('click', () => {
     quizSeed ??= drawSeed();
-    start('quiz', []);
+    startAnew('quiz');
   });
   buttons.newRound.addEventListener('click', () => {
     quizSeed = drawSeed();
-    start('quiz', []);
+    startAnew('quiz');
   });
   for (const name of LANGUAGES) element('lang-' + name).addEventListener('click', () => setLanguage(name));
   // An address typed or followed in the page: its language, and its place.
@@ -745,32 +415,23 @@
   }
   new ResizeObserver(fitScreen).observe(document.body);
 
-  // The access keys: Alt (with or without Shift) and a control's letter, taken
-  // before the screen sees the key, so the run never gets them. The page keeps
-  // them itself rather than through the accesskey attribute, whose modifiers
-  // differ from browser to browser.
-  const ACCESS_KEYS = {
-    KeyR: buttons.restart,
-    KeyP: buttons.previous,
-    KeyN: buttons.next,
-    KeyT: buttons.transcript,
-    KeyK: buttons.link,
-    KeyU: buttons.standard,
-    KeyL: buttons.lab,
-    KeyZ: buttons.quiz,
-    KeyJ: buttons.newRound,
-  };
-  window.addEventListener(
-    'keydown',
-    (event) => {
-      const button = event.altKey && !event.ctrlKey && !event.metaKey && ACCESS_KEYS[event.code];
-      if (!button) return;
-      event.preventDefault();
-      event.stopPropagation();
-      if (!event.repeat) button.click();
+  hashdemoKeys.attach({
+    screenBox,
+    keysField,
+    run: () => current,
+    focusScreen,
+    accessKeys: {
+      KeyR: buttons.restart,
+      KeyP: buttons.previous,
+      KeyN: buttons.next,
+      KeyT: buttons.transcript,
+      KeyK: buttons.link,
+      KeyU: buttons.standard,
+      KeyL: buttons.lab,
+      KeyZ: buttons.quiz,
+      KeyJ: buttons.newRound,
     },
-    true,
-  );
+  });
 
   // For the browser tests and the benchmark: the run's state, and the screen
   // as the page shows it.
@@ -801,12 +462,12 @@
 
   showTexts();
   if (typeof WebAssembly !== 'object') {
-    cannotRun(CANNOT_RUN.noWebAssembly);
+    cannotRun('noWebAssembly');
     return;
   }
   // A script of the program's that did not load.
   if (typeof hashdemoWasm === 'undefined' || !hashdemoWasm || typeof createHashdemo !== 'function') {
-    cannotRun(CANNOT_RUN.failed);
+    cannotRun('failed');
     return;
   }
   // The font loads meanwhile the run starts and goes to its first wait.
@@ -815,6 +476,11 @@
     if (unpainted) requestAnimationFrame(() => performance.mark('hashdemo-painted'));
   });
   startAtAddress();
+  // What was typed on the first screen before the program came.
+  for (const event of hashdemoTexts.takeEarly()) {
+    const bytes = hashdemoKeys.keyBytes(event);
+    if (bytes !== null) current.type(bytes);
+  }
   focusScreen();
   showFocus();
 })();

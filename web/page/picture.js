@@ -10,179 +10,19 @@
 // operation marked carry data-mark. A name deleted since the last key is
 // drawn where it left, with data-removed instead of data-name.
 //
-// Once the lab has chosen a design of its own (another size, hash function,
-// strategy or growth) the program hands the workbench's table instead, and
-// the picture draws that: the design named above it, and in #table one child
-// per slot with data-slot (open addressing: empty, a name with its home slot
-// as data-home, or a tombstone with data-tombstone) or per bucket with
-// data-bucket (chaining, as above). The last operation marks the slots it
-// visited with data-mark ("home", "visited", then its outcome: "inserted",
-// "found", "deleted", "missed") and data-visit, their order from 1.
+// Once the lab has chosen a design of its own the picture draws that
+// instead: design_view.js.
 var hashdemoPicture = (function () {
   'use strict';
 
   const BUCKETS = 16;
-  const TEXTS = {
-    hu: {
-      names: (n) => `${n} név`,
-      // What a screen reader says before and after a bucket's number.
-      bucket: ['', '. vödör,'],
-      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
-      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
-      summary: (n, m, factor, empty, longest) =>
-        `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
-        `leghosszabb lánc: ${longest}.`,
-      nothing: 'Semmi sem változott az utolsó billentyű óta.',
-      insert: (name, bucket) => `"${name}" a(z) ${bucket}. vödör láncának végére került`,
-      hash: (name, bucket) => `"${name}" hasítása: a(z) ${bucket}. vödörbe esik (a táblába nem került)`,
-      search: (name, bucket, found, compared) =>
-        `"${name}" keresése a(z) ${bucket}. vödörben: ${found ? 'megvan' : 'nincs meg'}, ${compared} név összehasonlítva`,
-      delete: (name, bucket, found, compared) =>
-        `"${name}" törlése a(z) ${bucket}. vödörből: ${found ? 'törölve' : 'nincs meg'}, ${compared} név összehasonlítva`,
-      hashNone: ['A hasítás', 'Még nem hasított nevet a program.'],
-      hashTitle: (name) => `Az utolsó hasított név: "${name}"`,
-      hashHint: 'A név bájtjai a 852-es kódlap szerint, egymás után kizáró vagyolva (XOR); az eredmény mod 16 a vödör száma.',
-      columns: ['betű', 'bájt hex', 'dec', 'bitek', 'XOR eddig', 'dec', 'bitek'],
-      space: 'szóköz',
-      steps: 'A kizáró vagy lépésenként',
-      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
-      design: {
-        title: 'A választott terv táblája most',
-        slots: (m) => `A ${m} hely, sorban; egy név fölött a kezdőhelye`,
-        buckets: (m) => `A ${m} lista, mindegyik az elejétől`,
-        hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a' },
-        strategies: {
-          chaining: 'láncolás', linear: 'lineáris próbálás', quadratic: 'négyzetes próbálás',
-          triangular: 'háromszög-próbálás', double: 'kettős hasítás',
-        },
-        growths: { none: 'nincs', doubling: 'duplázás', prime: 'a következő prímre' },
-        line: (d, open, t) =>
-          `Terv: m = ${d.size} ${open ? 'hely' : 'lista'}, címfüggvény: ${t.hashes[d.hash]}, ${t.strategies[d.strategy]}; ` +
-          `növekedés: ${t.growths[d.growth]}${d.growth === 'none' ? '' : `, ha (nevek + törölt) / m > ${d.limit.replace('.', ',')}`}.`,
-        summary: (n, m, factor, tombstones, empty, open) =>
-          `${n} név ${m} ${open ? 'helyen' : 'listában'}: kitöltési tényező n/m = ${n}/${m} = ${factor.replace('.', ',')}; ` +
-          (open ? `törölt jel: ${tombstones}; üres hely: ${empty}.` : `üres lista: ${empty}.`),
-        // What a screen reader says before and after a slot's number.
-        slot: ['', '. hely:'],
-        bucket: ['', '. lista,'],
-        empty: 'üres',
-        tombstone: 'törölt jel',
-        home: (h) => `kezdőhelye ${h}`,
-        marks: {
-          home: 'kezdőhely', visited: 'próbálva', inserted: 'ide került', found: 'megvan', deleted: 'törölve',
-          missed: 'itt állt meg',
-        },
-        visit: (k) => `${k}. próba`,
-        legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
-        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva, rá koppintva vagy a nyílbillentyűkkel rálépve látszik.',
-        kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
-        states: { empty: 'üres', tombstone: 'törölt' },
-        operation: (o, open, t) => {
-          const where = open ? `kezdőhely ${o.home}${o.step ? `, lépésköz ${o.step}` : ''}` : `${o.home}. lista`;
-          const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
-          const tried = visits.length ? `${open ? 'próbált helyek' : 'a lista nevei'}: ${visits.join(', ')}` : (open ? '' : 'a lista üres');
-          const outcome = {
-            inserted: open ? `a(z) ${o.slot}. helyre került` : 'a lista végére került',
-            found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan', deleted: open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
-            missed: 'nincs meg', unreachable: 'nem ér el szabad helyet: a tábla nem változott',
-            full: 'megtelt a tábla: nem változott',
-          }[o.outcome];
-          const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
-          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
-        },
-        grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
-        emptied: 'A tábla kiürült: minden név kikerült belőle.',
-        now: (slot, open) => `Most a(z) ${slot}. ${open ? 'helyen' : 'listában'} áll.`,
-        redesign: (from, to, open) => `Új terv: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
-        hashTitle: (name) => `Az utolsó név címe: "${name}"`,
-        hashNone: 'Még nem dolgozott nevet ez a terv.',
-        hashHint: (hash, open) => `A(z) ${hash} címfüggvény a név 852-es kódlap szerinti bájtjaiból H értéket ad; H mod m ${open ? 'a kezdőhely' : 'a lista száma'}.`,
-        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; lépésköz ${step}` : ''}.`,
-      },
-    },
-    en: {
-      names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
-      bucket: ['Bucket ', ','],
-      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
-      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
-      summary: (n, m, factor, empty, longest) =>
-        `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
-        `empty buckets: ${empty}; longest chain: ${longest}.`,
-      nothing: 'Nothing changed since the last key.',
-      insert: (name, bucket) => `"${name}" inserted at the end of bucket ${bucket}`,
-      hash: (name, bucket) => `"${name}" hashed: it falls into bucket ${bucket} (not inserted)`,
-      search: (name, bucket, found, compared) =>
-        `"${name}" searched in bucket ${bucket}: ${found ? 'found' : 'not there'}, ` +
-        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
-      delete: (name, bucket, found, compared) =>
-        `"${name}" deleted from bucket ${bucket}: ${found ? 'deleted' : 'not there'}, ` +
-        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
-      hashNone: ['The hash', 'No name hashed yet.'],
-      hashTitle: (name) => `The last name hashed: "${name}"`,
-      hashHint: 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.',
-      columns: ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits'],
-      space: 'space',
-      steps: 'The XOR step by step',
-      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${bucket}.`,
-      design: {
-        title: 'The chosen design\'s table now',
-        slots: (m) => `The ${m} slots in order; over a name its home slot`,
-        buckets: (m) => `The ${m} buckets, each with its chain, head first`,
-        hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a' },
-        strategies: {
-          chaining: 'separate chaining', linear: 'linear probing', quadratic: 'quadratic probing',
-          triangular: 'triangular probing', double: 'double hashing',
-        },
-        growths: { none: 'none', doubling: 'doubling', prime: 'to the next prime' },
-        line: (d, open, t) =>
-          `Design: m = ${d.size} ${open ? 'slots' : 'buckets'}, hash: ${t.hashes[d.hash]}, ${t.strategies[d.strategy]}; ` +
-          `growth: ${t.growths[d.growth]}${d.growth === 'none' ? '' : ` when (names + tombstones) / m > ${d.limit}`}.`,
-        summary: (n, m, factor, tombstones, empty, open) =>
-          `${n} ${n === 1 ? 'name' : 'names'} in ${m} ${open ? 'slots' : 'buckets'}: load factor n/m = ${n}/${m} = ${factor}; ` +
-          (open ? `tombstones: ${tombstones}; empty slots: ${empty}.` : `empty buckets: ${empty}.`),
-        slot: ['Slot ', ':'],
-        bucket: ['Bucket ', ','],
-        empty: 'empty',
-        tombstone: 'tombstone',
-        home: (h) => `home ${h}`,
-        marks: {
-          home: 'home', visited: 'tried', inserted: 'placed here', found: 'found', deleted: 'deleted',
-          missed: 'stopped here',
-        },
-        visit: (k) => `probe ${k}`,
-        legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
-        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot, tap it or reach it with the arrow keys for the whole name.',
-        kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
-        states: { empty: 'empty', tombstone: 'tombstone' },
-        operation: (o, open, t) => {
-          const where = open ? `home slot ${o.home}${o.step ? `, step ${o.step}` : ''}` : `bucket ${o.home}`;
-          const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
-          const tried = visits.length ? `${open ? 'slots tried' : 'the chain'}: ${visits.join(', ')}` : (open ? '' : 'the chain is empty');
-          const outcome = {
-            inserted: open ? `placed in slot ${o.slot}` : 'placed at the end of the chain',
-            found: open ? `found in slot ${o.slot}` : 'found', deleted: open ? `a tombstone left in slot ${o.slot}` : 'deleted',
-            missed: 'not there', unreachable: 'no free slot can be reached: nothing changed',
-            full: 'the table is full: nothing changed',
-          }[o.outcome];
-          const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
-          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
-        },
-        grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
-        emptied: 'The table was emptied: every name left it.',
-        now: (slot, open) => `It now stands in ${open ? 'slot' : 'bucket'} ${slot}.`,
-        redesign: (from, to, open) => `New design: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
-        hashTitle: (name) => `The last name's place: "${name}"`,
-        hashNone: 'This design has worked on no name yet.',
-        hashHint: (hash, open) => `The ${hash} hash turns the name's code page 852 bytes into a value H; H mod m is ${open ? 'the home slot' : 'the bucket'}.`,
-        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; step ${step}` : ''}.`,
-      },
-    },
-  };
+  const TEXTS = Object.fromEntries(hashdemoTexts.LANGUAGES.map((name) => [name, hashdemoTexts.of(name).picture]));
 
   const table = document.getElementById('table');
   const summary = document.getElementById('table-summary');
   const operations = document.getElementById('table-operations');
   const hashPanel = document.getElementById('hash');
+  const brief = document.getElementById('beside-brief');
 
   let language = 'hu';
   let texts = TEXTS.hu;
@@ -302,219 +142,58 @@ var hashdemoPicture = (function () {
     if (summary.textContent !== text) summary.textContent = text;
   }
 
-  // --- A design of the lab's own ---------------------------------------
-
-  // Above this many slots a slot's name is its initials, the name itself
-  // said to a screen reader and shown on hover.
-  const COMPACT_ABOVE = 24;
-  const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
-  const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
-  // A slot tapped or clicked: what it holds, in words (a phone has no hover).
-  const slotDetail = legend.parentNode.insertBefore(element('p', { id: 'slot-detail', hidden: '' }), legend);
-  function tellSlot(event) {
-    const slot = designShown && event.target.closest('[data-slot]');
-    if (!slot) return;
-    slotDetail.hidden = false;
-    slotDetail.textContent = `${texts.design.slot.join(slot.getAttribute('data-slot'))} ${slot.title || texts.design.empty}`;
-  }
-  table.addEventListener('click', tellSlot);
-  table.addEventListener('focusin', tellSlot);
-  // The arrow keys, Home and End move among the slots, a row at a time up and
-  // down; the focus then says what the slot holds.
-  table.addEventListener('keydown', (event) => {
-    if (!designShown || !table.classList.contains('slots')) return;
-    const cells = table.children;
-    const at = Math.max(0, [...cells].indexOf(document.activeElement.closest('[data-slot]')));
-    let columns = 1;
-    while (columns < cells.length && cells[columns].offsetTop === cells[0].offsetTop) columns++;
-    const to = { ArrowRight: at + 1, ArrowLeft: at - 1, ArrowDown: at + columns, ArrowUp: at - columns,
-      Home: 0, End: cells.length - 1 }[event.key];
-    if (to === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
-    event.preventDefault();
-    cells[Math.min(cells.length - 1, Math.max(0, to))].focus();
-  });
-  let designShown = false;
-  let drawnDesign = null;
-
-  const initials = (name) => name.split(' ').map((word) => word[0]).join('');
-
-  // What the last operation marked, slot by slot: none after a redesign, only
-  // the name's new place after a growth (its probe was in the smaller table).
-  function designMarks(operation, open) {
-    const marks = new Map();
-    if (!operation || !operation.visited) return marks;
-    const at = (slot) => marks.get(slot) || marks.set(slot, { visits: [] }).get(slot);
-    if (operation.to !== operation.from) {
-      if (operation.now !== undefined) at(operation.now).mark = 'inserted';
-      return marks;
-    }
-    if (!open) {
-      at(operation.home).mark = operation.kind;
-      return marks;
-    }
-    at(operation.home).mark = 'home';
-    operation.visited.forEach((visit, k) => {
-      const marked = at(visit.slot);
-      marked.visits.push(k + 1);
-      if (!marked.mark) marked.mark = 'visited';
-    });
-    if (operation.slot !== undefined) at(operation.slot).mark = operation.outcome;
-    else if (operation.visited.length) at(operation.visited.at(-1).slot).mark = 'missed';
-    return marks;
-  }
-
-  function drawSlot(i, slot, marked, compact) {
-    const t = texts.design;
-    const item = element('li', { 'data-slot': String(i), class: 'slot', tabindex: '-1' });
-    const [before, after] = t.slot;
-    const head = item.appendChild(element('span', { class: 'slot-number' }));
-    if (before) head.appendChild(said(before));
-    head.append(String(i));
-    head.appendChild(said(after));
-    if (slot.state === 'name') {
-      item.setAttribute('data-home', String(slot.home));
-      item.title = `${slot.name} (${t.home(slot.home)})`;
-      if (compact) item.appendChild(element('span', { class: 'slot-initials', 'aria-hidden': 'true' }, initials(slot.name)));
-      item.appendChild(element('span', { 'data-name': '', class: compact ? 'said-only' : 'slot-name' }, slot.name));
-      if (compact) {
-        item.appendChild(element('span', { class: 'slot-home', 'aria-hidden': 'true' }, `⌂${slot.home}`));
-        item.appendChild(said(t.home(slot.home)));
-      } else {
-        item.appendChild(element('span', { class: 'slot-home' }, t.home(slot.home)));
-      }
-    } else if (slot.state === 'tombstone') {
-      item.setAttribute('data-tombstone', '');
-      item.title = t.tombstone;
-      item.appendChild(element('span', { class: 'slot-tombstone' }, compact ? '†' : `† ${t.tombstone}`));
-      if (compact) item.appendChild(said(t.tombstone));
-    } else {
-      item.classList.add('slot-empty');
-      item.appendChild(said(t.empty));
-    }
-    if (marked && marked.mark) {
-      item.setAttribute('data-mark', marked.mark);
-      const words = marked.visits.map(t.visit);
-      if (marked.mark !== 'visited') words.push(t.marks[marked.mark]);
-      if (marked.visits.length) item.setAttribute('data-visit', marked.visits.join(' '));
-      item.appendChild(element('span', { class: 'slot-mark' }, words.join(', ')));
-    }
-    return item;
-  }
-
-  // Chaining in a design: each bucket as the program's own are drawn.
-  function drawDesignBucket(b, names, marked, operation) {
-    const bucket = { count: names.length, names: names.map((name) => ({ name })), removed: [] };
-    if (marked && marked.mark) {
-      bucket.mark = marked.mark === 'inserted' ? 'insert' : marked.mark;
-      if (operation.to === operation.from) {
-        // An insertion walks to the chain's end comparing nothing.
-        const visited = operation.kind === 'insert' ? 0 : operation.visited.length;
-        bucket.names.forEach((entry, k) => {
-          if (k < visited) entry.mark = 'compared';
-        });
-        if (operation.outcome === 'found') bucket.names[visited - 1].mark = 'found';
-        if (operation.outcome === 'inserted') bucket.names.at(-1).mark = 'inserted';
-      } else {
-        bucket.names.find((entry) => entry.name === operation.name).mark = 'inserted';
-      }
-    }
-    const item = element('li', { 'data-bucket': String(b) });
-    drawBucket(item, b, bucket, texts.design.bucket);
-    return item;
-  }
-
-  function drawDesignHash(operation, state, open) {
-    const t = texts.design;
-    hashPanel.replaceChildren();
-    const hash = t.hashes[state.design.hash];
-    if (!operation) {
-      hashPanel.appendChild(element('h3', {}, texts.hashNone[0]));
-      hashPanel.appendChild(element('p', {}, t.hashNone));
-      hashPanel.appendChild(element('p', { class: 'hash-hint' }, t.hashHint(hash, open)));
-      return;
-    }
-    hashPanel.appendChild(element('h3', {}, t.hashTitle(operation.name)));
-    hashPanel.appendChild(element('p', { class: 'hash-hint' }, t.hashHint(hash, open)));
-    const m = operation.to !== operation.from ? operation.from : state.design.size;
-    hashPanel.appendChild(element('p', { class: 'hash-result' }, t.hashResult(operation, m, operation.step)));
-  }
-
-  function designOperationText(operation, open) {
-    const t = texts.design;
-    if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open);
-    if (operation.kind === 'empty') return t.emptied;
-    const text = t.operation(operation, open, t);
-    if (operation.to === operation.from) return text;
-    return `${text} ${t.grown(operation.from, operation.to, open)}${operation.now === undefined ? '' : ' ' + t.now(operation.now, open)}`;
-  }
-
-  function showDesign(state) {
-    const t = texts.design;
-    const d = state.design;
-    const open = Boolean(state.slots);
-    if (!designShown) {
-      designShown = true;
+  // The lab's chosen design, drawn in the same panel (design_view.js).
+  const design = hashdemoDesignView({ table, summary, operations, hashPanel, element, said, drawBucket,
+    texts: () => texts,
+    // Back to the program's own table: its sixteen buckets again.
+    leave() {
+      table.className = 'buckets';
+      table.replaceChildren(...bucketItems);
+      const shared = hashdemoTexts.TEXTS[language];
+      document.getElementById('picture-title').textContent = shared.pictureTitle;
+      table.setAttribute('aria-label', shared.buckets);
+      drawn = [];
       drawnOperations = drawnHash = null;
-      table.replaceChildren();
-    }
-    document.getElementById('picture-title').textContent = t.title;
-    designLine.hidden = false;
-    designLine.textContent = t.line(d, open, t);
-    const key = JSON.stringify([state.slots || state.buckets, state.operations.at(-1) || null]);
-    if (key !== drawnDesign) {
-      drawnDesign = key;
-      const operation = state.operations.at(-1);
-      const marks = designMarks(operation, open);
-      const compact = open && d.size > COMPACT_ABOVE;
-      table.className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
-      table.setAttribute('aria-label', open ? t.slots(d.size) : t.buckets(d.size));
-      table.replaceChildren(
-        ...(open
-          ? state.slots.map((slot, i) => drawSlot(i, slot, marks.get(i), compact))
-          : state.buckets.map((bucket, b) => drawDesignBucket(b, bucket.names, marks.get(b), operation))),
-      );
-      legend.hidden = !open;
-      slotDetail.hidden = true;
-      legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
-      const first = table.querySelector('[data-mark]');
-      if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
-    }
-    const counts = open ? state.slots.filter((slot) => slot.state === 'empty').length
-      : state.buckets.filter((bucket) => bucket.names.length === 0).length;
-    summary.textContent = t.summary(d.names, d.size, (d.names / d.size).toFixed(2), d.tombstones, counts, open);
-    const operationsKey = JSON.stringify(state.operations);
-    if (operationsKey !== drawnOperations) {
-      drawnOperations = operationsKey;
-      operations.replaceChildren();
-      if (!state.operations.length) operations.appendChild(element('li', {}, texts.nothing));
-      for (const operation of state.operations) operations.appendChild(element('li', {}, designOperationText(operation, open)));
-      const worked = [...state.operations].reverse().find((operation) => operation.visited);
-      drawDesignHash(worked, state, open);
-    }
-  }
+    },
+  });
 
-  // Back to the program's own table: its sixteen buckets again.
-  function leaveDesign() {
-    designShown = false;
-    drawnDesign = null;
-    designLine.hidden = legend.hidden = slotDetail.hidden = true;
-    table.className = 'buckets';
-    table.replaceChildren(...bucketItems);
-    const shared = hashdemoTexts.TEXTS[language];
-    document.getElementById('picture-title').textContent = shared.pictureTitle;
-    table.setAttribute('aria-label', shared.buckets);
-    drawn = [];
-    drawnOperations = drawnHash = null;
+  // The list of operations scrolls in its box when its sentences overflow
+  // it: the keyboard then reaches it too.
+  function reachOperations() {
+    if (operations.scrollHeight > operations.clientHeight) operations.setAttribute('tabindex', '0');
+    else operations.removeAttribute('tabindex');
   }
+  new ResizeObserver(reachOperations).observe(operations);
 
   // The picture of one wait, as the program wrote it.
   function show(state) {
     last = state;
+    showState(state);
+    reachOperations();
+    showMarked();
+    // In brief beside the status, where the picture is out of view (a phone):
+    // what the last operation since the last key did.
+    brief.textContent = state.operations.length ? operations.lastElementChild.textContent : '';
+  }
+
+  // Where the buckets scroll in their frame (beside the screen on a wide
+  // window), the first marked one is brought into it.
+  function showMarked() {
+    if (table.scrollHeight <= table.clientHeight) return;
+    const marked = table.querySelector(':scope > [data-mark]');
+    if (!marked) return;
+    const top = marked.offsetTop - table.offsetTop;
+    if (top < table.scrollTop || top + marked.offsetHeight > table.scrollTop + table.clientHeight) {
+      table.scrollTop = Math.max(0, top - table.clientHeight / 3);
+    }
+  }
+  function showState(state) {
     if (state.design) {
-      showDesign(state);
+      design.show(state);
+      drawnOperations = drawnHash = null;
       return;
     }
-    if (designShown) leaveDesign();
+    design.leave();
     state.buckets.forEach((bucket, b) => {
       const key = JSON.stringify(bucket);
       if (drawn[b] === key) return;
@@ -538,7 +217,8 @@ var hashdemoPicture = (function () {
     language = TEXTS[chosen] ? chosen : 'hu';
     texts = TEXTS[language];
     drawn = [];
-    drawnOperations = drawnHash = drawnDesign = null;
+    drawnOperations = drawnHash = null;
+    design.forget();
     if (last) show(last);
   }
 

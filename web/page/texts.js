@@ -1,5 +1,5 @@
-// The page's own texts that index.html shows before any program runs, in
-// its two languages, and the language the page is in: the address's (lang=),
+// The page's languages, the texts that index.html shows before any program
+// runs, and the language the page is in: the address's (lang=),
 // else the one last chosen, else Hungarian. Loaded first in the page's body,
 // before any of it is shown, and shown where index.html ends, so that the
 // page is in its language from its first paint; page.js shows them again
@@ -8,95 +8,21 @@
 var hashdemoTexts = (function () {
   'use strict';
 
-  const LANGUAGES = ['hu', 'en'];
   const LANGUAGE_KEY = 'hashdemo-language';
-  const TEXTS = {
-    hu: {
-      title: 'hashdemo: hasítótábla láncolással',
-      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
-      controls: 'Vezérlők',
-      programs: 'Mi fut',
-      standard: 'A bemutató',
-      lab: 'A labor: saját nevek',
-      quiz: 'A kvíz',
-      newRound: 'Új kör',
-      seed: 'Kezdőérték:',
-      restart: 'Újrakezdés',
-      previous: 'Előző lap',
-      next: 'Következő lap',
-      transcript: 'Jegyzőkönyv letöltése',
-      link: 'Hivatkozás erre a képernyőre',
-      screen: 'A program képernyője',
-      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
-      help: 'Súgó',
-      help1:
-        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
-        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
-        'mint bármely oldalon: a futásnak sosem kell Tab.',
-      help2:
-        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, ' +
-        't NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, s a parancsokat mutatja, v véget vet. ' +
-        'A jegyzőkönyv a bemutatóé.',
-      help3:
-        'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
-        'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
-        'kezdőértéket sorsol.',
-      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
-      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
-      loading: 'Betöltöm a programot…',
-      pictureTitle: 'A tábla most',
-      operationsTitle: 'Az utolsó billentyű óta',
-      buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
-      hashLabel: 'Az utolsó név hasítása lépésenként',
-      explanationsTitle: 'Magyarázatok tanulóknak',
-    },
-    en: {
-      title: 'hashdemo: a hash table with separate chaining',
-      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
-      controls: 'Controls',
-      programs: 'What runs',
-      standard: 'The standard run',
-      lab: 'The lab: your own names',
-      quiz: 'The quiz',
-      newRound: 'New round',
-      seed: 'Seed:',
-      restart: 'Restart',
-      previous: 'Previous page',
-      next: 'Next page',
-      transcript: 'Download transcript',
-      link: 'Link to this screen',
-      screen: "The program's screen",
-      keys: "The program's screen: type here, any key ends a wait",
-      help: 'Help',
-      help1:
-        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
-        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
-        'the run never needs Tab.',
-      help2:
-        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, ' +
-        'd NAME deletes it, l lists the table, g N inserts N generated names, e empties the table, ' +
-        'b NAME works out a name’s hash, p draws the table, h shows the commands, q ends. ' +
-        'The transcript is the standard run’s.',
-      help3:
-        'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
-        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
-      turnHint: 'Turn the phone sideways for a larger screen.',
-      focusNotice: 'The screen is not taking keys: click it, or press a key.',
-      loading: 'Loading the program…',
-      pictureTitle: 'The table now',
-      operationsTitle: 'Since the last key',
-      buckets: 'The 16 buckets, each with its chain, head first',
-      hashLabel: 'The hash of the last name, worked out',
-      explanationsTitle: 'Explanations for learners',
-    },
-  };
+  // The languages in the order their buttons stand, each one file of texts
+  // (texts/hu.js, texts/en.js), which come before this one.
+  const LANGUAGES = Object.keys(hashdemoLanguages);
+  const TEXTS = Object.fromEntries(LANGUAGES.map((name) => [name, hashdemoLanguages[name].page]));
 
   // The address's parameters: from its query and its fragment, the
-  // fragment's taking precedence.
+  // fragment's taking precedence. A lang= that names no language of the
+  // page is left out, as if it were not there.
   function addressParameters() {
-    const parameters = new URLSearchParams(location.search);
-    for (const [name, value] of new URLSearchParams(location.hash.slice(1))) parameters.set(name, value);
+    const parameters = new URLSearchParams();
+    const given = [...new URLSearchParams(location.search), ...new URLSearchParams(location.hash.slice(1))];
+    for (const [name, value] of given) {
+      if (name !== 'lang' || LANGUAGES.includes(value)) parameters.set(name, value);
+    }
     return parameters;
   }
 
@@ -135,14 +61,52 @@ var hashdemoTexts = (function () {
   }
 
   // The page as it is first shown: until page.js runs, the status line says
-  // that the program is loading.
+  // that the program is loading. Where the address asks for the standard
+  // run's start, its first screen is shown at once (the run is the same every
+  // time: the screen the program will show, from its record), and the keys
+  // typed before the program has come are kept for it (`early`).
+  const early = [];
+  // The rows of the first screen shown, or null.
+  let firstShown = null;
   function showFirst() {
     show(language);
     document.getElementById('status').textContent = TEXTS[language].loading;
+    const parameters = addressParameters();
+    const start = !['quiz', 'lab'].some((name) => parameters.has(name)) && [null, '1'].includes(parameters.get('wait'));
+    const first = typeof hashdemoFirstScreens === 'object' && hashdemoFirstScreens[language];
+    if (!start || !first) return;
+    const rows = document.getElementById('rows');
+    for (const line of first.rows) rows.appendChild(document.createElement('div')).textContent = line;
+    firstShown = first.rows.slice();
+    const cursor = document.getElementById('cursor');
+    cursor.style.setProperty('--row', first.row);
+    cursor.style.setProperty('--column', first.column);
+    cursor.hidden = false;
+    // For the benchmark: the first screen painted, once its font is there.
+    performance.mark('hashdemo-frame');
+    document.fonts.load('16px "DejaVu Sans Mono"').finally(() =>
+      requestAnimationFrame(() => performance.mark('hashdemo-painted')),
+    );
+    window.addEventListener('keydown', keepEarly, true);
+  }
+  function keepEarly(event) {
+    if (event.altKey || event.metaKey || event.isComposing) return;
+    const { key, code, ctrlKey, shiftKey } = event;
+    early.push({ key, code, ctrlKey, shiftKey, altKey: false, metaKey: false, isComposing: false });
+  }
+  // The keys kept before the program came; from here on page.js takes them.
+  function takeEarly() {
+    window.removeEventListener('keydown', keepEarly, true);
+    return early.splice(0);
   }
 
   const language = choose();
   // At once, before anything of the page is shown.
   document.documentElement.lang = language;
-  return { TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst };
+  // Every text of the page in `language`, by part (page, run, picture, ...).
+  const of = (name) => hashdemoLanguages[name];
+  return {
+    TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst, of, takeEarly,
+    firstShown: () => firstShown,
+  };
 })();

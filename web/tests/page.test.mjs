@@ -655,7 +655,9 @@ describe('the page', () => {
       );
       const expected = label === 'no WebAssembly' ? /WebAssembly/ : /could not start/;
       assert.match(said[1][1], expected, label);
-      assert.match(await status(page), expected, label);
+      // Said once: the status line only says that it does not run.
+      assert.equal(await status(page), 'A program nem fut. The program is not running. ', label);
+      assert.equal(await page.isVisible('#focus-notice'), false, label);
       assert.equal(await page.isDisabled('#next'), true, label);
       // Keys go nowhere, and throw nothing.
       await page.click('#screen');
@@ -728,9 +730,22 @@ describe('the page', () => {
       const first = await texts(page);
       assert.equal(first.language, language, label);
       assert.equal(await status(page), loading, label);
+      // The controls off until the program takes keys, and the screen as
+      // large as it will be, so that nothing moves when it comes.
+      const controls = () =>
+        page.evaluate(() =>
+          ['standard', 'lab', 'quiz', 'restart', 'previous', 'transcript', 'link', 'next'].map(
+            (id) => `${id}${document.getElementById(id).disabled ? ' off' : ''}`,
+          ),
+        );
+      assert.deepEqual(await controls(), ['standard off', 'lab off', 'quiz off', 'restart off', 'previous off', 'transcript off', 'link off', 'next off'], label);
+      const box = () => page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+      const before = await box();
       release();
       await reach(page, address ? 2 : 1);
       assert.deepEqual(first, await texts(page), `${label}: as the page shows them once it runs`);
+      assert.deepEqual(await box(), before, `${label}: the screen's box`);
+      assert.deepEqual(await controls(), ['standard', 'lab', 'quiz', 'restart', address ? 'previous' : 'previous off', 'transcript', 'link', 'next'], label);
       await context.close();
     }
   });

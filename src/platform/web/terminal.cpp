@@ -4,7 +4,8 @@
 // same key decoder a terminal's bytes go through. The run blocks at a key wait through Asyncify:
 // the wait is a promise of the page's, and the run's stack is put aside until it resolves.
 //
-// The page's side is `Module.hashdemoPage` (web/page/page.js): it queues the
+// The page's side is `Module.hashdemoPage` (its members declared once, in
+// web/page/protocol.js): it queues the
 // typed bytes, notes Ctrl-C as a break (there is no signal to raise), and can hand the run the keys
 // of an earlier run, wait by wait, so that a run is replayed to any of its waits at once.
 
@@ -16,9 +17,6 @@
 
 #include "console/charset.h"
 #include "console/key_decoder.h"
-#include "picture/design_picture.h"
-#include "narrator/narrator.h"
-#include "picture/picture.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -59,10 +57,22 @@ EM_JS(int, ReplayedKey, (int wait), {
   return Module.hashdemoPage.replayedKey(wait);
 });
 
-// The picture of the table as it stands at a wait (JSON, UTF-8): the page
-// draws it beside the screen.
-EM_JS(void, SendPictureToPage, (const char* json, int size), {
-  Module.hashdemoPage.picture(new TextDecoder().decode(HEAPU8.subarray(json, json + size)));
+// What stands beside the screen at a wait (the picture of the table, JSON,
+// UTF-8): the page draws it.
+EM_JS(void, SendBesideToPage, (const char* json, int size), {
+  Module.hashdemoPage.beside(new TextDecoder().decode(HEAPU8.subarray(json, json + size)));
+});
+
+// A stretch of lines the run wrote, of `kind` (a LineKind), as UTF-8 text:
+// the page says them at the next wait.
+EM_JS(void, SendSaidToPage, (int kind, const char* text, int size), {
+  Module.hashdemoPage.said(["unsaid", "title", "answer", "feedback", "prompt"][kind],
+                           new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
+});
+
+// The quiz's round on the screen is that of `seed`.
+EM_JS(void, SendRoundSeedToPage, (unsigned seed), {
+  Module.hashdemoPage.roundSeed(seed >>> 0);
 });
 
 // The run waits for key `wait` (`at_prompt`: a key of a line typed at the
@@ -93,12 +103,6 @@ class BrowserDevice final : public ConsoleDevice {
     std::size_t widest = 1;
     for (const std::string& glyph : charset_.Output) widest = std::max(widest, glyph.size());
     text_.reserve(kScreenRows * (kScreenColumns * widest + 1));
-    SetTableListener(&picture_);
-    SetDesignPicture(&design_picture_);
-  }
-  ~BrowserDevice() override {
-    SetTableListener(nullptr);
-    SetDesignPicture(nullptr);
   }
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
@@ -109,19 +113,23 @@ class BrowserDevice final : public ConsoleDevice {
   bool BreakNoted() override { return PageBreakNoted() != 0; }
   void DiscardTypeAhead() override;
   void ReadingLine(bool reading) override { reading_line_ = reading; }
+  bool ShowsBeside() const override { return true; }
+  void SetBeside(BesideScreen* beside) override { beside_ = beside; }
+  bool WantsLines() const override { return true; }
+  void Said(LineKind kind, std::string_view text) override;
+  void RoundSeed(uint32_t seed) override { SendRoundSeedToPage(seed); }
   void Close(const Screen& screen, int code) override;
 
  private:
   void TakeInput();
-  void ShowPicture();
+  void ShowBeside();
+  void KeyTaken();
 
   TerminalCharset charset_;
   KeyDecoder decoder_;
   std::string text_;
-  TablePicture picture_;
-  // The lab's chosen design, drawn instead of the program's table.
-  DesignPicture design_picture_;
-  std::string picture_json_;
+  BesideScreen* beside_ = nullptr;
+  std::string beside_json_;
   int waits_ = 0;
   bool reading_line_ = false;
   // While the page replays an earlier run nothing is shown, until the wait
@@ -150,14 +158,21 @@ void BrowserDevice::TakeInput() {
   }
 }
 
-void BrowserDevice::ShowPicture() {
-  picture_json_.clear();
-  if (design_picture_.Following()) {
-    design_picture_.Write(picture_json_);
-  } else {
-    picture_.Write(picture_json_);
-  }
-  SendPictureToPage(picture_json_.data(), static_cast<int>(picture_json_.size()));
+void BrowserDevice::ShowBeside() {
+  if (!beside_) return;
+  beside_json_.clear();
+  beside_->Write(beside_json_);
+  SendBesideToPage(beside_json_.data(), static_cast<int>(beside_json_.size()));
+}
+
+void BrowserDevice::KeyTaken() {
+  if (beside_) beside_->KeyTaken();
+}
+
+void BrowserDevice::Said(LineKind kind, std::string_view text) {
+  std::string utf8;
+  for (char c : text) utf8 += c == '\n' ? std::string(1, c) : charset_.Output[static_cast<uint8_t>(c)];
+  SendSaidToPage(static_cast<int>(kind), utf8.data(), static_cast<int>(utf8.size()));
 }
 
 int BrowserDevice::ReadKey(const Screen& screen) {
@@ -165,14 +180,13 @@ int BrowserDevice::ReadKey(const Screen& screen) {
   if (replaying_) {
     int key = ReplayedKey(wait);
     if (key >= 0) {
-      picture_.KeyTaken();
-      design_picture_.KeyTaken();
+      KeyTaken();
       return key;
     }
     replaying_ = false;
   }
   Show(screen);
-  ShowPicture();
+  ShowBeside();
   NoteWait(wait, reading_line_ ? 1 : 0);
   for (;;) {
     if (BreakNoted()) return -1;
@@ -182,8 +196,7 @@ int BrowserDevice::ReadKey(const Screen& screen) {
     uint8_t code = 0;
     if (decoder_.Next(code)) {
       NoteKey(wait, code);
-      picture_.KeyTaken();
-      design_picture_.KeyTaken();
+      KeyTaken();
       return code;
     }
     WaitForPage(static_cast<int>(decoder_.TimeoutMs(now)));
@@ -212,7 +225,7 @@ void BrowserDevice::DiscardTypeAhead() {
 void BrowserDevice::Close(const Screen& screen, int code) {
   replaying_ = false;
   Show(screen);
-  ShowPicture();
+  ShowBeside();
   NoteEnd(code);
   for (;;) Halt();
 }

@@ -1,0 +1,43 @@
+#include "run/beside_screen.h"
+
+#include "picture/design_picture.h"
+#include "picture/picture.h"
+#include "narrator/narrator.h"
+
+namespace {
+
+// The program's table, or the lab's chosen design while it has one.
+class TablePictures final : public BesideScreen {
+ public:
+  TablePictures() {
+    SetTableListener(&table_);
+    SetDesignPicture(&design_);
+  }
+  TablePictures(const TablePictures&) = delete;
+  TablePictures& operator=(const TablePictures&) = delete;
+
+  void Write(std::string& out) override {
+    if (design_.Following()) {
+      design_.Write(out);
+    } else {
+      table_.Write(out);
+    }
+  }
+  void KeyTaken() override {
+    table_.KeyTaken();
+    design_.KeyTaken();
+  }
+
+ private:
+  TablePicture table_;
+  DesignPicture design_;
+};
+
+}  // namespace
+
+void ShowBesideScreen(ConsoleDevice& device) {
+  if (!device.ShowsBeside()) return;
+  // Never destroyed: the run ends the process, and listens to the end.
+  static TablePictures* pictures = new TablePictures();
+  device.SetBeside(pictures);
+}

@@ -1,0 +1,200 @@
+// Every text of the page in English, by part: what index.html shows (page),
+// what the page says of its runs (run; the screen is always the program's),
+// the picture beside the screen (picture), the explanations panel
+// (explanations), and why the program cannot run (cannotRun, said in every
+// language at once). A language is one such file; texts.js lists them.
+var hashdemoLanguages = hashdemoLanguages || {};
+hashdemoLanguages.en = (function () {
+  'use strict';
+  return {
+    page: {
+      title: 'hashdemo: a hash table with separate chaining',
+      subtitle: 'a hash table with separate chaining, 100 names in 16 buckets',
+      controls: 'Controls',
+      programs: 'What runs',
+      standard: 'The standard run',
+      lab: 'The lab: your own names',
+      quiz: 'The quiz',
+      newRound: 'New round',
+      seed: 'Seed:',
+      restart: 'Restart',
+      previous: 'Previous page',
+      next: 'Next page',
+      transcript: 'Download transcript',
+      link: 'Link to this screen',
+      screen: "The program's screen",
+      keys: "The program's screen: type here, any key ends a wait",
+      help: 'Help',
+      help1:
+        'Any key ends a wait, as in a terminal; Ctrl-C copies selected text, and without a selection ' +
+        'it ends the run. Tab and Shift-Tab move between the screen and the controls, as on any page: ' +
+        'the run never needs Tab.',
+      help2:
+        'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, d NAME ' +
+        'deletes it, l lists the table, g N inserts N generated names, e empties the table, b NAME works out ' +
+        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), w opens the workbench, h shows ' +
+        'the commands, q ends. The transcript is the standard run’s.',
+      help4:
+        'The workbench (w) chooses other tables: w shows the design and its commands, s N sets the size, u F ' +
+        'the hash function (xor, sum, polynomial, djb2, fnv), c S the collision strategy (chaining, linear, ' +
+        'quadratic, triangular, double), r G L the growth (none, double, prime) and its limit, m measures the ' +
+        'search cost, v [u] compares every strategy (u: every hash too).',
+      help3:
+        'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
+        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
+      turnHint: 'Turn the phone sideways for a larger screen.',
+      focusNotice: 'The screen is not taking keys: click it, or press a key.',
+      loading: 'Loading the program…',
+      pictureTitle: 'The table now',
+      bucketWord: '',
+      operationsTitle: 'Since the last key',
+      buckets: 'The 16 buckets, each with its chain, head first',
+      hashLabel: 'The hash of the last name, worked out',
+      explanationsTitle: 'Explanations for learners',
+    },
+    run: {
+      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
+      waiting: (program, wait, waits, atPrompt) =>
+        program === 'quiz'
+          ? atPrompt
+            ? 'The quiz is waiting for your answer: type it and Enter'
+            : 'The quiz is waiting for a key'
+          : program === 'lab'
+            ? atPrompt
+              ? 'The lab is at its prompt: type a command, then Enter'
+              : 'The lab is waiting for a key to turn the page'
+            : `Waiting for a key: wait ${wait} of ${waits}`,
+      ended: (program, code, broken) =>
+        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
+        (broken ? ' (Ctrl-C)' : ''),
+      newPage: 'New page',
+      transcriptFailed: 'The transcript could not be made',
+      linkCopied: 'The link is on the clipboard:',
+      linkShown: 'Link to this screen:',
+      keysIgnored: (keys) => `The link's keys ("${keys}") hold a letter code page 852 lacks: started without them.`,
+      linkCopiedSaid: 'The link to this screen is on the clipboard.',
+      linkShownSaid: 'The link to this screen is in the field under the controls.',
+    },
+    picture: {
+      names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
+      bucket: ['Bucket ', ','],
+      bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
+      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
+        `empty buckets: ${empty}; longest chain: ${longest}.`,
+      nothing: 'Nothing changed since the last key.',
+      insert: (name, bucket) => `"${name}" inserted at the end of bucket ${bucket}`,
+      hash: (name, bucket) => `"${name}" hashed: it falls into bucket ${bucket} (not inserted)`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" searched in bucket ${bucket}: ${found ? 'found' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" deleted from bucket ${bucket}: ${found ? 'deleted' : 'not there'}, ` +
+        `${compared} ${compared === 1 ? 'name' : 'names'} compared`,
+      hashNone: ['The hash', 'No name hashed yet.'],
+      hashTitle: (name) => `The last name hashed: "${name}"`,
+      hashHint: 'Its code page 852 bytes, XORed one after the other; the result modulo 16 is the bucket.',
+      columns: ['letter', 'byte hex', 'dec', 'bits', 'XOR so far', 'dec', 'bits'],
+      space: 'space',
+      steps: 'The XOR step by step',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${bucket}.`,
+      design: {
+        title: 'The chosen design\'s table now',
+        slots: (m) => `The ${m} slots in order; over a name its home slot`,
+        buckets: (m) => `The ${m} buckets, each with its chain, head first`,
+        hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a' },
+        strategies: {
+          chaining: 'separate chaining', linear: 'linear probing', quadratic: 'quadratic probing',
+          triangular: 'triangular probing', double: 'double hashing',
+        },
+        growths: { none: 'none', doubling: 'doubling', prime: 'to the next prime' },
+        line: (d, open, t) =>
+          `Design: m = ${d.size} ${open ? 'slots' : 'buckets'}, hash: ${t.hashes[d.hash]}, ${t.strategies[d.strategy]}; ` +
+          `growth: ${t.growths[d.growth]}${d.growth === 'none' ? '' : ` when (names + tombstones) / m > ${d.limit}`}.`,
+        summary: (n, m, factor, tombstones, empty, open) =>
+          `${n} ${n === 1 ? 'name' : 'names'} in ${m} ${open ? 'slots' : 'buckets'}: load factor n/m = ${n}/${m} = ${factor}; ` +
+          (open ? `tombstones: ${tombstones}; empty slots: ${empty}.` : `empty buckets: ${empty}.`),
+        slot: ['Slot ', ':'],
+        bucket: ['Bucket ', ','],
+        empty: 'empty',
+        tombstone: 'tombstone',
+        home: (h) => `home ${h}`,
+        marks: {
+          home: 'home', visited: 'tried', inserted: 'placed here', found: 'found', deleted: 'deleted',
+          missed: 'stopped here',
+        },
+        visit: (k) => `probe ${k}`,
+        legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
+        compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot, tap it or reach it with the arrow keys for the whole name.',
+        kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
+        states: { empty: 'empty', tombstone: 'tombstone' },
+        operation: (o, open, t) => {
+          const where = open ? `home slot ${o.home}${o.step ? `, step ${o.step}` : ''}` : `bucket ${o.home}`;
+          const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
+          const tried = visits.length ? `${open ? 'slots tried' : 'the chain'}: ${visits.join(', ')}` : (open ? '' : 'the chain is empty');
+          const outcome = {
+            inserted: open ? `placed in slot ${o.slot}` : 'placed at the end of the chain',
+            found: open ? `found in slot ${o.slot}` : 'found', deleted: open ? `a tombstone left in slot ${o.slot}` : 'deleted',
+            missed: 'not there', unreachable: 'no free slot can be reached: nothing changed',
+            full: 'the table is full: nothing changed',
+          }[o.outcome];
+          const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
+          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
+        },
+        grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
+        emptied: 'The table was emptied: every name left it.',
+        now: (slot, open) => `It now stands in ${open ? 'slot' : 'bucket'} ${slot}.`,
+        redesign: (from, to, open, d, t) =>
+          `New design: ${t.strategies[d.strategy]}, hash ${t.hashes[d.hash]}, ${from} → ${to} ${open ? 'slots' : 'buckets'}, ` +
+          'the names inserted again in their order.',
+        hashTitle: (name) => `The last name's place: "${name}"`,
+        hashNone: 'This design has worked on no name yet.',
+        hashHint: (hash, open) => `The ${hash} hash turns the name's code page 852 bytes into a value H; H mod m is ${open ? 'the home slot' : 'the bucket'}.`,
+        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; step ${step}` : ''}.`,
+      },
+    },
+    labControls: {
+      title: 'The commands as buttons',
+      names: 'A name',
+      name: 'Name',
+      insert: 'Insert',
+      search: 'Search',
+      delete: 'Delete',
+      hash: 'Hash worked out',
+      count: 'How many names',
+      generate: 'Generate',
+      list: 'List',
+      empty: 'Empty',
+      design: "The table's design (workbench)",
+      size: 'Size (m)',
+      apply: 'Set',
+      hashFunction: 'Hash function',
+      strategy: 'Collision strategy',
+      growth: 'Growth',
+      limit: 'when (names + tombstones) / m >',
+      defaultLimit: '0.75',
+      measure: 'Measure',
+      compare: 'Compare',
+      commands: {
+        insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
+        size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v',
+      },
+      hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
+      strategies: [
+        ['chaining', 'separate chaining'], ['linear', 'linear probing'], ['quadratic', 'quadratic probing'],
+        ['triangular', 'triangular probing'], ['double', 'double hashing'],
+      ],
+      growths: [['none', 'none'], ['double', 'doubling'], ['prime', 'to the next prime']],
+    },
+    explanations: {
+      loading: 'Loading the explanations…',
+      failed: 'The explanations could not be loaded.',
+    },
+    cannotRun: {
+      status: 'The program is not running.',
+      noWebAssembly: 'This browser does not run WebAssembly, so the program cannot start. Try a newer browser, or turn WebAssembly on.',
+      failed: 'The program could not start. Reload the page; if that does not help, try another browser.',
+    },
+  };
+})();

@@ -1,0 +1,205 @@
+// Every text of the page in Hungarian, by part: what index.html shows (page),
+// what the page says of its runs (run; the screen is always the program's),
+// the picture beside the screen (picture), the explanations panel
+// (explanations), and why the program cannot run (cannotRun, said in every
+// language at once). A language is one such file; texts.js lists them.
+var hashdemoLanguages = hashdemoLanguages || {};
+hashdemoLanguages.hu = (function () {
+  'use strict';
+  return {
+    page: {
+      title: 'hashdemo: hasítótábla láncolással',
+      subtitle: 'hasítótábla láncolással: 100 név 16 vödörben',
+      controls: 'Vezérlők',
+      programs: 'Mi fut',
+      standard: 'A bemutató',
+      lab: 'A labor: saját nevek',
+      quiz: 'A kvíz',
+      newRound: 'Új kör',
+      seed: 'Kezdőérték:',
+      restart: 'Újrakezdés',
+      previous: 'Előző lap',
+      next: 'Következő lap',
+      transcript: 'Jegyzőkönyv letöltése',
+      link: 'Hivatkozás erre a képernyőre',
+      screen: 'A program képernyője',
+      keys: 'A program képernyője: itt gépeljen, bármely billentyű véget vet egy várakozásnak',
+      help: 'Súgó',
+      help1:
+        'Bármely billentyű véget vet egy várakozásnak, mint egy terminálban; a Ctrl-C kijelölt szöveget másol, ' +
+        'kijelölés nélkül megszakítja a futást. A Tab és a Shift-Tab a képernyő és a vezérlők között lép, ' +
+        'mint bármely oldalon: a futásnak sosem kell Tab.',
+      help2:
+        'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, t ' +
+        'NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
+        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), b a ' +
+        'tervezőpadot mutatja, s a parancsokat mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
+      help4:
+        'A tervezőpadon (b) más tábla is választható: b a mostani tervet és a parancsokat mutatja, m N a ' +
+        'méretet állítja, c FV a címfüggvényt (xor, összeg, polinom, djb2, fnv), e MÓD az ütközéskezelést ' +
+        '(lánc, lineáris, négyzetes, háromszög, kettős), n MÓD H a növekedést (nincs, dupla, prím) és a ' +
+        'határát, a a mért és várt költséget adja, o [c] minden eljárást összevet (c: minden címfüggvényt ' +
+        'is).',
+      help3:
+        'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
+        'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
+        'kezdőértéket sorsol.',
+      turnHint: 'Elfordított telefonon nagyobb a képernyő.',
+      focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
+      loading: 'Betöltöm a programot…',
+      pictureTitle: 'A tábla most',
+      bucketWord: 'A program képernyője a vödröt listának hívja: a vödör nevei láncolt listában állnak.',
+      operationsTitle: 'Az utolsó billentyű óta',
+      buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
+      hashLabel: 'Az utolsó név hasítása lépésenként',
+      explanationsTitle: 'Magyarázatok tanulóknak',
+    },
+    run: {
+      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
+      // The lab's and the quiz's keys are no count of waits: they wait at
+      // their prompt, or at a full page.
+      waiting: (program, wait, waits, atPrompt) =>
+        program === 'quiz'
+          ? atPrompt
+            ? 'A kvíz a válaszára vár: írja be, majd Enter'
+            : 'A kvíz billentyűre vár'
+          : program === 'lab'
+            ? atPrompt
+              ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
+              : 'A labor egy billentyűre vár a lapozáshoz'
+            : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
+      ended: (program, code, broken) =>
+        `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
+        (broken ? ' (Ctrl-C)' : ''),
+      newPage: 'Új lap',
+      transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
+      linkCopied: 'A hivatkozás a vágólapon:',
+      linkShown: 'Hivatkozás erre a képernyőre:',
+      keysIgnored: (keys) =>
+        `A hivatkozás billentyűi („${keys}”) olyan betűt tartalmaznak, amely a 852-es kódlapon nincs: nélkülük indult.`,
+      linkCopiedSaid: 'A hivatkozás erre a képernyőre a vágólapra került.',
+      linkShownSaid: 'A hivatkozás erre a képernyőre a vezérlők alatti mezőben áll.',
+    },
+    picture: {
+      names: (n) => `${n} név`,
+      // What a screen reader says before and after a bucket's number.
+      bucket: ['', '. vödör,'],
+      bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
+      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
+      summary: (n, m, factor, empty, longest) =>
+        `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
+        `leghosszabb lánc: ${longest}.`,
+      nothing: 'Semmi sem változott az utolsó billentyű óta.',
+      insert: (name, bucket) => `"${name}" a(z) ${bucket}. vödör láncának végére került`,
+      hash: (name, bucket) => `"${name}" hasítása: a(z) ${bucket}. vödörbe esik (a táblába nem került)`,
+      search: (name, bucket, found, compared) =>
+        `"${name}" keresése a(z) ${bucket}. vödörben: ${found ? 'megvan' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      delete: (name, bucket, found, compared) =>
+        `"${name}" törlése a(z) ${bucket}. vödörből: ${found ? 'törölve' : 'nincs meg'}, ${compared} név összehasonlítva`,
+      hashNone: ['A hasítás', 'Még nem hasított nevet a program.'],
+      hashTitle: (name) => `Az utolsó hasított név: "${name}"`,
+      hashHint: 'A név bájtjai a 852-es kódlap szerint, egymás után kizáró vagyolva (XOR); az eredmény mod 16 a vödör száma.',
+      columns: ['betű', 'bájt hex', 'dec', 'bitek', 'XOR eddig', 'dec', 'bitek'],
+      space: 'szóköz',
+      steps: 'A kizáró vagy lépésenként',
+      result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
+      design: {
+        title: 'A választott terv táblája most',
+        slots: (m) => `A ${m} hely, sorban; egy név fölött a kezdőhelye`,
+        buckets: (m) => `A ${m} lista, mindegyik az elejétől`,
+        hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a' },
+        strategies: {
+          chaining: 'láncolás', linear: 'lineáris próbálás', quadratic: 'négyzetes próbálás',
+          triangular: 'háromszög-próbálás', double: 'kettős hasítás',
+        },
+        growths: { none: 'nincs', doubling: 'duplázás', prime: 'a következő prímre' },
+        line: (d, open, t) =>
+          `Terv: m = ${d.size} ${open ? 'hely' : 'lista'}, címfüggvény: ${t.hashes[d.hash]}, ${t.strategies[d.strategy]}; ` +
+          `növekedés: ${t.growths[d.growth]}${d.growth === 'none' ? '' : `, ha (nevek + törölt) / m > ${d.limit.replace('.', ',')}`}.`,
+        summary: (n, m, factor, tombstones, empty, open) =>
+          `${n} név ${m} ${open ? 'helyen' : 'listában'}: kitöltési tényező n/m = ${n}/${m} = ${factor.replace('.', ',')}; ` +
+          (open ? `törölt jel: ${tombstones}; üres hely: ${empty}.` : `üres lista: ${empty}.`),
+        // What a screen reader says before and after a slot's number.
+        slot: ['', '. hely:'],
+        bucket: ['', '. lista,'],
+        empty: 'üres',
+        tombstone: 'törölt jel',
+        home: (h) => `kezdőhelye ${h}`,
+        marks: {
+          home: 'kezdőhely', visited: 'próbálva', inserted: 'ide került', found: 'megvan', deleted: 'törölve',
+          missed: 'itt állt meg',
+        },
+        visit: (k) => `${k}. próba`,
+        legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
+        compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva, rá koppintva vagy a nyílbillentyűkkel rálépve látszik.',
+        kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
+        states: { empty: 'üres', tombstone: 'törölt' },
+        operation: (o, open, t) => {
+          const where = open ? `kezdőhely ${o.home}${o.step ? `, lépésköz ${o.step}` : ''}` : `${o.home}. lista`;
+          const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
+          const tried = visits.length ? `${open ? 'próbált helyek' : 'a lista nevei'}: ${visits.join(', ')}` : (open ? '' : 'a lista üres');
+          const outcome = {
+            inserted: open ? `a(z) ${o.slot}. helyre került` : 'a lista végére került',
+            found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan', deleted: open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
+            missed: 'nincs meg', unreachable: 'nem ér el szabad helyet: a tábla nem változott',
+            full: 'megtelt a tábla: nem változott',
+          }[o.outcome];
+          const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
+          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
+        },
+        grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
+        emptied: 'A tábla kiürült: minden név kikerült belőle.',
+        now: (slot, open) => `Most a(z) ${slot}. ${open ? 'helyen' : 'listában'} áll.`,
+        redesign: (from, to, open, d, t) =>
+          `Új terv: ${t.strategies[d.strategy]}, címfüggvény: ${t.hashes[d.hash]}, ${from} → ${to} ${open ? 'hely' : 'lista'}, ` +
+          'a nevek újra beillesztve a régi sorrendben.',
+        hashTitle: (name) => `Az utolsó név címe: "${name}"`,
+        hashNone: 'Még nem dolgozott nevet ez a terv.',
+        hashHint: (hash, open) => `A(z) ${hash} címfüggvény a név 852-es kódlap szerinti bájtjaiból H értéket ad; H mod m ${open ? 'a kezdőhely' : 'a lista száma'}.`,
+        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; lépésköz ${step}` : ''}.`,
+      },
+    },
+    labControls: {
+      title: 'A parancsok gombokkal',
+      names: 'Egy név',
+      name: 'Név',
+      insert: 'Fölvétel',
+      search: 'Keresés',
+      delete: 'Törlés',
+      hash: 'Hasítás lépésenként',
+      count: 'Hány név',
+      generate: 'Generálás',
+      list: 'Listázás',
+      empty: 'Ürítés',
+      design: 'A tábla terve (tervezőpad)',
+      size: 'Méret (m)',
+      apply: 'Beállít',
+      hashFunction: 'Címfüggvény',
+      strategy: 'Ütközéskezelés',
+      growth: 'Növekedés',
+      limit: 'ha (nevek + törölt) / m >',
+      defaultLimit: '0,75',
+      measure: 'Adatok',
+      compare: 'Összevetés',
+      commands: {
+        insert: 'f', search: 'k', delete: 't', hash: 'h', generate: 'g', list: 'l', empty: 'u',
+        size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o',
+      },
+      hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
+      strategies: [
+        ['lánc', 'láncolás'], ['lineáris', 'lineáris próbálás'], ['négyzetes', 'négyzetes próbálás'],
+        ['háromszög', 'háromszög-próbálás'], ['kettős', 'kettős hasítás'],
+      ],
+      growths: [['nincs', 'nincs'], ['dupla', 'duplázás'], ['prím', 'a következő prímre']],
+    },
+    explanations: {
+      loading: 'Betöltöm a magyarázatokat…',
+      failed: 'A magyarázatokat nem sikerült betölteni.',
+    },
+    cannotRun: {
+      status: 'A program nem fut.',
+      noWebAssembly: 'Ez a böngésző nem futtat WebAssemblyt, így a program nem indulhat el. Próbálja egy frissebb böngészőben, vagy kapcsolja be a WebAssemblyt.',
+      failed: 'A program nem indult el. Töltse be újra az oldalt; ha ez sem segít, próbálja egy másik böngészőben.',
+    },
+  };
+})();
