@@ -122,7 +122,7 @@ describe('the page and the program', () => {
       await page.keyboard.press(' ');
       await idleIn(page, 'quiz', 4);
       const [next] = await heard(page);
-      assert.ok(next.startsWith('2/10.'), next);
+      assert.ok(next.includes('2/10.'), next);
     }
     // The round after the learner's yes has a seed of its own, which the
     // program tells the page.

@@ -143,14 +143,22 @@ describe('the quiz in the page', () => {
         if (echo === 2) assert.equal(await liveRegionText(page), said[0]);
         const rows = await rowsOf(page);
         if (rows[24] === round.more) {
-          assert.deepEqual(rows, pages[shownPages], `page ${shownPages + 1}`);
+          // A transcript waits for nothing: on the screen the page's rows go
+          // on blank to the sign of the wait on the bottom row.
+          const expected = pages[shownPages].slice();
+          while (expected.length && expected.at(-1) === '') expected.pop();
+          while (expected.length < 24) expected.push('');
+          expected.push(round.more);
+          assert.deepEqual(rows, expected, `page ${shownPages + 1}`);
           assert.equal(await page.isDisabled('#next'), false);
           shownPages++;
           await page.keyboard.press(' ');
           await idle(page);
           const said = await heard(page);
           assert.equal(said.length, 1, JSON.stringify(said));
-          assert.match(said[0], /^\S*\d+\/10\b|^Question \d+\/10:/);
+          // The question, after the line that says how its kind is answered
+          // when it is the first of its kind.
+          assert.match(said[0], /(^|\. )\S*\d+\/10\b|Question \d+\/10:/);
         } else {
           assert.equal(await page.isDisabled('#next'), true, 'no Next page at the prompt');
         }
@@ -160,7 +168,10 @@ describe('the quiz in the page', () => {
       // The score and the question of another round, said with it.
       const rows = await rowsOf(page);
       assert.ok(rows.includes(score), `the score "${score}" on the page`);
-      assert.deepEqual(rows.slice(0, 20), pages[shownPages].slice(0, 20), 'the last page');
+      // The last page up to the question of another round: the transcript
+      // goes on with the answer the page has not been given yet.
+      const again = pages[shownPages].findIndex((line) => /^ (Még egy kör|Another round)/.test(line));
+      assert.deepEqual(rows.slice(0, again + 1), pages[shownPages].slice(0, again + 1), 'the last page');
       assert.ok((await page.textContent('#announce')).includes(score.trim()));
       assert.match(
         await page.textContent('#status'),
@@ -184,27 +195,31 @@ describe('the quiz in the page', () => {
     const hash = '#quiz=162&keys=6%0D%20';
     const page = await openPage(hash);
     let rows = await rowsOf(page);
-    assert.equal(rows[2], '2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor');
+    // The first search question comes after the line that says how a search
+    // is counted.
+    assert.equal(rows[2], ' Keresés: ha a lista k-adik nevénél áll meg, k + 1; üres listában 0.');
+    assert.equal(rows[3], '2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor');
     assert.equal(await page.textContent('#seed'), '162');
     assert.equal(
       await page.textContent('#announce'),
-      '2/10. kérdés: a(z) 8. lista: Gáspárné Timkó Gabriella/Chák Gábor Hány kulcshasonlítást jelent a(z) "Kárpáti Pál" keresése?',
+      'Keresés: ha a lista k-adik nevénél áll meg, k + 1; üres listában 0. 2/10. kérdés: a(z) 8. lista: ' +
+        'Gáspárné Timkó Gabriella/Chák Gábor Hány kulcshasonlítást jelent a(z) "Kárpáti Pál" keresése?',
     );
     await page.keyboard.type('2');
     await page.waitForFunction(() => location.hash.includes('%202'));
     await page.reload();
     await idle(page);
     rows = await rowsOf(page);
-    assert.equal(rows[4], '> 2');
+    assert.equal(rows[5], '> 2');
     assert.equal(new URL(page.url()).hash, '#quiz=162&keys=6%0D%202&lang=hu');
     // English: the same question, the answer typed kept.
     await page.click('#lang-en');
     await page.waitForFunction(() => hashdemo.state().language === 'en' && document.getElementById('rows').lang === 'en');
     await idle(page);
-    await page.waitForFunction(() => hashdemo.screen().rows[2].startsWith('Question'));
+    await page.waitForFunction(() => hashdemo.screen().rows[3].startsWith('Question'));
     rows = await rowsOf(page);
-    assert.equal(rows[2], 'Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor.');
-    assert.equal(rows[4], '> 2');
+    assert.equal(rows[3], 'Question 2/10: bucket 8 holds Gáspárné Timkó Gabriella/Chák Gábor.');
+    assert.equal(rows[5], '> 2');
     assert.equal(await page.textContent('#quiz span'), 'The quiz');
     assert.equal(await page.textContent('.seed'), 'Seed: 162');
     assert.deepEqual(page.errors, []);

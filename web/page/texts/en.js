@@ -32,13 +32,16 @@ hashdemoLanguages.en = (function () {
       help2:
         'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, d NAME ' +
         'deletes it, l lists the table, g N inserts N generated names, e empties the table, b NAME works out ' +
-        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), w opens the workbench, h shows ' +
+        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), a [N] asks you to predict each ' +
+        'outcome before it is shown (N: every N-th operation), w opens the workbench, h shows ' +
         'the commands, q ends. The transcript is the standard run’s.',
       help4:
         'The workbench (w) chooses other tables: w shows the design and its commands, s N sets the size, u F ' +
         'the hash function (xor, sum, polynomial, djb2, fnv), c S the collision strategy (chaining, linear, ' +
         'quadratic, triangular, double), r G L the growth (none, double, prime) and its limit, m measures the ' +
-        'search cost, v [u] compares every strategy (u: every hash too).',
+        'search cost, v [u] compares every strategy (u: every hash too), k [N] [c] draws each strategy’s cost ' +
+        'as the load grows (N: the size, c: as CSV), t [...] puts a twin design beside, x explains the last ' +
+        'operation step by step.',
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',

@@ -32,14 +32,16 @@ hashdemoLanguages.hu = (function () {
       help2:
         'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, t ' +
         'NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), b a ' +
+        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), j [N] előbb ' +
+        'téged kérdez minden eredményről (N: minden N-edik műveletnél), b a ' +
         'tervezőpadot mutatja, s a parancsokat mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
       help4:
         'A tervezőpadon (b) más tábla is választható: b a mostani tervet és a parancsokat mutatja, m N a ' +
         'méretet állítja, c FV a címfüggvényt (xor, összeg, polinom, djb2, fnv), e MÓD az ütközéskezelést ' +
         '(lánc, lineáris, négyzetes, háromszög, kettős), n MÓD H a növekedést (nincs, dupla, prím) és a ' +
         'határát, a a mért és várt költséget adja, o [c] minden eljárást összevet (c: minden címfüggvényt ' +
-        'is).',
+        'is), d [N] [c] megrajzolja az eljárások költségét a töltés szerint (N: a méret, c: CSV-ként), ' +
+        'p [...] egy második tervet tesz mellé, x lépésenként elmagyarázza az utolsó műveletet.',
       help3:
         'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
