@@ -53,14 +53,16 @@ void WritePadded(std::string_view text, int width) {
   int blanks = FieldPadding(width, text.size());
   if (keeper) keeper->BeforeWrite(blanks, text);
   BeginChange();
-  if (blanks > 0) KeepMarked(std::string(static_cast<std::size_t>(blanks), ' '));
+  // Most of a run is written unmarked: the marks cost it nothing then.
+  const bool marking = marked != LineKind::kUnsaid;
+  if (marking && blanks > 0) KeepMarked(std::string(static_cast<std::size_t>(blanks), ' '));
   for (; blanks > 0; --blanks) {
     screen.Put(' ');
     if (tap) tap(" ");
   }
   screen.Write(text);
   if (tap) tap(text);
-  KeepMarked(text);
+  if (marking) KeepMarked(text);
   device->EndWrite();
 }
 

@@ -251,16 +251,17 @@ void TellInsert(HashTable& table, NameString name) {
 
 void TellSearch(const HashTable& table, NameString key, bool& found) {
   StartTracePage(Text().Search.Title);
-  const int length = table[HashName(key)].Count;
-  TellProbe(table, TableOperation::kSearch, Text().Search, key, SearchName(table, key), length,
+  const Trace trace = SearchName(table, key);
+  TellProbe(table, TableOperation::kSearch, Text().Search, key, trace, table[trace.Home].Count,
             found);
 }
 
 void TellDelete(HashTable& table, NameString key, bool& found) {
   StartTracePage(Text().Delete.Title);
-  const int length = table[HashName(key)].Count;
-  TellProbe(table, TableOperation::kDelete, Text().Delete, key, DeleteName(table, key), length,
-            found);
+  const Trace trace = DeleteName(table, key);
+  // The chain's length before the deletion, as line 1 says it.
+  const int length = table[trace.Home].Count + (trace.Result == Outcome::kDeleted ? 1 : 0);
+  TellProbe(table, TableOperation::kDelete, Text().Delete, key, trace, length, found);
 }
 
 int TellHash(const HashTable& table, NameString name) {
