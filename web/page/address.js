@@ -76,5 +76,5 @@ var hashdemoAddress = (function () {
     return null;
   }
 
-  return { addressOf, placeIn, seedIn };
+  return { addressOf, placeIn, seedIn, keyCode };
 })();

@@ -59,13 +59,21 @@ var hashdemoKeys = (function () {
   // Where the keys go: `run()` is the run shown (null before the first),
   // `focusScreen()` gives the screen the keys, `accessKeys` maps a key's code
   // to the control Alt and it presses.
-  function attach({ screenBox, keysField, run, focusScreen, accessKeys }) {
+  // `lacking(letter)` is told of a letter typed that code page 852 lacks:
+  // the program gets a ? for it, and the page names the letter.
+  function attach({ screenBox, keysField, run, focusScreen, accessKeys, lacking = () => {} }) {
+    const tellLacking = (text) => {
+      for (const character of text) {
+        if (character >= ' ' && hashdemoAddress.keyCode(character) === null) lacking(character);
+      }
+    };
     function typeKey(event) {
       const current = run();
       if (!current || (event.shiftKey && event.key === 'Insert')) return;
       const bytes = keyBytes(event);
       if (bytes === null) return;
       event.preventDefault();
+      tellLacking(bytes);
       current.type(bytes);
     }
 
@@ -76,7 +84,10 @@ var hashdemoKeys = (function () {
       if (event.inputType === 'deleteContentBackward') text = '\x7f';
       else if (event.inputType === 'insertLineBreak') text = '\r';
       const current = run();
-      if (text && current) current.type(text.replace(/\r?\n/g, '\r'));
+      if (text && current) {
+        tellLacking(text);
+        current.type(text.replace(/\r?\n/g, '\r'));
+      }
     });
     // A click on the screen gives it the keys, unless it selected text.
     screenBox.addEventListener('click', () => {

@@ -420,6 +420,8 @@
     keysField,
     run: () => current,
     focusScreen,
+    // The screen shows ? for it: the page says which letter it was.
+    lacking: (letter) => announce(runTexts().lackingLetter(letter), ''),
     accessKeys: {
       KeyR: buttons.restart,
       KeyP: buttons.previous,

@@ -318,6 +318,26 @@ describe("the page's help", () => {
 });
 
 describe('small things a learner meets', () => {
+  test('a letter code page 852 lacks is named, where the screen can only show ?', async () => {
+    for (const [language, said] of [
+      ['hu', 'A „ñ” betű nincs a 852-es kódlapon'],
+      ['en', '“ñ” is not a letter of code page 852'],
+    ]) {
+      const page = await openPage(`#lab=&lang=${language}`);
+      await idleIn(page, 'lab');
+      await listen(page);
+      await page.click('#screen');
+      await page.keyboard.type('f Muñoz');
+      await page.waitForFunction(() => window.announcements.length > 0);
+      const [first] = await heard(page);
+      assert.ok(first.includes(said), first);
+      const rows = await page.evaluate(() => hashdemo.screen().rows);
+      assert.ok(rows.some((row) => row.includes('> f Mu?oz')), rows.join('\n'));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    }
+  });
+
   test('a new design names its strategy and hash, and the picture says the screen calls a bucket a list', async () => {
     for (const [language, commands, said, word] of [
       ['hu', ['m 52', 'e lineáris'], 'Új terv: lineáris próbálás, címfüggvény: XOR, 52 → 52 hely,', 'listának hívja'],

@@ -74,6 +74,7 @@ hashdemoLanguages.en = (function () {
       transcriptFailed: 'The transcript could not be made',
       linkCopied: 'The link is on the clipboard:',
       linkShown: 'Link to this screen:',
+      lackingLetter: (letter) => `“${letter}” is not a letter of code page 852: the program gets a ? for it.`,
       keysIgnored: (keys) => `The link's keys ("${keys}") hold a letter code page 852 lacks: started without them.`,
       linkCopiedSaid: 'The link to this screen is on the clipboard.',
       linkShownSaid: 'The link to this screen is in the field under the controls.',

@@ -77,6 +77,7 @@ hashdemoLanguages.hu = (function () {
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
       linkCopied: 'A hivatkozás a vágólapon:',
       linkShown: 'Hivatkozás erre a képernyőre:',
+      lackingLetter: (letter) => `A „${letter}” betű nincs a 852-es kódlapon: a program ?-et kap helyette.`,
       keysIgnored: (keys) =>
         `A hivatkozás billentyűi („${keys}”) olyan betűt tartalmaznak, amely a 852-es kódlapon nincs: nélkülük indult.`,
       linkCopiedSaid: 'A hivatkozás erre a képernyőre a vágólapra került.',
