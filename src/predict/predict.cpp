@@ -99,6 +99,15 @@ struct Predictor::Expected {
   std::string_view Hint;
 };
 
+void Predictor::SetPlan(PredictPlan plan) {
+  plan_ = plan;
+  Tell(false);
+}
+
+void Predictor::Tell(bool asking) const {
+  NotePredicting(plan_.On ? plan_.Every : -1, asking);
+}
+
 bool Predictor::Asked() const {
   for (const Tally& tally : tallies_) {
     if (tally.Asked > 0) return true;
@@ -141,9 +150,12 @@ void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected)
   Verdicted verdict;
   for (int attempt = 0; attempt < 2 && verdict.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
-    if (!(*lines_)(kLabPrompt, line)) {
+    Tell(true);
+    const bool given = (*lines_)(kLabPrompt, line);
+    if (!given) plan_.On = false;
+    Tell(false);
+    if (!given) {
       // The answers have run out: the rest goes on unasked.
-      plan_.On = false;
       NewLine();
       return;
     }
@@ -297,6 +309,13 @@ void Predictor::BeforeDesignProbe(const design::Workbench& bench, NameString key
 }
 
 void Predictor::WriteSummary() const {
+  // An answer, said as the lab's are: at the run's end too.
+  const LineKind around = MarkLines(LineKind::kAnswer);
+  WriteSummaryLines();
+  MarkLines(around);
+}
+
+void Predictor::WriteSummaryLines() const {
   const TextTable& text = Text();
   WriteLine(text.PredictSummary);
   const std::string_view names[kKinds] = {text.PredictKindPlaces, text.PredictKindSearches,

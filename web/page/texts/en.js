@@ -16,6 +16,7 @@ hashdemoLanguages.en = (function () {
       lab: 'The lab: your own names',
       quiz: 'The quiz',
       newRound: 'New round',
+      predict: 'Predict first',
       seed: 'Seed:',
       restart: 'Restart',
       previous: 'Previous page',
@@ -45,6 +46,12 @@ hashdemoLanguages.en = (function () {
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
+      help5:
+        'Predict first (Alt+A) runs the standard run asking before each operation what it will give: the ' +
+        'name’s bucket (3), a search’s key comparisons and whether it finds the name (3 y), the chain after a ' +
+        'deletion (its names with /, or their places: 1 3). Type it and Enter; an empty line skips the ' +
+        'question. A kind right five times in a row is asked only once in ten; the end sums up. The link ' +
+        'keeps the answers. In the lab, type a.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
@@ -54,22 +61,40 @@ hashdemoLanguages.en = (function () {
       buckets: 'The 16 buckets, each with its chain, head first',
       hashLabel: 'The hash of the last name, worked out',
       explanationsTitle: 'Explanations for learners',
+      predictSummaryTitle: 'Your predictions',
     },
     run: {
-      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
-      waiting: (program, wait, waits, atPrompt) =>
+      running: {
+        standard: 'The run is running…', predict: 'The run is running, predicting…', lab: 'The lab is running…',
+        quiz: 'The quiz is running…',
+      },
+      // The standard run in predict mode waits at a prompt too.
+      waiting: (program, wait, waits, atPrompt, asking) =>
         program === 'quiz'
           ? atPrompt
             ? 'The quiz is waiting for your answer: type it and Enter'
             : 'The quiz is waiting for a key'
           : program === 'lab'
             ? atPrompt
-              ? 'The lab is at its prompt: type a command, then Enter'
+              ? asking
+                ? 'The lab is waiting for your prediction: type it and Enter (an empty line skips)'
+                : 'The lab is at its prompt: type a command, then Enter'
               : 'The lab is waiting for a key to turn the page'
-            : `Waiting for a key: wait ${wait} of ${waits}`,
+            : program === 'predict'
+              ? atPrompt
+                ? 'The run is waiting for your prediction: type it and Enter (an empty line skips)'
+                : 'The run is waiting for a key to turn the page'
+              : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code, broken) =>
-        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
+        `${{ standard: 'The run', predict: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
         (broken ? ' (Ctrl-C)' : ''),
+      // How often predict mode asks (0: until sure).
+      predictHow: (every) =>
+        every === 0
+          ? 'until right five times in a row, then one in ten'
+          : every === 1
+            ? 'at every operation'
+            : `at every ${every}${[11, 12, 13].includes(every % 100) ? 'th' : { 1: 'st', 2: 'nd', 3: 'rd' }[every % 10] || 'th'} operation`,
       newPage: 'New page',
       transcriptFailed: 'The transcript could not be made',
       linkCopied: 'The link is on the clipboard:',
@@ -181,7 +206,7 @@ hashdemoLanguages.en = (function () {
       compare: 'Compare',
       commands: {
         insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
-        size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v',
+        size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v', predict: 'a',
       },
       hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
       strategies: [
