@@ -142,11 +142,18 @@ void Predictor::Note(Kind kind, bool right, std::string_view reason) {
 }
 
 void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected) {
-  const TextTable& text = Text();
   if (CursorRow() > kLastAskingRow) ShowPage(title, -1);
   const LineKind around = MarkLines(LineKind::kPrompt);
   expected.Question();
+  // The answer's echo is not said, within a lab command's answer either;
+  // its feedback is.
+  MarkLines(LineKind::kUnsaid);
+  Answer(kind, expected);
   MarkLines(around);
+}
+
+void Predictor::Answer(Kind kind, const Expected& expected) {
+  const TextTable& text = Text();
   Verdicted verdict;
   for (int attempt = 0; attempt < 2 && verdict.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;

@@ -75,6 +75,8 @@ class Predictor {
   void Tell(bool asking) const;
   void WriteSummaryLines() const;
   void Ask(Kind kind, std::string_view title, const Expected& expected);
+  // The answer read, graded and fed back.
+  void Answer(Kind kind, const Expected& expected);
   void Note(Kind kind, bool right, std::string_view reason);
 
   const CommandLines* lines_;
