@@ -189,11 +189,13 @@
     return run.told.filter((item) => item.kind === 'answer').flatMap((item) => item.lines);
   }
 
+  // The summary's first line, the program's heading of it, heads the panel.
   function showSummary(lines) {
     summaryPanel.hidden = !lines.length;
+    summaryPanel.lang = rowsBox.lang;
+    element('predict-summary-title').textContent = (lines[0] || '').replace(/:$/, '');
     const list = element('predict-summary-lines');
-    list.lang = rowsBox.lang;
-    list.replaceChildren(...lines.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+    list.replaceChildren(...lines.slice(1).map((line) => Object.assign(document.createElement('li'), { textContent: line })));
   }
 
   function predictArguments(plan) {

@@ -209,7 +209,11 @@ describe('predict mode in the page', () => {
       assert.equal(shown + 1, pages.length);
       const summary = pages[shown].filter((row) => row).slice(1).map((row) => row.trim());
       assert.equal(await page.isVisible('#predict-summary'), true);
-      assert.deepEqual(await page.$$eval('#predict-summary-lines li', (items) => items.map((item) => item.textContent)), summary);
+      assert.equal(await page.textContent('#predict-summary-title'), summary[0].replace(/:$/, ''));
+      assert.deepEqual(
+        await page.$$eval('#predict-summary-lines li', (items) => items.map((item) => item.textContent)),
+        summary.slice(1),
+      );
       assert.ok((await page.textContent('#announce')).startsWith(summary.join(' ')), 'the summary said');
       assert.equal((await stateOf(page)).exitCode, 0);
       // Restart takes the summary away with the run.

@@ -47,11 +47,8 @@ hashdemoLanguages.en = (function () {
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
       help5:
-        'Predict first (Alt+A) runs the standard run asking before each operation what it will give: the ' +
-        'name’s bucket (3), a search’s key comparisons and whether it finds the name (3 y), the chain after a ' +
-        'deletion (its names with /, or their places: 1 3). Type it and Enter; an empty line skips the ' +
-        'question. A kind right five times in a row is asked only once in ten; the end sums up. The link ' +
-        'keeps the answers. In the lab, type a.',
+        'With Predict first (Alt+A) the standard run asks before each operation what it will give: type the ' +
+        'answer and Enter (an empty line skips); the end sums up, and the link keeps the answers.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
@@ -61,7 +58,6 @@ hashdemoLanguages.en = (function () {
       buckets: 'The 16 buckets, each with its chain, head first',
       hashLabel: 'The hash of the last name, worked out',
       explanationsTitle: 'Explanations for learners',
-      predictSummaryTitle: 'Your predictions',
     },
     run: {
       running: {

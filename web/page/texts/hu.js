@@ -48,11 +48,8 @@ hashdemoLanguages.hu = (function () {
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
         'kezdőértéket sorsol.',
       help5:
-        'A Jóslás (Alt+A) a bemutatót úgy futtatja, hogy minden művelet előtt a program megkérdezi, mit ad: ' +
-        'a név listáját (3), a keresés kulcshasonlításait és hogy megtalálja-e (3 i), a törlés utáni láncot ' +
-        '(a nevek /-lel, vagy a helyük: 1 3). Írja be, majd Enter; üres sor kihagyja a kérdést. Amelyik fajta ' +
-        'ötször egymás után jó, azt csak tízből egyszer kérdezi; a végén összesít. A hivatkozás megőrzi a ' +
-        'válaszokat. A laborban a j parancsot írja be.',
+        'A Jóslás (Alt+A) mellett a bemutató minden művelet előtt megkérdezi, mit ad: írja be a választ, ' +
+        'majd Enter (üres sor: kihagyja); a végén összesít, a hivatkozás megőrzi a válaszokat.',
       turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
@@ -62,7 +59,6 @@ hashdemoLanguages.hu = (function () {
       buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
       hashLabel: 'Az utolsó név hasítása lépésenként',
       explanationsTitle: 'Magyarázatok tanulóknak',
-      predictSummaryTitle: 'A jóslásai',
     },
     run: {
       running: { standard: 'Fut a bemutató…', predict: 'Fut a bemutató jóslással…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
