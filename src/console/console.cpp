@@ -166,6 +166,10 @@ void NoteRoundSeed(uint32_t seed) {
   device->RoundSeed(seed);
 }
 
+void NotePredicting(int every, bool asking) {
+  device->Predicting(every, asking);
+}
+
 void EndRun(int code) {
   HandOverMarked();
   device->Close(screen, code);

@@ -45,6 +45,9 @@ void ReadingLine(bool reading);
 LineKind MarkLines(LineKind kind);
 // The quiz's round on the screen from here on is that of `seed`.
 void NoteRoundSeed(uint32_t seed);
+// Predict mode from here on: its plan (-1: off, 0: until sure, N: every N-th
+// operation), and whether the line read next answers its question.
+void NotePredicting(int every, bool asking);
 
 // Ends the run at once with `code`, the screen shown and the display restored.
 [[noreturn]] void EndRun(int code);

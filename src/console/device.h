@@ -69,6 +69,9 @@ class ConsoleDevice {
   virtual void Said(LineKind /*kind*/, std::string_view /*text*/) {}
   // The quiz's round on the screen is that of `seed`.
   virtual void RoundSeed(uint32_t /*seed*/) {}
+  // Predict mode from here on: its plan (-1: off, 0: until sure, N: every
+  // N-th operation), and whether the line read next answers its question.
+  virtual void Predicting(int /*every*/, bool /*asking*/) {}
   // Forgets every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
   // Shows `screen` and leaves the display as it was found: the run is over,

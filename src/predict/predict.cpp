@@ -99,6 +99,15 @@ struct Predictor::Expected {
   std::string_view Hint;
 };
 
+void Predictor::SetPlan(PredictPlan plan) {
+  plan_ = plan;
+  Tell(false);
+}
+
+void Predictor::Tell(bool asking) const {
+  NotePredicting(plan_.On ? plan_.Every : -1, asking);
+}
+
 bool Predictor::Asked() const {
   for (const Tally& tally : tallies_) {
     if (tally.Asked > 0) return true;
@@ -133,17 +142,27 @@ void Predictor::Note(Kind kind, bool right, std::string_view reason) {
 }
 
 void Predictor::Ask(Kind kind, std::string_view title, const Expected& expected) {
-  const TextTable& text = Text();
   if (CursorRow() > kLastAskingRow) ShowPage(title, -1);
   const LineKind around = MarkLines(LineKind::kPrompt);
   expected.Question();
+  // The answer's echo is not said, within a lab command's answer either;
+  // its feedback is.
+  MarkLines(LineKind::kUnsaid);
+  Answer(kind, expected);
   MarkLines(around);
+}
+
+void Predictor::Answer(Kind kind, const Expected& expected) {
+  const TextTable& text = Text();
   Verdicted verdict;
   for (int attempt = 0; attempt < 2 && verdict.Outcome == Verdict::kMalformed; ++attempt) {
     std::string line;
-    if (!(*lines_)(kLabPrompt, line)) {
+    Tell(true);
+    const bool given = (*lines_)(kLabPrompt, line);
+    if (!given) plan_.On = false;
+    Tell(false);
+    if (!given) {
       // The answers have run out: the rest goes on unasked.
-      plan_.On = false;
       NewLine();
       return;
     }
@@ -297,6 +316,13 @@ void Predictor::BeforeDesignProbe(const design::Workbench& bench, NameString key
 }
 
 void Predictor::WriteSummary() const {
+  // An answer, said as the lab's are: at the run's end too.
+  const LineKind around = MarkLines(LineKind::kAnswer);
+  WriteSummaryLines();
+  MarkLines(around);
+}
+
+void Predictor::WriteSummaryLines() const {
   const TextTable& text = Text();
   WriteLine(text.PredictSummary);
   const std::string_view names[kKinds] = {text.PredictKindPlaces, text.PredictKindSearches,

@@ -35,7 +35,8 @@ class Predictor {
   // run out the predictor is off.
   explicit Predictor(const CommandLines& lines) : lines_(&lines) {}
 
-  void SetPlan(PredictPlan plan) { plan_ = plan; }
+  // The plan from here on, told to the console (NotePredicting).
+  void SetPlan(PredictPlan plan);
   const PredictPlan& Plan() const { return plan_; }
   bool Asked() const;
 
@@ -69,7 +70,13 @@ class Predictor {
   struct Expected;
 
   bool Due(Kind kind);
+  // The plan, and whether the line read next is an answer, told to the
+  // console.
+  void Tell(bool asking) const;
+  void WriteSummaryLines() const;
   void Ask(Kind kind, std::string_view title, const Expected& expected);
+  // The answer read, graded and fed back.
+  void Answer(Kind kind, const Expected& expected);
   void Note(Kind kind, bool right, std::string_view reason);
 
   const CommandLines* lines_;

@@ -1,8 +1,11 @@
 // The address that holds the place: "#wait=N" for the standard run's wait N
 // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
 // written as the characters they type (Enter as %0D), "#quiz=SEED" for a quiz
-// round, with "&keys=KEYS" once a key is typed; "lang=" for the language. A
-// break is no key: after one the address keeps the last wait.
+// round and "#predict=on" for the standard run in predict mode
+// ("#predict=N": asked every N-th operation), each with "&keys=KEYS" once a
+// key is typed (the answers given, and the keys that turned its pages);
+// "lang=" for the language. A break is no key: after one the address keeps
+// the last wait.
 var hashdemoAddress = (function () {
   'use strict';
 
@@ -29,7 +32,8 @@ var hashdemoAddress = (function () {
       const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
       const typed = encodeURIComponent(keys.map(keyCharacter).join(''));
       if (run.programName === 'lab') return 'lab=' + typed;
-      return `quiz=${run.seed}` + (typed ? '&keys=' + typed : '');
+      const first = run.programName === 'predict' ? `predict=${run.plan || 'on'}` : `quiz=${run.seed}`;
+      return first + (typed ? '&keys=' + typed : '');
     }
     if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
     return 'wait=' + run.wait;
@@ -57,14 +61,24 @@ var hashdemoAddress = (function () {
     return /^\d{1,10}$/.test(text) && Number(text) < SEED_LIMIT ? Number(text) : null;
   }
 
-  // The run an address names: { programName, keys to replay, seed,
-  // ignored }, or null. A quiz whose seed is no seed has seed null: it gets a
-  // round of its own. Keys with a letter code page 852 lacks cannot be typed:
-  // the lab or the quiz starts without them, and `ignored` holds them as the
+  // The predict plan an address gives: N, to ask every N-th operation (1 to
+  // 100, as --predict=N takes it), else 0: until sure.
+  function planIn(text) {
+    return /^\d{1,3}$/.test(text) && Number(text) >= 1 && Number(text) <= 100 ? Number(text) : 0;
+  }
+
+  // The run an address names: { programName, keys to replay, seed, plan (of
+  // predict mode), ignored }, or null. A quiz whose seed is no seed has seed
+  // null: it gets a round of its own. Keys with a letter code page 852 lacks
+  // cannot be typed: the lab, the quiz or predict mode starts without them, and `ignored` holds them as the
   // address gave them. `waits` is the standard run's count of waits.
   function placeIn(parameters, waits) {
     const seed = parameters.get('quiz');
     if (seed !== null) return { programName: 'quiz', seed: seedIn(seed), ...typable(parameters.get('keys') || '') };
+    const predict = parameters.get('predict');
+    if (predict !== null) {
+      return { programName: 'predict', seed: null, plan: planIn(predict), ...typable(parameters.get('keys') || '') };
+    }
     const lab = parameters.get('lab');
     if (lab !== null) return { programName: 'lab', seed: null, ...typable(lab) };
     const wait = parameters.get('wait');

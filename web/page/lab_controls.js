@@ -94,7 +94,9 @@ var hashdemoLabControls = (function () {
     }
 
     build();
-    return { rebuild: build, setEnabled };
+    // typeLine: a command typed by another control of the lab's (predict
+    // mode's toggle).
+    return { rebuild: build, setEnabled, typeLine: typeCommand };
   }
 
   return { attach };

@@ -9,9 +9,12 @@
   // how many key waits a whole run has (null when that is not known ahead).
   // Restart and Previous page keep to the program of the run shown. The lab
   // takes a key at every wait, so Previous page takes back one key there; so
-  // does the quiz, whose round is its seed's (given with --seed).
+  // does the quiz, whose round is its seed's (given with --seed), and the
+  // standard run in predict mode, whose answers are lines typed at a prompt
+  // (its plan given with --predict).
   const PROGRAMS = {
     standard: { arguments: [], waits: 65 },
+    predict: { arguments: [], waits: null },
     lab: { arguments: ['--lab'], waits: null },
     quiz: { arguments: ['--quiz'], waits: null },
   };
@@ -41,7 +44,10 @@
     lab: element('lab'),
     quiz: element('quiz'),
     newRound: element('new-round'),
+    predict: element('predict'),
   };
+  const predictHow = element('predict-how');
+  const summaryPanel = element('predict-summary');
   const quizRound = element('quiz-round');
   const addressNote = element('address-note');
   const labPanel = element('lab-controls');
@@ -56,6 +62,9 @@
   let current = null;
   // The seed of the quiz's round: the address's, else one drawn.
   let quizSeed = null;
+  // The standard run's predict plan, as the toggle or the address chose it:
+  // null for none, 0 to ask until sure, N to ask every N-th operation.
+  let predictPlan = null;
   const drawSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
   // A command typed by a control: what is on the line goes first (Esc, on
@@ -66,7 +75,7 @@
     texts: () => hashdemoTexts.of(language).labControls,
     typeCommand(line) {
       const run = current;
-      if (!run || run.programName !== 'lab' || !run.atPrompt) return;
+      if (!run || run.programName !== 'lab' || !run.atPrompt || run.asking) return;
       run.type('\x1b');
       setTimeout(() => run.type(line + '\r'), ESCAPE_ALONE_MS);
     },
@@ -105,7 +114,13 @@
     run.told = [];
     const newPage = run.clears !== run.announcedClears;
     run.announcedClears = run.clears;
-    const kinds = run.programName === 'quiz' ? ['feedback', 'prompt'] : ['answer'];
+    // A prediction's question and feedback come within a lab command's
+    // answer, as a quiz's in the lab do.
+    const kinds = { quiz: ['feedback', 'prompt'], predict: ['feedback', 'prompt'] }[run.programName] || [
+      'answer',
+      'feedback',
+      'prompt',
+    ];
     const lines = told.filter((item) => kinds.includes(item.kind)).flatMap((item) => item.lines);
     if (run.programName === 'quiz') {
       if (lines.length) announce('', lines.join(' '));
@@ -157,25 +172,56 @@
     },
     ended(run) {
       changed();
-      announce(statusText(run));
+      // Predict mode's summary, which the run writes on its last page, said
+      // and shown beside the screen.
+      const summary = run.programName === 'predict' ? answerLines(run) : [];
+      showSummary(summary);
+      if (summary.length) announce('', summary.join(' '), ` ${statusText(run)}`);
+      else announce(statusText(run));
       keepPlace(run);
     },
     beside: (state) => hashdemoPicture.show(state),
     failed: () => cannotRun('failed'),
   };
 
+  // The lines marked as an answer since the key before.
+  function answerLines(run) {
+    return run.told.filter((item) => item.kind === 'answer').flatMap((item) => item.lines);
+  }
+
+  // The summary's first line, the program's heading of it, heads the panel.
+  function showSummary(lines) {
+    summaryPanel.hidden = !lines.length;
+    summaryPanel.lang = rowsBox.lang;
+    element('predict-summary-title').textContent = (lines[0] || '').replace(/:$/, '');
+    const list = element('predict-summary-lines');
+    list.replaceChildren(...lines.slice(1).map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+  }
+
+  function predictArguments(plan) {
+    return [plan ? `--predict=${plan}` : '--predict'];
+  }
+
   function start(programName, replayKeys) {
     if (current) current.drop();
     addressNote.hidden = true;
     rowsBox.lang = language;
+    showSummary([]);
     const program = PROGRAMS[programName];
     const seed = programName === 'quiz' ? quizSeed : null;
+    const plan = programName === 'predict' ? (predictPlan ?? 0) : null;
     current = new Run({
       programName,
       program,
-      argumentsGiven: [...languageArguments(), ...program.arguments, ...(seed === null ? [] : ['--seed', String(seed)])],
+      argumentsGiven: [
+        ...languageArguments(),
+        ...program.arguments,
+        ...(seed === null ? [] : ['--seed', String(seed)]),
+        ...(plan === null ? [] : predictArguments(plan)),
+      ],
       replayKeys,
       seed,
+      plan,
       view: VIEW,
     });
     current.start();
@@ -186,7 +232,7 @@
     const texts = runTexts();
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode, run.exitCode === BREAK_EXIT_CODE);
     if (!run.atWait) return texts.running[run.programName];
-    return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt);
+    return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt, run.asking);
   }
 
   // The seed of the round shown: a further round (the learner's yes) says its
@@ -209,6 +255,7 @@
     statusLine.classList.toggle('waiting', run.atWait);
     // Off in index.html until a run can take keys.
     for (const name of ['restart', 'link', 'standard', 'lab', 'quiz', 'newRound']) buttons[name].disabled = false;
+    showPredicting(run);
     buttons.previous.disabled = previousWait(run) < 1;
     // Next page turns a page, which the prompt of the lab or the quiz is
     // not: a key there would be typed into the command line or the answer.
@@ -221,17 +268,43 @@
     // give a script.
     buttons.transcript.disabled = run.programName !== 'standard';
     for (const name of ['standard', 'lab', 'quiz']) {
-      const pressed = String(run.programName === name);
+      const pressed = String(run.programName === name || (name === 'standard' && run.programName === 'predict'));
       if (buttons[name].getAttribute('aria-pressed') !== pressed) buttons[name].setAttribute('aria-pressed', pressed);
     }
     // The on-screen keyboard only where the learner types: in the lab and the quiz.
     keysField.inputMode = run.programName === 'standard' ? 'none' : 'text';
+    labControls.setEnabled(run.programName === 'lab' && run.atPrompt && !run.asking && run.exitCode === null);
     quizRound.hidden = run.programName !== 'quiz';
     labPanel.hidden = run.programName !== 'lab';
-    labControls.setEnabled(run.programName === 'lab' && run.atPrompt && run.exitCode === null);
     // The quiz's table is for the learner to work out: no picture of it.
     picturePanel.hidden = run.programName === 'quiz';
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
+  }
+
+  // The toggle of predict mode: pressed when the run asks before it tells,
+  // with how often beside it. In the standard run it starts the run anew in
+  // the other mode; in the lab it types the lab's own command, so it goes in
+  // at the lab's prompt only; the quiz asks anyway.
+  function showPredicting(run) {
+    const every = run.programName === 'predict' ? run.plan : run.programName === 'lab' ? run.predictEvery : -1;
+    const on = every !== null && every >= 0;
+    const button = buttons.predict;
+    if (button.getAttribute('aria-pressed') !== String(on)) button.setAttribute('aria-pressed', String(on));
+    button.disabled =
+      run.programName === 'quiz' || (run.programName === 'lab' && (!run.atPrompt || run.asking || run.exitCode !== null));
+    const how = on ? runTexts().predictHow(every) : '';
+    if (predictHow.textContent !== how) predictHow.textContent = how;
+    predictHow.hidden = !on;
+  }
+
+  function togglePredict() {
+    const run = current;
+    if (run.programName === 'lab') {
+      labControls.typeLine(hashdemoTexts.of(language).labControls.commands.predict);
+      return;
+    }
+    predictPlan = run.programName === 'predict' ? null : 0;
+    startAnew(predictPlan === null ? 'standard' : 'predict');
   }
 
   function keepPlace(run) {
@@ -246,6 +319,8 @@
       return;
     }
     if (place.programName === 'quiz') quizSeed = place.seed ?? drawSeed();
+    if (place.programName === 'predict') predictPlan = place.plan;
+    else if (place.programName === 'standard') predictPlan = null;
     start(place.programName, place.keys);
     if (place.ignored) {
       addressNote.textContent = runTexts().keysIgnored(place.ignored);
@@ -380,7 +455,9 @@
     history.pushState(null, '', location.href);
     start(programName, []);
   }
-  buttons.standard.addEventListener('click', () => startAnew('standard'));
+  // The standard run keeps the predict mode last chosen for it.
+  buttons.standard.addEventListener('click', () => startAnew(predictPlan === null ? 'standard' : 'predict'));
+  buttons.predict.addEventListener('click', togglePredict);
   buttons.lab.addEventListener('click', () => startAnew('lab'));
   // The quiz starts the round of the seed it last had (one drawn the first
   // time); New round draws another.
@@ -432,6 +509,7 @@
       KeyL: buttons.lab,
       KeyZ: buttons.quiz,
       KeyJ: buttons.newRound,
+      KeyA: buttons.predict,
     },
   });
 
@@ -451,6 +529,8 @@
         idle: (run.atWait && run.blocked) || run.exitCode !== null,
         keys: run.keys.slice(),
         seed: run.seed,
+        predicting: run.predictEvery,
+        asking: run.asking,
         language,
       };
     },

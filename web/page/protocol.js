@@ -26,6 +26,7 @@ var hashdemoProtocol = (function () {
     beside: 'what stands beside the screen at a wait, as JSON (the picture of the table)',
     said: 'a stretch of lines the run wrote, of a kind: "title", "answer", "feedback" or "prompt"',
     roundSeed: 'the quiz round on the screen is that of this seed',
+    predicting: 'predict mode from here on: its plan (-1 off, 0 until sure, N every N-th operation), and whether the line read next answers its question',
     ended: 'the run is over, with this exit code',
     output: 'bytes the run writes to standard output (the transcript)',
   });
@@ -52,7 +53,7 @@ var hashdemoProtocol = (function () {
   // what the page does with it: show(lines, row, column), changed(),
   // waited(run), ended(run), beside(state), failed().
   class Run {
-    constructor({ programName, program, argumentsGiven, replayKeys, seed, view }) {
+    constructor({ programName, program, argumentsGiven, replayKeys, seed, plan = null, view }) {
       this.programName = programName;
       this.program = program;
       this.argumentsGiven = argumentsGiven;
@@ -79,6 +80,13 @@ var hashdemoProtocol = (function () {
       // The round on the screen: a further round (the learner's yes) has a
       // seed of its own, which the address does not keep.
       this.roundSeedShown = seed;
+      // The predict plan the run was started with (0: until sure, N: every
+      // N-th operation; null: none), and predict mode as the program says it
+      // is now (-1: off), the lab's j/a included; `asking`: the line at the
+      // prompt is an answer to its question, not a command.
+      this.plan = plan;
+      this.predictEvery = -1;
+      this.asking = false;
       // What the run wrote since the key before, as the device marked it
       // ({kind, lines}), and the title of the page on the screen.
       this.told = [];
@@ -188,6 +196,10 @@ var hashdemoProtocol = (function () {
     }
     roundSeed(seed) {
       this.roundSeedShown = seed;
+    }
+    predicting(every, asking) {
+      this.predictEvery = every;
+      this.asking = asking;
     }
     ended(code) {
       this.exitCode = code;

@@ -72,7 +72,7 @@ var hashdemoTexts = (function () {
     show(language);
     document.getElementById('status').textContent = TEXTS[language].loading;
     const parameters = addressParameters();
-    const start = !['quiz', 'lab'].some((name) => parameters.has(name)) && [null, '1'].includes(parameters.get('wait'));
+    const start = !['quiz', 'lab', 'predict'].some((name) => parameters.has(name)) && [null, '1'].includes(parameters.get('wait'));
     const first = typeof hashdemoFirstScreens === 'object' && hashdemoFirstScreens[language];
     if (!start || !first) return;
     const rows = document.getElementById('rows');

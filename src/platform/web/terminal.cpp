@@ -75,6 +75,12 @@ EM_JS(void, SendRoundSeedToPage, (unsigned seed), {
   Module.hashdemoPage.roundSeed(seed >>> 0);
 });
 
+// Predict mode from here on: its plan (-1: off, 0: until sure, N: every N-th
+// operation), and whether the line read next answers its question.
+EM_JS(void, SendPredictingToPage, (int every, int asking), {
+  Module.hashdemoPage.predicting(every, asking !== 0);
+});
+
 // The run waits for key `wait` (`at_prompt`: a key of a line typed at the
 // lab's prompt, not one that turns a page), or has taken `key` at it.
 EM_JS(void, NoteWait, (int wait, int at_prompt), {
@@ -118,6 +124,7 @@ class BrowserDevice final : public ConsoleDevice {
   bool WantsLines() const override { return true; }
   void Said(LineKind kind, std::string_view text) override;
   void RoundSeed(uint32_t seed) override { SendRoundSeedToPage(seed); }
+  void Predicting(int every, bool asking) override { SendPredictingToPage(every, asking ? 1 : 0); }
   void Close(const Screen& screen, int code) override;
 
  private:

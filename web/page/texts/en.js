@@ -16,6 +16,7 @@ hashdemoLanguages.en = (function () {
       lab: 'The lab: your own names',
       quiz: 'The quiz',
       newRound: 'New round',
+      predict: 'Predict first',
       seed: 'Seed:',
       restart: 'Restart',
       previous: 'Previous page',
@@ -45,6 +46,9 @@ hashdemoLanguages.en = (function () {
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
+      help5:
+        'With Predict first (Alt+A) the standard run asks before each operation what it will give: type the ' +
+        'answer and Enter (an empty line skips); the end sums up, and the link keeps the answers.',
       turnHint: 'Turn the phone sideways for a larger screen.',
       focusNotice: 'The screen is not taking keys: click it, or press a key.',
       loading: 'Loading the program…',
@@ -56,20 +60,37 @@ hashdemoLanguages.en = (function () {
       explanationsTitle: 'Explanations for learners',
     },
     run: {
-      running: { standard: 'The run is running…', lab: 'The lab is running…', quiz: 'The quiz is running…' },
-      waiting: (program, wait, waits, atPrompt) =>
+      running: {
+        standard: 'The run is running…', predict: 'The run is running, predicting…', lab: 'The lab is running…',
+        quiz: 'The quiz is running…',
+      },
+      // The standard run in predict mode waits at a prompt too.
+      waiting: (program, wait, waits, atPrompt, asking) =>
         program === 'quiz'
           ? atPrompt
             ? 'The quiz is waiting for your answer: type it and Enter'
             : 'The quiz is waiting for a key'
           : program === 'lab'
             ? atPrompt
-              ? 'The lab is at its prompt: type a command, then Enter'
+              ? asking
+                ? 'The lab is waiting for your prediction: type it and Enter (an empty line skips)'
+                : 'The lab is at its prompt: type a command, then Enter'
               : 'The lab is waiting for a key to turn the page'
-            : `Waiting for a key: wait ${wait} of ${waits}`,
+            : program === 'predict'
+              ? atPrompt
+                ? 'The run is waiting for your prediction: type it and Enter (an empty line skips)'
+                : 'The run is waiting for a key to turn the page'
+              : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code, broken) =>
-        `${{ standard: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
+        `${{ standard: 'The run', predict: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
         (broken ? ' (Ctrl-C)' : ''),
+      // How often predict mode asks (0: until sure).
+      predictHow: (every) =>
+        every === 0
+          ? 'until right five times in a row, then one in ten'
+          : every === 1
+            ? 'at every operation'
+            : `at every ${every}${[11, 12, 13].includes(every % 100) ? 'th' : { 1: 'st', 2: 'nd', 3: 'rd' }[every % 10] || 'th'} operation`,
       newPage: 'New page',
       transcriptFailed: 'The transcript could not be made',
       linkCopied: 'The link is on the clipboard:',
@@ -182,7 +203,7 @@ hashdemoLanguages.en = (function () {
       compare: 'Compare',
       commands: {
         insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
-        size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v',
+        size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v', predict: 'a',
       },
       hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
       strategies: [

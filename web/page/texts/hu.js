@@ -16,6 +16,7 @@ hashdemoLanguages.hu = (function () {
       lab: 'A labor: saját nevek',
       quiz: 'A kvíz',
       newRound: 'Új kör',
+      predict: 'Jóslás',
       seed: 'Kezdőérték:',
       restart: 'Újrakezdés',
       previous: 'Előző lap',
@@ -46,6 +47,9 @@ hashdemoLanguages.hu = (function () {
         'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
         'kezdőértéket sorsol.',
+      help5:
+        'A Jóslás (Alt+A) mellett a bemutató minden művelet előtt megkérdezi, mit ad: írja be a választ, ' +
+        'majd Enter (üres sor: kihagyja); a végén összesít, a hivatkozás megőrzi a válaszokat.',
       turnHint: 'Elfordított telefonon nagyobb a képernyő.',
       focusNotice: 'A képernyő nem kapja a billentyűket: kattintson rá, vagy nyomjon meg egy billentyűt.',
       loading: 'Betöltöm a programot…',
@@ -57,22 +61,36 @@ hashdemoLanguages.hu = (function () {
       explanationsTitle: 'Magyarázatok tanulóknak',
     },
     run: {
-      running: { standard: 'Fut a bemutató…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
+      running: { standard: 'Fut a bemutató…', predict: 'Fut a bemutató jóslással…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
       // The lab's and the quiz's keys are no count of waits: they wait at
       // their prompt, or at a full page.
-      waiting: (program, wait, waits, atPrompt) =>
+      // The standard run in predict mode waits at a prompt too.
+      waiting: (program, wait, waits, atPrompt, asking) =>
         program === 'quiz'
           ? atPrompt
             ? 'A kvíz a válaszára vár: írja be, majd Enter'
             : 'A kvíz billentyűre vár'
           : program === 'lab'
             ? atPrompt
-              ? 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
+              ? asking
+                ? 'A labor a jóslására vár: írja be, majd Enter (üres sor: kihagyja)'
+                : 'A labor a promptnál vár: írjon egy parancsot, majd Enter'
               : 'A labor egy billentyűre vár a lapozáshoz'
-            : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
+            : program === 'predict'
+              ? atPrompt
+                ? 'A bemutató a jóslására vár: írja be, majd Enter (üres sor: kihagyja)'
+                : 'A bemutató egy billentyűre vár a lapozáshoz'
+              : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code, broken) =>
-        `${{ standard: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
+        `${{ standard: 'A bemutató', predict: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
         (broken ? ' (Ctrl-C)' : ''),
+      // How often predict mode asks (0: until sure).
+      predictHow: (every) =>
+        every === 0
+          ? 'amíg ötször egymás után jó, aztán tízből egyszer'
+          : every === 1
+            ? 'minden műveletnél'
+            : `minden ${every}. műveletnél`,
       newPage: 'Új lap',
       transcriptFailed: 'A jegyzőkönyvet nem sikerült elkészíteni',
       linkCopied: 'A hivatkozás a vágólapon:',
@@ -186,7 +204,7 @@ hashdemoLanguages.hu = (function () {
       compare: 'Összevetés',
       commands: {
         insert: 'f', search: 'k', delete: 't', hash: 'h', generate: 'g', list: 'l', empty: 'u',
-        size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o',
+        size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o', predict: 'j',
       },
       hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
       strategies: [
