@@ -38,11 +38,24 @@ constexpr int kProgramSize = 16;
 //   kDjb2        H = 5381, then H = H * 33 + b for each byte, unsigned 32 bits
 //   kFnv1a       H = 2166136261, then H = (H xor b) * 16777619 for each
 //                byte, unsigned 32 bits
+//   kSip         H = the low 32 bits of SipHash-2-4 of the bytes under the
+//                128-bit key now set (SetHashKey): a keyed hash, whose
+//                buckets cannot be aimed at without the key
 // kCount is how many there are, not a function: each of the three kinds of
 // choice below ends so, and its table (at the end of this header) has one
 // entry for each, in the order of the enum, or the build stops.
-enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a, kCount };
+enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a, kSip, kCount };
 uint32_t HashValue(HashFunction function, const NameString& name);
+
+// The keyed hash's key, 16 bytes: bytes 0..7 are k0 and bytes 8..15 k1,
+// each little-endian. One key for every table of the process, as a server
+// draws one secret key when it starts, so that a design, its twin and its
+// comparisons place a name alike; all zeros until it is set.
+using HashKey = std::array<uint8_t, 16>;
+void SetHashKey(const HashKey& key);
+const HashKey& CurrentHashKey();
+// SipHash-2-4 of `bytes` under `key`: the whole 64-bit value.
+uint64_t SipHash24(const HashKey& key, std::string_view bytes);
 
 // Open addressing probes the slots (home + offset(i)) mod m for i = 0, 1, ...:
 //   kLinear      offset i
@@ -216,6 +229,7 @@ uint32_t SumHash(std::string_view bytes);
 uint32_t PolynomialHash(std::string_view bytes);
 uint32_t Djb2Hash(std::string_view bytes);
 uint32_t Fnv1aHash(std::string_view bytes);
+uint32_t SipHash(std::string_view bytes);
 
 struct HashEntry {
   HashFunction Id;
@@ -228,6 +242,7 @@ constexpr HashEntry kHashTable[] = {
     {HashFunction::kPolynomial, "polynomial", PolynomialHash},
     {HashFunction::kDjb2, "djb2", Djb2Hash},
     {HashFunction::kFnv1a, "fnv1a", Fnv1aHash},
+    {HashFunction::kSip, "sip", SipHash},
 };
 
 // Each strategy's own file gives these (chaining.cpp, linear_probing.cpp,

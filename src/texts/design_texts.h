@@ -69,6 +69,13 @@ struct DesignTexts {
   std::string_view AmbiguousChoice;  // a beginning that more than one word shares
   std::string_view MissingChoice;    // no word after the command
   std::string_view LimitRange;
+  // The keyed hash's key: drawn (KeyDrawn), or given (KeyGiven, the 32
+  // digits, KeyGivenEnd); KeyForm when a key is wrong or follows another hash.
+  std::string_view KeyDrawn;
+  std::string_view KeyGiven;
+  std::string_view KeyGivenEnd;
+  std::string_view KeyForm;
+  std::string_view KeyNotYet;  // in the comparison of every hash, before a key
 
   // The traces of open addressing: an insertion's line 2 is InsertFrom home
   // FromEnd [StepLabel step] InsertTrying and the slots visited, each its

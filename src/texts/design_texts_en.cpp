@@ -9,7 +9,7 @@ constexpr std::string_view kHelpPage[] = {
     " The table's design, as one letter or spelled out (at first the program's):",
     "   w          workbench       the design now and this page",
     "   s N        size N          the table's size (m), 1 to 1000",
-    "   u F        function F      the hash: xor, sum, polynomial, djb2 or fnv",
+    "   u F        function F      the hash: xor, sum, polynomial, djb2, fnv, sip",
     "   c S        collision S     chaining, linear, quadratic, triangular, double",
     "   r G L      resize G L      none, double, prime; when (names+tombstones)/m>L",
     "   m          measure         measured and predicted search cost, the spread",
@@ -21,7 +21,9 @@ constexpr std::string_view kHelpPage[] = {
     " A hash works out H from the name's code page 852 bytes b; the slot is H mod m.",
     "   xor: the bytes xor-ed (8 bits); sum: the bytes added up;",
     "   polynomial: H = 0, then 31H + b; djb2: H = 5381, then 33H + b;",
-    "   fnv: H = 2166136261, then (H xor b) * 16777619 (32 bits, unsigned).",
+    "   fnv: H = 2166136261, then (H xor b) * 16777619 (32 bits, unsigned);",
+    "   sip: SipHash-2-4 under a secret 128-bit key, drawn from the random source",
+    "   (u sip KEY: a key of your own, 32 hex digits); H is its low 32 bits.",
     " Open addressing: probe i goes to (H mod m + offset) mod m, i = 0, 1, ...:",
     "   linear i, quadratic i*i, triangular i(i+1)/2, double i*(1 + H mod (m-1))",
     "   (m <= 2: step 1); at most m probes (quadratic m/2+1, double m/gcd(step, m)).",
@@ -57,9 +59,9 @@ const DesignTexts kEnglishDesignTexts = {
     .Explain = {'x', "explain"},
     .HelpPage = kHelpPage,
 
-    .HashWords = OneNamePer<design::kHashCount>({"xor", "sum", "polynomial", "djb2", "fnv"}),
+    .HashWords = OneNamePer<design::kHashCount>({"xor", "sum", "polynomial", "djb2", "fnv", "sip"}),
     .HashNames =
-        OneNamePer<design::kHashCount>({"XOR", "byte sum", "polynomial", "djb2", "FNV-1a"}),
+        OneNamePer<design::kHashCount>({"XOR", "byte sum", "polynomial", "djb2", "FNV-1a", "SipHash-2-4"}),
     .StrategyWords = OneNamePer<design::kStrategyCount>(
         {"chaining", "linear", "quadratic", "triangular", "double"}),
     .StrategyNames = OneNamePer<design::kStrategyCount>({"separate chaining", "linear probing",
@@ -86,6 +88,11 @@ const DesignTexts kEnglishDesignTexts = {
     .AmbiguousChoice = " More than one choice begins so; type more of its word.",
     .MissingChoice = " Which one? Give a choice after the letter; w lists them.",
     .LimitRange = " The limit is a number from 0.1 to 10 (for example 0.75).",
+    .KeyDrawn = " The key: 128 bits drawn from the random source, and not shown.",
+    .KeyGiven = " The key: ",
+    .KeyGivenEnd = ".",
+    .KeyForm = " Only sip takes a key, of 32 hex digits: u sip 000102...0e0f, for example.",
+    .KeyNotYet = " No key yet: u sip draws one, or takes one (u sip KEY).",
 
     .InsertFrom = "  from home slot ",
     .FromEnd = "",

@@ -9,7 +9,7 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<" A tábla terve, egy betűvel vagy kiírva (kezdetben a program saját terve):">,
     Cp852Text<"   b          beállítás       a mostani terv és ez a lap">,
     Cp852Text<"   m N        méret N         a tábla mérete (m), 1 és 1000 között">,
-    Cp852Text<"   c FV       címfüggvény FV  xor, összeg, polinom, djb2 vagy fnv">,
+    Cp852Text<"   c FV       címfüggvény FV  xor, összeg, polinom, djb2, fnv vagy sip">,
     Cp852Text<"   e MÓD      eljárás MÓD     lánc, lineáris, négyzetes, háromszög, kettős">,
     Cp852Text<"   n MÓD H    növekedés MÓD H nincs, dupla, prím; ha (nevek+törölt)/m > H">,
     Cp852Text<"   a          adatok          mért és várt keresési költség, szóródás">,
@@ -21,7 +21,9 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<" A címfüggvény a név 852-es bájtjaiból (b) H-t számol; a hely H mod m.">,
     Cp852Text<"   xor: a bájtok kizáró vagya (8 bit); összeg: a bájtok összege;">,
     Cp852Text<"   polinom: H = 0, majd 31H + b; djb2: H = 5381, majd 33H + b;">,
-    Cp852Text<"   fnv: H = 2166136261, majd (H xor b) * 16777619 (32 bit, előjel nélkül).">,
+    Cp852Text<"   fnv: H = 2166136261, majd (H xor b) * 16777619 (32 bit, előjel nélkül);">,
+    Cp852Text<"   sip: SipHash-2-4 titkos, 128 bites kulccsal a véletlenforrásból (c sip">,
+    Cp852Text<"   KULCS: saját kulcs, 32 hexadecimális jegy); H az eredmény alsó 32 bitje.">,
     Cp852Text<" Nyílt címzés: az i. próba helye (H mod m + eltolás) mod m, i = 0, 1, ...:">,
     Cp852Text<"   lineáris i, négyzetes i*i, háromszög i(i+1)/2, kettős i*(1 + H mod (m-1))">,
     Cp852Text<"   (m = 1 és 2: lépésköz 1); legföljebb m próba (négyzetes: m/2 + 1; kettős:">,
@@ -59,9 +61,10 @@ const DesignTexts kHungarianDesignTexts = {
     .HelpPage = kHelpPage,
 
     .HashWords =
-        OneNamePer<design::kHashCount>({"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv"}),
+        OneNamePer<design::kHashCount>(
+        {"xor", Cp852Text<"összeg">, "polinom", "djb2", "fnv", "sip"}),
     .HashNames = OneNamePer<design::kHashCount>(
-        {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a"}),
+        {"XOR", Cp852Text<"bájtösszeg">, "polinom", "djb2", "FNV-1a", "SipHash-2-4"}),
     .StrategyWords = OneNamePer<design::kStrategyCount>(
         {Cp852Text<"lánc">, Cp852Text<"lineáris">, Cp852Text<"négyzetes">, Cp852Text<"háromszög">,
          Cp852Text<"kettős">}),
@@ -91,6 +94,11 @@ const DesignTexts kHungarianDesignTexts = {
     .AmbiguousChoice = Cp852Text<" Így több választás is kezdődik; írjon többet a szavából.">,
     .MissingChoice = Cp852Text<" Melyik? A betű után álljon egy választás; a b fölsorolja.">,
     .LimitRange = Cp852Text<" A határ egy szám 0,1 és 10 között (például 0,75).">,
+    .KeyDrawn = Cp852Text<" A kulcs: 128 bit a véletlenforrásból; nem mutatom meg.">,
+    .KeyGiven = " A kulcs: ",
+    .KeyGivenEnd = ".",
+    .KeyForm = Cp852Text<" Kulcsot csak a sip kap, 32 hexadecimális jegyet: például c sip 000102...0e0f.">,
+    .KeyNotYet = Cp852Text<" Még nincs kulcs: a c sip húz egyet, vagy kap egyet (c sip KULCS).">,
 
     .InsertFrom = "  a(z) ",
     .FromEnd = Cp852Text<". helytől">,

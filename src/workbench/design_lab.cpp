@@ -109,7 +109,7 @@ void WriteDesign(const design::Workbench& bench) {
   WriteLine(".");
 }
 
-void Apply(DesignState& state, const Design& design) {
+bool Apply(DesignState& state, const Design& design) {
   design::Workbench& bench = state.Bench;
   NameString unplaced{};
   int from = bench.Table().Size();
@@ -117,7 +117,7 @@ void Apply(DesignState& state, const Design& design) {
     WriteText(T().Refused);
     WriteText(NameText(unplaced));
     WriteLine(T().RefusedEnd);
-    return;
+    return false;
   }
   state.Chosen = true;
   if (DesignPicture* picture = state.Picture) {
@@ -128,6 +128,21 @@ void Apply(DesignState& state, const Design& design) {
   WriteInt(bench.Table().Names());
   WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
   WriteDesign(bench);
+  return true;
+}
+
+// The choice `typed` names, as Choose takes it, without an answer: -1 for
+// none, -2 for a beginning more than one word shares.
+int Match(std::string_view typed, std::span<const std::string_view> words) {
+  int found = -1;
+  for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+    if (SameCommandWord(typed, words[i])) return i;
+    if (BeginsCommandWord(typed, words[i])) {
+      if (found >= 0) return -2;
+      found = i;
+    }
+  }
+  return found;
 }
 
 // The choice `typed` names among `words`: its word, or a beginning of it
@@ -138,17 +153,8 @@ int Choose(std::string_view typed, std::span<const std::string_view> words) {
     WriteLine(T().MissingChoice);
     return -1;
   }
-  int found = -1;
-  bool shared = false;
-  for (int i = 0; i < static_cast<int>(words.size()); ++i) {
-    if (SameCommandWord(typed, words[i])) return i;
-    if (BeginsCommandWord(typed, words[i])) {
-      shared = found >= 0;
-      if (shared) break;
-      found = i;
-    }
-  }
-  if (shared) {
+  const int found = Match(typed, words);
+  if (found == -2) {
     WriteLine(T().AmbiguousChoice);
     return -1;
   }
@@ -199,6 +205,86 @@ void ChooseGrowth(DesignState& state, std::string_view argument) {
     return;
   }
   Apply(state, d);
+}
+
+// --- The keyed hash's key ---------------------------------------------------
+
+// The key from the lab's random source: 16 draws of a byte.
+void DrawKey(DesignState& state) {
+  design::HashKey key{};
+  for (uint8_t& byte : key) byte = static_cast<uint8_t>(RandomInt(256));
+  design::SetHashKey(key);
+  state.KeySet = true;
+}
+
+// The key, drawn the first time something needs it.
+void NeedKey(DesignState& state) {
+  if (!state.KeySet) DrawKey(state);
+}
+
+// 32 hexadecimal digits, either case, k0's bytes first.
+bool ParseKey(std::string_view text, design::HashKey& key) {
+  if (text.size() != 2 * key.size()) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    int high = digit(text[2 * i]);
+    int low = digit(text[2 * i + 1]);
+    if (high < 0 || low < 0) return false;
+    key[i] = static_cast<uint8_t>(high * 16 + low);
+  }
+  return true;
+}
+
+bool Keyed(const design::Workbench& bench) {
+  return bench.Current().Hash == design::HashFunction::kSip;
+}
+
+// `u F`, or `u sip KEY`: a new key rebuilds whatever the keyed hash places,
+// the twin too, so that its names stay where a search looks for them.
+void ChooseHash(DesignState& state, std::string_view argument) {
+  const DesignTexts& t = T();
+  auto [word, key_text] = SplitWord(argument);
+  int choice = Choose(word, t.HashWords);
+  if (choice < 0) return;
+  Design d = state.Bench.Current();
+  d.Hash = design::kHashFunctions[choice];
+  design::HashKey key{};
+  if (!key_text.empty() && (d.Hash != design::HashFunction::kSip || !ParseKey(key_text, key))) {
+    WriteLine(t.KeyForm);
+    return;
+  }
+  const design::HashKey kept = design::CurrentHashKey();
+  const bool kept_set = state.KeySet;
+  const bool given = !key_text.empty();
+  const bool drawn = d.Hash == design::HashFunction::kSip && !given && !state.KeySet;
+  if (given) {
+    design::SetHashKey(key);
+    state.KeySet = true;
+  } else if (drawn) {
+    DrawKey(state);
+  }
+  if (!Apply(state, d)) {
+    // Refused: the design and its key stay as they were.
+    design::SetHashKey(kept);
+    state.KeySet = kept_set;
+    return;
+  }
+  if (design::CurrentHashKey() != kept && state.Twin && Keyed(*state.Twin) &&
+      !state.Twin->Redesign(state.Twin->Current())) {
+    state.Twin.reset();
+    WriteLine(t.TwinOff);
+  }
+  if (drawn) WriteLine(t.KeyDrawn);
+  if (given) {
+    WriteText(t.KeyGiven);
+    for (uint8_t byte : key) WriteText(HexDigits(byte));
+    WriteLine(t.KeyGivenEnd);
+  }
 }
 
 // --- The figures ----------------------------------------------------------
@@ -339,7 +425,9 @@ void CompareStrategies(const design::Workbench& bench, design::HashFunction hash
   }
 }
 
-void Compare(const design::Workbench& bench, std::string_view argument) {
+// Every hash's rows but the keyed hash's before it has a key: drawing one
+// here would change every name the session draws after.
+void Compare(const design::Workbench& bench, std::string_view argument, bool key_set) {
   bool every_hash = false;
   if (!argument.empty()) {
     if (!SameCommandWord(argument, std::string_view(&T().Hash.Letter, 1)) &&
@@ -359,6 +447,10 @@ void Compare(const design::Workbench& bench, std::string_view argument) {
   }
   for (design::HashFunction hash : design::kHashFunctions) {
     WriteLine(std::string(" ").append(T().HashNames[IndexOf(hash)]));
+    if (hash == design::HashFunction::kSip && !key_set) {
+      WriteLine(T().KeyNotYet);
+      continue;
+    }
     CompareStrategies(bench, hash);
   }
 }
@@ -577,17 +669,18 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
         WriteLine(t.SizeRange);
         return;
       }
-    } else if ((choice = Choose(word, t.StrategyWords)) >= 0) {
+    } else if ((choice = Match(word, t.StrategyWords)) >= 0) {
       d.Collision = design::kStrategies[choice];
-    } else if ((choice = Choose(word, t.HashWords)) >= 0) {
+    } else if ((choice = Match(word, t.HashWords)) >= 0) {
       d.Hash = design::kHashFunctions[choice];
-    } else if ((choice = Choose(word, t.GrowthWords)) >= 0) {
+    } else if ((choice = Match(word, t.GrowthWords)) >= 0) {
       d.Growth = static_cast<design::Resize>(choice);
     } else {
       WriteLine(t.TwinUsage);
       return;
     }
   }
+  if (d.Hash == design::HashFunction::kSip) NeedKey(state);
   design::Workbench twin(d);
   NameString unplaced{};
   if (!twin.InsertAll(state.Bench.Held(), &unplaced)) {
@@ -738,6 +831,8 @@ void ListSlots(const design::Workbench& bench) {
 }  // namespace
 
 DesignSession::DesignSession(DesignPicture* picture) {
+  // A session starts with no key, as its random source starts from 0.
+  design::SetHashKey({});
   state_.Picture = picture;
   if (picture) picture->Follow(nullptr);
 }
@@ -916,21 +1011,17 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
       return;
     }
     Apply(state_, d);
-  } else if (w == &t.Hash || w == &t.Strategy) {
-    bool hash = w == &t.Hash;
-    int choice = Choose(argument, hash ? std::span<const std::string_view>(t.HashWords)
-                                       : std::span<const std::string_view>(t.StrategyWords));
+  } else if (w == &t.Hash) {
+    ChooseHash(state_, argument);
+  } else if (w == &t.Strategy) {
+    int choice = Choose(argument, t.StrategyWords);
     if (choice < 0) return;
-    if (hash) {
-      d.Hash = design::kHashFunctions[choice];
-    } else {
-      d.Collision = design::kStrategies[choice];
-    }
+    d.Collision = design::kStrategies[choice];
     Apply(state_, d);
   } else if (w == &t.Growth) {
     ChooseGrowth(state_, argument);
   } else if (w == &t.Compare) {
-    Compare(bench, argument);
+    Compare(bench, argument, state_.KeySet);
   } else if (w == &t.Curve) {
     ShowCurve(bench, argument);
   } else if (w == &t.Twin) {

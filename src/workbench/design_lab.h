@@ -40,6 +40,10 @@ struct DesignState {
     design::Trace Trace;
   };
   std::optional<Last> LastOperation;
+  // The keyed hash's key has been drawn from the lab's random source or
+  // given; until then it is drawn the first time a design or a figure needs
+  // it, so that a session that never uses it draws what it always drew.
+  bool KeySet = false;
 };
 
 class DesignSession {
