@@ -41,6 +41,9 @@ done
 "$program" --lab --transcript <"$data/design_keyed.commands" >"$data/design_keyed.transcript"
 "$program" --lab --lang en --transcript <"$data/design_keyed_en.commands" \
   >"$data/design_keyed_en.transcript"
+"$program" --lab --transcript <"$data/design_flood.commands" >"$data/design_flood.transcript"
+"$program" --lab --lang en --transcript <"$data/design_flood_en.commands" \
+  >"$data/design_flood_en.transcript"
 "$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
 "$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
   >"$data/quiz_wrong_en.transcript"

@@ -249,6 +249,13 @@ void TellInsert(HashTable& table, NameString name) {
   NarrateChainInsertion(name, trace);
 }
 
+void TellInsertQuietly(HashTable& table, NameString name) {
+  Trace trace = InsertName(table, name);
+  if (table_listener && trace.Result == Outcome::kInserted) {
+    table_listener->Traced(table, TableOperation::kInsert, name, trace);
+  }
+}
+
 void TellSearch(const HashTable& table, NameString key, bool& found) {
   StartTracePage(Text().Search.Title);
   const int length = table[HashName(key)].Count;

@@ -33,6 +33,8 @@ struct DesignTexts {
   CommandWord Curve;     // the cost curve: [size] [csv]
   CommandWord Twin;      // a second design beside: [size] [hash] [strategy] [growth]
   CommandWord Explain;   // the last operation step by step
+  CommandWord Flood;     // N names that all land in one bucket, put in
+  CommandWord Score;     // the cost of the names, and under FNV-1a and the keyed hash
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of their tables (design/design.h), one for
@@ -200,6 +202,31 @@ struct DesignTexts {
   std::string_view TwinHere;
   std::string_view TwinInTwin;
   std::string_view TwinEnd;
+
+  // The flood: FloodMade n FloodLand (one name or many), the hash's name,
+  // FloodBucket place FloodBucketEnd (or FloodSlot, FloodSlotEnd); how they
+  // were found, FloodReordered or FloodSearched; FloodFewer when fewer were
+  // found than asked; then FloodIn n FloodInEnd and FloodScore. FloodKeyed
+  // under the keyed hash.
+  std::string_view FloodRange;
+  std::string_view FloodKeyed;
+  std::string_view FloodMade;
+  CountedText FloodLand;
+  CountedText FloodBucket;
+  std::string_view FloodBucketEnd;
+  CountedText FloodSlot;
+  std::string_view FloodSlotEnd;
+  std::string_view FloodReordered;
+  std::string_view FloodSearched;
+  std::string_view FloodFewer;
+  std::string_view FloodIn;
+  CountedText FloodInEnd;
+  std::string_view FloodScore;
+  // The score: ScoreHeading n ScoreHeadingEnd, the columns, a row a hash
+  // (the design's, FNV-1a's, the keyed hash's), and what the columns mean.
+  std::string_view ScoreHeading;
+  std::string_view ScoreHeadingEnd;
+  std::span<const std::string_view> ScoreColumns;
 
   // The last operation step by step (design/steps.h): the heading (the
   // operation's words, the name, ExplainIn, the strategy's name,

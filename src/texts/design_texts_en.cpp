@@ -17,6 +17,8 @@ constexpr std::string_view kHelpPage[] = {
     "   k [N] [c]  curve [N] [csv] each strategy's cost as the load grows (N: size)",
     "   t [...]    twin [...]      a second design beside (t linear 32 fnv); t: end",
     "   x          explain         the last operation step by step, its algorithm",
+    "   o N        flood N         N names in one bucket under the hash (1 to 1000)",
+    "   n          score           the names' cost here, under fnv and under sip",
     " Every change inserts the names again, in the order they went in.",
     " A hash works out H from the name's code page 852 bytes b; the slot is H mod m.",
     "   xor: the bytes xor-ed (8 bits); sum: the bytes added up;",
@@ -44,6 +46,12 @@ constexpr std::string_view kCompareColumns[] = {
     " (run: the longest chain or run of taken slots; path: the longest hit's)",
 };
 
+constexpr std::string_view kScoreColumns[] = {
+    "                 -- a hit's key comparisons --",
+    " hash             average  worst   run  path       X   5 % point",
+    " (run: the longest chain or run of taken slots; X: chi-square of the spread)",
+};
+
 }  // namespace
 
 const DesignTexts kEnglishDesignTexts = {
@@ -57,6 +65,8 @@ const DesignTexts kEnglishDesignTexts = {
     .Curve = {'k', "curve"},
     .Twin = {'t', "twin"},
     .Explain = {'x', "explain"},
+    .Flood = {'o', "flood"},
+    .Score = {'n', "score"},
     .HelpPage = kHelpPage,
 
     .HashWords = OneNamePer<design::kHashCount>({"xor", "sum", "polynomial", "djb2", "fnv", "sip"}),
@@ -188,6 +198,23 @@ const DesignTexts kEnglishDesignTexts = {
     .TwinHere = " here, ",
     .TwinInTwin = " in the twin (",
     .TwinEnd = ").",
+    .FloodRange = " After o a number from 1 to 1000, no more than the table has room for.",
+    .FloodKeyed = " The keyed hash cannot be aimed at without its key: try u xor, then o N.",
+    .FloodMade = " Made ",
+    .FloodLand = {" name; under ", " names; under "},
+    .FloodBucket = {", it lands in bucket ", ", every one lands in bucket "},
+    .FloodBucketEnd = ".",
+    .FloodSlot = {", its home slot is ", ", every one has the home slot "},
+    .FloodSlotEnd = ".",
+    .FloodReordered = " How: the same letters in other orders, which keep the XOR and the sum.",
+    .FloodSearched = " How: random names drawn, and kept when they landed there.",
+    .FloodFewer = " No more such names were found within the draws a flood may take.",
+    .FloodIn = " They are in: the table holds ",
+    .FloodInEnd = {" name.", " names."},
+    .FloodScore = " What they cost: n (score).",
+    .ScoreHeading = " Score: the names (",
+    .ScoreHeadingEnd = ") here, and in the same design under FNV-1a and SipHash:",
+    .ScoreColumns = kScoreColumns,
     .ExplainInsert = " Step by step: inserting \"",
     .ExplainSearch = " Step by step: searching for \"",
     .ExplainDelete = " Step by step: deleting \"",

@@ -17,6 +17,8 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<"   d [N] [c]  diagram [N] [csv] az eljárások költsége a töltéssel (N: méret)">,
     Cp852Text<"   p [...]    páros [...]     egy második terv mellette (p MÓD N FV); p: vége">,
     Cp852Text<"   x          lépésenként     az utolsó művelet lépésről lépésre, algoritmussal">,
+    Cp852Text<"   i N        áraszt N        N név egy listába vagy helyre (1-től 1000-ig)">,
+    Cp852Text<"   q          pontoz          a nevek költsége itt, fnv-vel és sip-pel">,
     Cp852Text<" Minden változás a neveket fölvételük sorrendjében újra beszúrja.">,
     Cp852Text<" A címfüggvény a név 852-es bájtjaiból (b) H-t számol; a hely H mod m.">,
     Cp852Text<"   xor: a bájtok kizáró vagya (8 bit); összeg: a bájtok összege;">,
@@ -45,6 +47,12 @@ constexpr std::string_view kCompareColumns[] = {
     Cp852Text<" (sor: a leghosszabb lista vagy foglalt sor; út: a leghosszabb találaté)">,
 };
 
+constexpr std::string_view kScoreColumns[] = {
+    Cp852Text<"                 -- egy találat kulcshasonlításai --">,
+    Cp852Text<" címfüggvény      átlag  legtöbb  sor    út       X   5 %-os pont">,
+    Cp852Text<" (sor: a leghosszabb lista vagy foglalt sor; X: a szóródás khi-négyzete)">,
+};
+
 }  // namespace
 
 const DesignTexts kHungarianDesignTexts = {
@@ -58,6 +66,8 @@ const DesignTexts kHungarianDesignTexts = {
     .Curve = {'d', "diagram"},
     .Twin = {'p', Cp852Text<"páros">},
     .Explain = {'x', Cp852Text<"lépésenként">},
+    .Flood = {'i', Cp852Text<"áraszt">},
+    .Score = {'q', "pontoz"},
     .HelpPage = kHelpPage,
 
     .HashWords =
@@ -199,6 +209,23 @@ const DesignTexts kHungarianDesignTexts = {
     .TwinHere = Cp852Text<" itt, ">,
     .TwinInTwin = Cp852Text<" a párban (">,
     .TwinEnd = ").",
+    .FloodRange = Cp852Text<" Az i után egy szám álljon 1 és 1000 között, amennyi még a táblába fér.">,
+    .FloodKeyed = Cp852Text<" A kulcsos címfüggvényre kulcs nélkül nem lehet célozni: c xor, majd i N.">,
+    .FloodMade = Cp852Text<" Készítettem ">,
+    .FloodLand = {" nevet; a(z) ", " nevet; a(z) "},
+    .FloodBucket = {Cp852Text<" címfüggvénnyel a(z) ">, Cp852Text<" címfüggvénnyel mindegyik a(z) ">},
+    .FloodBucketEnd = Cp852Text<". listába esik.">,
+    .FloodSlot = {Cp852Text<" címfüggvénnyel otthona a(z) ">, Cp852Text<" címfüggvénnyel mindegyik otthona a(z) ">},
+    .FloodSlotEnd = Cp852Text<". hely.">,
+    .FloodReordered = Cp852Text<" Hogyan: ugyanazok a betűk más sorrendben; a XOR és az összeg így marad.">,
+    .FloodSearched = Cp852Text<" Hogyan: véletlen nevek közül azok, amelyek oda estek.">,
+    .FloodFewer = Cp852Text<" Több ilyen nevet nem találtam annyi húzásból, amennyit egy árasztás tehet.">,
+    .FloodIn = Cp852Text<" Bekerültek: a táblában ">,
+    .FloodInEnd = {Cp852Text<" név van.">, Cp852Text<" név van.">},
+    .FloodScore = Cp852Text<" Mennyibe kerülnek: q (pontoz).">,
+    .ScoreHeading = Cp852Text<" Pontozás: a nevek (">,
+    .ScoreHeadingEnd = Cp852Text<") itt, és ugyanígy FNV-1a-val és SipHash-sel:">,
+    .ScoreColumns = kScoreColumns,
     .ExplainInsert = Cp852Text<" Lépésenként: fölveszem \"">,
     .ExplainSearch = Cp852Text<" Lépésenként: keresem \"">,
     .ExplainDelete = Cp852Text<" Lépésenként: törlöm \"">,

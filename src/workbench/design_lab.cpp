@@ -11,6 +11,7 @@
 #include "console/cp852.h"
 #include "console/pages.h"
 #include "console/field.h"
+#include "design/flood.h"
 #include "design/statistics.h"
 #include "design/sweep.h"
 #include "names/name_generator.h"
@@ -452,6 +453,68 @@ void Compare(const design::Workbench& bench, std::string_view argument, bool key
       continue;
     }
     CompareStrategies(bench, hash);
+  }
+}
+
+// --- The score ----------------------------------------------------------------
+
+// The worst hit: the most key comparisons a search for a name held makes.
+int WorstHit(const design::Workbench& bench) {
+  int worst = 0;
+  for (const NameString& name : bench.Held()) {
+    worst = std::max(worst, bench.Search(name).Comparisons);
+  }
+  return worst;
+}
+
+constexpr int kScoreNameColumn = 13;
+
+void WriteScoreRow(design::HashFunction hash, const design::Workbench& bench) {
+  Design d = bench.Current();
+  d.Hash = hash;
+  std::optional<design::Workbench> other;
+  if (hash != bench.Current().Hash) {
+    other.emplace(d);
+    NameString unplaced{};
+    if (!other->InsertAll(bench.Held(), &unplaced)) {
+      WriteText(std::string(" ").append(T().HashNames[IndexOf(hash)]));
+      WriteText("", kScoreNameColumn - static_cast<int>(T().HashNames[IndexOf(hash)].size()));
+      WriteText(T().CompareUnplaced);
+      WriteText(NameText(unplaced));
+      WriteLine(T().CompareUnplacedEnd);
+      return;
+    }
+  }
+  const design::Workbench& w = other ? *other : bench;
+  const design::Figures f = design::Measure(w);
+  std::string_view name = T().HashNames[IndexOf(hash)];
+  WriteText(std::string(" ").append(name));
+  WriteText("", kScoreNameColumn - static_cast<int>(name.size()));
+  WriteFigure(f.HitMeasured, f.Hit, 10);
+  WriteInt(WorstHit(w), 7);
+  WriteInt(f.Longest, 6);
+  WriteInt(f.LongestProbe, 6);
+  if (f.HashSpread.Tested) {
+    WriteReal(f.HashSpread.Statistic, 10, 2);
+    WriteReal(f.HashSpread.Critical, 10, 2);
+  } else {
+    WriteText(T().NoFigure, 10);
+  }
+  NewLine();
+}
+
+// The names' cost in the design, then in the same design under FNV-1a and
+// under the keyed hash, each rebuilt from the names in the order they went in.
+void ShowScore(DesignState& state) {
+  NeedKey(state);
+  const design::Workbench& bench = state.Bench;
+  WriteText(T().ScoreHeading);
+  WriteInt(bench.Table().Names());
+  WriteLine(T().ScoreHeadingEnd);
+  for (std::string_view line : T().ScoreColumns) WriteLine(line);
+  WriteScoreRow(bench.Current().Hash, bench);
+  for (design::HashFunction hash : {design::HashFunction::kFnv1a, design::HashFunction::kSip}) {
+    if (hash != bench.Current().Hash) WriteScoreRow(hash, bench);
   }
 }
 
@@ -908,6 +971,15 @@ void DesignSession::TwinInsert(NameString name, int visited) {
   WriteTwinCost(T().TwinVisited, visited, static_cast<int>(trace.Visited.size()));
 }
 
+void DesignSession::InsertQuietly(NameString name) {
+  if (state_.Chosen) {
+    design::Growth growth;
+    const Trace trace = state_.Bench.Insert(name, &growth);
+    if (state_.Picture) state_.Picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
+  }
+  if (state_.Twin) state_.Twin->Insert(name);
+}
+
 void DesignSession::TwinProbe(const ProbeTexts& texts, NameString key, int comparisons) {
   if (!state_.Twin) return;
   design::Workbench& twin = *state_.Twin;
@@ -973,8 +1045,46 @@ void NothingMayFollow(const CommandWord& w) {
 
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
-  return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth,
-          &t.Measure, &t.Compare, &t.Curve, &t.Twin, &t.Explain};
+  return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth, &t.Measure,
+          &t.Compare, &t.Curve,   &t.Twin,  &t.Explain,  &t.Flood,  &t.Score};
+}
+
+// `o N`: N names that all land where the first lands, under the design's
+// hash and size, none of them held already; put in as the lab puts in a
+// name, but told in one summary: a thousand traces of a chain that grows to
+// a thousand names would be a million names on the screen.
+void DesignSession::MakeFlood(std::string_view argument) {
+  const DesignTexts& t = T();
+  int count = 0;
+  const int room = inserter_.Room ? inserter_.Room() : 0;
+  if (!ParseNumber(argument, count) || count < 1 || count > design::kLargestSize ||
+      count > room) {
+    WriteLine(t.FloodRange);
+    return;
+  }
+  const design::Design d = state_.Bench.Current();
+  const design::Flood flood =
+      design::MakeFlood(d.Hash, d.Size, count, state_.Bench.Held(), MakeRandomName);
+  if (flood.Way == design::FloodWay::kKeyed) {
+    WriteLine(t.FloodKeyed);
+    return;
+  }
+  const bool open = design::IsOpenAddressing(d.Collision);
+  const int made = static_cast<int>(flood.Names.size());
+  WriteText(t.FloodMade);
+  WriteInt(made);
+  WriteText(t.FloodLand.For(made));
+  WriteText(t.HashNames[IndexOf(d.Hash)]);
+  WriteText((open ? t.FloodSlot : t.FloodBucket).For(made));
+  WriteInt(flood.Target);
+  WriteLine(open ? t.FloodSlotEnd : t.FloodBucketEnd);
+  WriteLine(flood.Way == design::FloodWay::kReordered ? t.FloodReordered : t.FloodSearched);
+  if (made < count) WriteLine(t.FloodFewer);
+  for (const NameString& name : flood.Names) inserter_.Insert(name);
+  WriteText(t.FloodIn);
+  WriteInt(Names());
+  WriteLine(t.FloodInEnd.For(Names()));
+  WriteLine(t.FloodScore);
 }
 
 bool DesignSession::IsCommand(std::string_view word) {
@@ -984,7 +1094,8 @@ bool DesignSession::IsCommand(std::string_view word) {
 DesignAnswer DesignSession::AnswerOf(std::string_view word, std::string_view argument) {
   const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
-  if ((w == &T().Measure && argument.empty()) || w == &T().Compare || w == &T().Curve) {
+  if ((w == &T().Measure && argument.empty()) || (w == &T().Score && argument.empty()) ||
+      w == &T().Compare || w == &T().Curve) {
     return DesignAnswer::kPage;
   }
   return DesignAnswer::kLines;
@@ -1026,6 +1137,11 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     ShowCurve(bench, argument);
   } else if (w == &t.Twin) {
     ChooseTwin(state_, argument);
+  } else if (w == &t.Flood) {
+    MakeFlood(argument);
+  } else if (w == &t.Score) {
+    if (!argument.empty()) return NothingMayFollow(*w);
+    ShowScore(state_);
   } else if (w == &t.Explain) {
     if (!argument.empty()) return NothingMayFollow(*w);
     if (!state_.LastOperation) return WriteLine(t.ExplainNothing);

@@ -92,7 +92,7 @@ namespace fs = std::filesystem;
       StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading) X(BucketsUnit) X(SlotsUnit)   \
       X(HashLabel) X(StrategyLabel) X(GrowthLabel) X(LimitLabel) X(NamesLabel) X(Rebuilt) X(      \
           RebuiltEnd) X(Refused) X(RefusedEnd) X(ProgramDesignOnly) X(SizeRange) X(UnknownChoice) \
-          X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(KeyDrawn) X(KeyGiven) X(KeyGivenEnd) X(KeyForm) X(KeyNotYet) X(InsertFrom) X(FromEnd) X(           \
+          X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(KeyDrawn) X(KeyGiven) X(KeyGivenEnd) X(KeyForm) X(KeyNotYet) X(Flood) X(Score) X(FloodRange) X(FloodKeyed) X(FloodMade) X(FloodLand) X(FloodBucket) X(FloodBucketEnd) X(FloodSlot) X(FloodSlotEnd) X(FloodReordered) X(FloodSearched) X(FloodFewer) X(FloodIn) X(FloodInEnd) X(FloodScore) X(ScoreHeading) X(ScoreHeadingEnd) X(ScoreColumns) X(InsertFrom) X(FromEnd) X(           \
               StepLabel) X(InsertTrying) X(Trying) X(Empty) X(Tombstone) X(Placed) X(PlacedEnd)   \
               X(NoReachable) X(Full) X(SearchFrom) X(DeleteFrom) X(ProbeFromEnd) X(Buried) X(     \
                   BuriedEnd) X(GrowLoad) X(GrowAbove) X(GrowSizes) X(GrowArrow) X(GrowNames)      \
