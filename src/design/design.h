@@ -145,6 +145,12 @@ class CollisionTable {
   // search's key comparisons, and whether it found the key.
   virtual int InsertCounted(const NameString& name) = 0;
   virtual int SearchCounted(const NameString& key, bool& found) const = 0;
+  // Where a probe can go: the slots the sequence from `home` with `step`
+  // offers before it ends, in ascending order, each once (chaining: the
+  // bucket itself); and the steps a name may have, ascending ({0} when the
+  // sequence has no step of its own).
+  virtual std::vector<int> Reachable(int home, int step) const = 0;
+  virtual std::vector<int> Steps() const = 0;
 };
 
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size);

@@ -35,6 +35,7 @@ struct DesignTexts {
   CommandWord Explain;   // the last operation step by step
   CommandWord Flood;     // N names that all land in one bucket, put in
   CommandWord Score;     // the cost of the names, and under FNV-1a and the keyed hash
+  CommandWord Reach;     // where each home slot's probe can go, and when it can fail
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of their tables (design/design.h), one for
@@ -227,6 +228,44 @@ struct DesignTexts {
   std::string_view ScoreHeading;
   std::string_view ScoreHeadingEnd;
   std::span<const std::string_view> ScoreColumns;
+
+  // Where a probe can go (design/design.h, Reachable): the heading
+  // (ReachHeading, the strategy's name, the size); chaining: ReachChaining;
+  // without a step: ReachCount r ReachCountOf m ReachCountEnd and the
+  // offsets; with steps: ReachStepIs, a row a reach (ReachStepsRow, the
+  // steps, ": " r ReachStepsSlots) and ReachWithStep s ":" for the step that
+  // reaches fewest; then a row a home slot (ReachHome h ": " its slots, or
+  // ReachEverySlot), ReachHomesMore after the 16th; then ReachNever, or
+  // ReachFirst r ReachFirstLoad r/m = a ReachFirstEnd and why: ReachWhy r
+  // ReachWhySlots (or ReachStepWhy s ReachStepShares g ReachStepOnly r
+  // ReachStepSlots), then r ReachFill (or ReachFillStep), then ReachTail m-r
+  // ReachTailEnd, each on a row of its own.
+  std::string_view ReachHeading;
+  std::string_view ReachChaining;
+  std::string_view ReachCount;
+  std::string_view ReachCountOf;
+  std::string_view ReachCountEnd;
+  std::string_view ReachStepIs;
+  std::string_view ReachStepsRow;
+  std::string_view ReachStepsSlots;
+  std::string_view ReachWithStep;
+  std::string_view ReachHome;
+  std::string_view ReachEverySlot;
+  std::string_view ReachHomesMore;
+  std::string_view ReachNever;
+  std::string_view ReachFirst;
+  std::string_view ReachFirstLoad;
+  std::string_view ReachFirstEnd;
+  std::string_view ReachWhy;
+  std::string_view ReachWhySlots;
+  std::string_view ReachStepWhy;
+  std::string_view ReachStepShares;
+  std::string_view ReachStepOnly;
+  std::string_view ReachStepSlots;
+  std::string_view ReachFill;
+  std::string_view ReachFillStep;
+  std::string_view ReachTail;
+  std::string_view ReachTailEnd;
 
   // The last operation step by step (design/steps.h): the heading (the
   // operation's words, the name, ExplainIn, the strategy's name,

@@ -227,7 +227,7 @@ const TextTable kEnglishTexts = {
         "                 function, c S collision strategy, r G L resize, m measure,\n"
         "                 v [u] versus, k [N] the cost curve, t [...] a twin beside,\n"
         "                 x the last operation step by step, o N flood one bucket,\n"
-        "                 n score; Ctrl-C ends it at once\n"
+        "                 n score, j where a probe can reach; Ctrl-C ends it at once\n"
         "  --quiz         a quiz: rounds of 10 questions on a table of random names\n"
         "                 (the bucket of a name, the key comparisons of a search,\n"
         "                 a chain after a deletion, the slot of a name in open\n"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -516,6 +517,128 @@ void ShowScore(DesignState& state) {
   for (design::HashFunction hash : {design::HashFunction::kFnv1a, design::HashFunction::kSip}) {
     if (hash != bench.Current().Hash) WriteScoreRow(hash, bench);
   }
+}
+
+// --- Where a probe can go ------------------------------------------------------
+
+// Numbers joined by `separator`, cut short with " ..." so that they take no
+// more than `room` columns.
+std::string NumberList(const std::vector<int>& numbers, std::size_t room,
+                       std::string_view separator) {
+  constexpr std::string_view kCut = " ...";
+  std::string list;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    std::string item = (k > 0 ? std::string(separator) : std::string()) + std::to_string(numbers[k]);
+    if (list.size() + item.size() + (k + 1 < numbers.size() ? kCut.size() : 0) > room) {
+      return list.append(kCut);
+    }
+    list += item;
+  }
+  return list;
+}
+
+constexpr std::size_t kRowEnd = 79;
+constexpr int kReachHomeRows = 16;
+
+// For the design's size and strategy: the slots each home slot's probe
+// reaches (with the step that reaches fewest, for a strategy with steps),
+// and the first load at which an insertion can fail while slots are free.
+// Every sequence here is its home slot plus offsets mod m, so each home slot
+// reaches as many slots as home slot 0 does, turned by h.
+void ShowReach(const design::Workbench& bench) {
+  const DesignTexts& t = T();
+  const design::CollisionTable& table = bench.Table();
+  const int m = table.Size();
+  WriteText(t.ReachHeading);
+  WriteText(t.StrategyNames[IndexOf(bench.Current().Collision)]);
+  WriteText(", ");
+  WriteSize(bench, m);
+  WriteLine(".");
+  if (!Open(bench)) return WriteLine(t.ReachChaining);
+  const std::vector<int> steps = table.Steps();
+  const bool stepped = steps.front() != 0;
+  int fewest_step = steps.front();
+  int reach = static_cast<int>(table.Reachable(0, fewest_step).size());
+  std::vector<std::pair<int, std::vector<int>>> by_reach;  // most slots first
+  for (int step : steps) {
+    const int r = static_cast<int>(table.Reachable(0, step).size());
+    if (r < reach) {
+      reach = r;
+      fewest_step = step;
+    }
+    auto group = std::find_if(by_reach.begin(), by_reach.end(),
+                              [r](const auto& g) { return g.first == r; });
+    if (group == by_reach.end()) {
+      by_reach.push_back({r, {}});
+      group = by_reach.end() - 1;
+    }
+    group->second.push_back(step);
+  }
+  if (!stepped) {
+    WriteText(t.ReachCount);
+    WriteInt(reach);
+    WriteText(t.ReachCountOf);
+    WriteInt(m);
+    WriteLine(t.ReachCountEnd);
+    WriteLine("   " + NumberList(table.Reachable(0, 0), kRowEnd - 3, ", "));
+  } else {
+    std::sort(by_reach.begin(), by_reach.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    WriteLine(t.ReachStepIs);
+    for (const auto& [r, group] : by_reach) {
+      const std::string end = ": " + std::to_string(r) + std::string(t.ReachStepsSlots);
+      const std::size_t room = kRowEnd - t.ReachStepsRow.size() - end.size();
+      WriteLine(std::string(t.ReachStepsRow) + NumberList(group, room, ", ") + end);
+    }
+    WriteText(t.ReachWithStep);
+    WriteInt(fewest_step);
+    WriteLine(":");
+  }
+  const int width = static_cast<int>(std::to_string(m - 1).size());
+  for (int home = 0; home < std::min(m, kReachHomeRows); ++home) {
+    std::string lead(t.ReachHome);
+    const std::string number = std::to_string(home);
+    lead.append(static_cast<std::size_t>(width) - number.size(), ' ').append(number).append(": ");
+    const std::vector<int> slots = table.Reachable(home, fewest_step);
+    WriteLine(lead + (static_cast<int>(slots.size()) == m
+                          ? std::string(t.ReachEverySlot)
+                          : NumberList(slots, kRowEnd - lead.size(), " ")));
+  }
+  if (m > kReachHomeRows) WriteLine(t.ReachHomesMore);
+  if (reach == m) return WriteLine(t.ReachNever);
+  WriteText(t.ReachFirst);
+  WriteInt(reach);
+  WriteText(t.ReachFirstLoad);
+  WriteInt(reach);
+  WriteChar('/');
+  WriteInt(m);
+  WriteText(" = ");
+  const double load = static_cast<double>(reach) / m;
+  WriteReal(load, 0, design::LimitDecimals(load));
+  WriteLine(t.ReachFirstEnd);
+  if (stepped) {
+    WriteText(t.ReachStepWhy);
+    WriteInt(fewest_step);
+    WriteText(t.ReachStepShares);
+    WriteInt(std::gcd(fewest_step, m));
+    WriteText(t.ReachStepOnly);
+    WriteInt(reach);
+    WriteLine(t.ReachStepSlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFillStep);
+  } else {
+    WriteText(t.ReachWhy);
+    WriteInt(reach);
+    WriteLine(t.ReachWhySlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFill);
+  }
+  WriteText("  ");
+  WriteText(t.ReachTail);
+  WriteInt(m - reach);
+  WriteLine(t.ReachTailEnd);
 }
 
 // --- The cost curve -------------------------------------------------------
@@ -1046,7 +1169,7 @@ void NothingMayFollow(const CommandWord& w) {
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
   return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth, &t.Measure,
-          &t.Compare, &t.Curve,   &t.Twin,  &t.Explain,  &t.Flood,  &t.Score};
+          &t.Compare, &t.Curve,   &t.Twin,  &t.Explain,  &t.Flood,  &t.Score, &t.Reach};
 }
 
 // `o N`: N names that all land where the first lands, under the design's
@@ -1095,6 +1218,7 @@ DesignAnswer DesignSession::AnswerOf(std::string_view word, std::string_view arg
   const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
   if ((w == &T().Measure && argument.empty()) || (w == &T().Score && argument.empty()) ||
+      (w == &T().Reach && argument.empty()) ||
       w == &T().Compare || w == &T().Curve) {
     return DesignAnswer::kPage;
   }
@@ -1139,6 +1263,9 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
     ChooseTwin(state_, argument);
   } else if (w == &t.Flood) {
     MakeFlood(argument);
+  } else if (w == &t.Reach) {
+    if (!argument.empty()) return NothingMayFollow(*w);
+    ShowReach(bench);
   } else if (w == &t.Score) {
     if (!argument.empty()) return NothingMayFollow(*w);
     ShowScore(state_);

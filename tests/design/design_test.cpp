@@ -420,3 +420,50 @@ TEST(Workbench, EmptyingForgetsTheNames) {
 
 }  // namespace
 }  // namespace design
+
+namespace design {
+namespace {
+
+struct ReachCase {
+  std::string Name;
+  Strategy Collision;
+  int Size;
+  int Home;
+  int Step;
+  std::vector<int> Slots;
+};
+
+class ReachableTest : public testing::TestWithParam<ReachCase> {};
+
+// The slots a probe offers before it ends: quadratic probing on 16 slots
+// reaches 0, 1, 4, 9 from home; a double-hashing step sharing the factor g
+// with m reaches m/g; triangular probing misses slots when m is no power of 2.
+TEST_P(ReachableTest, GivesTheSlotsTheProbeOffers) {
+  const ReachCase& c = GetParam();
+  EXPECT_EQ(MakeTable(c.Collision, HashFunction::kXor, c.Size)->Reachable(c.Home, c.Step), c.Slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strategies, ReachableTest,
+    testing::Values(ReachCase{"Chaining", Strategy::kChaining, 16, 5, 0, {5}},
+                    ReachCase{"Linear", Strategy::kLinear, 5, 3, 0, {0, 1, 2, 3, 4}},
+                    ReachCase{"Quadratic16", Strategy::kQuadratic, 16, 0, 0, {0, 1, 4, 9}},
+                    ReachCase{"Quadratic16From15", Strategy::kQuadratic, 16, 15, 0, {0, 3, 8, 15}},
+                    ReachCase{"Triangular12", Strategy::kTriangular, 12, 0, 0, {0, 1, 3, 4, 6, 7, 9, 10}},
+                    ReachCase{"Triangular8", Strategy::kTriangular, 8, 2, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+                    ReachCase{"DoubleStep8Of16", Strategy::kDouble, 16, 1, 8, {1, 9}},
+                    ReachCase{"DoubleStep6Of16", Strategy::kDouble, 16, 0, 6, {0, 2, 4, 6, 8, 10, 12, 14}},
+                    ReachCase{"DoubleStep3Of9", Strategy::kDouble, 9, 2, 3, {2, 5, 8}}),
+    CaseName());
+
+TEST(Steps, DoubleHashingHasEveryStepFrom1ToMMinus1AndTheOthersNone) {
+  std::vector<int> every(15);
+  for (int i = 0; i < 15; ++i) every[i] = i + 1;
+  EXPECT_EQ(MakeTable(Strategy::kDouble, HashFunction::kXor, 16)->Steps(), every);
+  EXPECT_EQ(MakeTable(Strategy::kDouble, HashFunction::kXor, 2)->Steps(), std::vector<int>{1});
+  EXPECT_EQ(MakeTable(Strategy::kQuadratic, HashFunction::kXor, 16)->Steps(), std::vector<int>{0});
+  EXPECT_EQ(MakeTable(Strategy::kChaining, HashFunction::kXor, 16)->Steps(), std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace design
