@@ -83,6 +83,11 @@ struct Design {
   Strategy Collision = Strategy::kChaining;
   Resize Growth = Resize::kNone;
   double LoadLimit = 0.75;
+  // A name inserted that the table holds already: false, a second copy goes
+  // in (the program's own way: a search meets the first copy, a deletion
+  // takes it first); true, the insertion searches for the name first, past
+  // tombstones, and adds nothing when it finds it (what a set or a map does).
+  bool LooksFirst = false;
 };
 
 enum class SlotState : uint8_t { kEmpty, kTombstone, kName };
@@ -189,7 +194,9 @@ class Workbench {
   // The bucket or slot of each, alike.
   const std::vector<int>& HeldAt() const { return held_at_; }
 
-  // An insertion, then a growth when the design asks for one.
+  // An insertion, then a growth when the design asks for one. When the
+  // design looks first and the key is held, the search's trace instead,
+  // kFound, and nothing inserted.
   Trace Insert(const NameString& name, Growth* growth = nullptr);
   Trace Search(const NameString& key) const { return table_->Search(key); }
   // A deletion; of a name held twice the copy the probe meets first goes,

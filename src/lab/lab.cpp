@@ -377,7 +377,10 @@ void LabSession::InsertOne(NameString name) {
   if (design_.Chosen()) {
     predictor_.BeforeDesignInsert(design_.Bench(), name);
     const design::Trace trace = design_.Insert(name);
-    design_.NoteOperation(design::Operation::kInsert, name, trace);
+    // A design that looks first and found the name did a search, step by step.
+    design_.NoteOperation(trace.Result == design::Outcome::kFound ? design::Operation::kSearch
+                                                                  : design::Operation::kInsert,
+                          name, trace);
     design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
     return;
   }

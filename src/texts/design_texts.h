@@ -267,6 +267,17 @@ struct DesignTexts {
   std::string_view ReachTail;
   std::string_view ReachTailEnd;
 
+  // Inserting a name held already: the convention's words (the program's
+  // own, a second copy; or looking first), the design's note when it looks
+  // first, and the narration of an insertion that found the name: its
+  // head, LooksFirst and what the search met, then AlreadyHeld place
+  // AlreadyHeldEnd.
+  std::array<std::string_view, 2> CopyWords;
+  std::string_view LooksFirstLabel;
+  std::string_view LooksFirst;
+  std::string_view AlreadyHeld;
+  std::string_view AlreadyHeldEnd;
+
   // The last operation step by step (design/steps.h): the heading (the
   // operation's words, the name, ExplainIn, the strategy's name,
   // ExplainSize, m, ExplainEnd), the algorithm, a row a step (its line and

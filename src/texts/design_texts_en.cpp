@@ -11,6 +11,7 @@ constexpr std::string_view kHelpPage[] = {
     "   s N        size N          the table's size (m), 1 to 1000",
     "   u F        function F      the hash: xor, sum, polynomial, djb2, fnv, sip",
     "   c S        collision S     chaining, linear, quadratic, triangular, double",
+    "   c once     collision once  a name held is looked for first (c twice: a copy)",
     "   r G L      resize G L      none, double, prime; when (names+tombstones)/m>L",
     "   m          measure         measured and predicted search cost, the spread",
     "   v [u]      versus [u]      every strategy, a row each (u: every hash too)",
@@ -33,6 +34,9 @@ constexpr std::string_view kHelpPage[] = {
     " Key comparisons: each name the key is compared with counts 1, and if there was",
     "   one, the test that ends the probe 1 more; empty slots and tombstones: 0.",
     " Deleting in open addressing leaves a tombstone; resizing drops them.",
+    " A name inserted again goes in twice, the program's way: a search meets the",
+    "   first copy, a deletion takes it first. c once: the insertion searches for",
+    "   the name first, past tombstones, and adds nothing if it is there.",
 };
 
 constexpr std::string_view kRule[] = {
@@ -243,6 +247,11 @@ const DesignTexts kEnglishDesignTexts = {
     .ReachFillStep = " names of one home slot and that step fill them;",
     .ReachTail = " the next such name finds none, with ",
     .ReachTailEnd = " slots still free.",
+    .CopyWords = {"twice", "once"},
+    .LooksFirstLabel = "; a name held is looked for first, not added again",
+    .LooksFirst = "  looked for first, met: ",
+    .AlreadyHeld = " Already held, at ",
+    .AlreadyHeldEnd = ": no second copy goes in.",
     .ExplainInsert = " Step by step: inserting \"",
     .ExplainSearch = " Step by step: searching for \"",
     .ExplainDelete = " Step by step: deleting \"",

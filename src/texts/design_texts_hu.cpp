@@ -11,6 +11,7 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<"   m N        méret N         a tábla mérete (m), 1 és 1000 között">,
     Cp852Text<"   c FV       címfüggvény FV  xor, összeg, polinom, djb2, fnv vagy sip">,
     Cp852Text<"   e MÓD      eljárás MÓD     lánc, lineáris, négyzetes, háromszög, kettős">,
+    Cp852Text<"   e egyszer  eljárás egyszer meglévő nevet előbb keres (e kétszer: újra is)">,
     Cp852Text<"   n MÓD H    növekedés MÓD H nincs, dupla, prím; ha (nevek+törölt)/m > H">,
     Cp852Text<"   a          adatok          mért és várt keresési költség, szóródás">,
     Cp852Text<"   o [c]      összevet [c]    minden eljárás egy sorban (c: minden címfv.)">,
@@ -34,6 +35,9 @@ constexpr std::string_view kHelpPage[] = {
     Cp852Text<" Kulcshasonlítás: minden név, amellyel a keresettet összevetem, 1, és ha volt">,
     Cp852Text<"   ilyen, a befejező vizsgálat még 1; üres hely és törölt jel: 0.">,
     Cp852Text<" Törlés nyílt címzésnél: törölt jel marad; a növekedés a jeleket elhagyja.">,
+    Cp852Text<" Meglévő név újra fölvéve kétszer lesz benne, a program módján: a keresés">,
+    Cp852Text<"   az első példányt találja, a törlés azt veszi ki. e egyszer: a beszúrás">,
+    Cp852Text<"   előbb megkeresi a nevet, a törölt jeleken túl is; ha megvan, nem veszi föl.">,
 };
 
 constexpr std::string_view kRule[] = {
@@ -254,6 +258,11 @@ const DesignTexts kHungarianDesignTexts = {
     .ReachFillStep = Cp852Text<" azonos kezdőhelyű és lépésközű név megtölti őket;">,
     .ReachTail = Cp852Text<" a következő ilyen nem talál helyet, pedig ">,
     .ReachTailEnd = Cp852Text<" hely még szabad.">,
+    .CopyWords = {Cp852Text<"kétszer">, "egyszer"},
+    .LooksFirstLabel = Cp852Text<"; meglévő nevet előbb keres, nem vesz föl újra">,
+    .LooksFirst = Cp852Text<"  előbb megkeresve, érintve: ">,
+    .AlreadyHeld = Cp852Text<" Már benne van, itt: ">,
+    .AlreadyHeldEnd = Cp852Text<"; második példány nem kerül be.">,
     .ExplainInsert = Cp852Text<" Lépésenként: fölveszem \"">,
     .ExplainSearch = Cp852Text<" Lépésenként: keresem \"">,
     .ExplainDelete = Cp852Text<" Lépésenként: törlöm \"">,

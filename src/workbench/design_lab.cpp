@@ -108,6 +108,7 @@ void WriteDesign(const design::Workbench& bench) {
   }
   WriteText(T().NamesLabel);
   WriteInt(bench.Table().Names());
+  if (d.LooksFirst) WriteText(T().LooksFirstLabel);
   WriteLine(".");
 }
 
@@ -287,6 +288,31 @@ void ChooseHash(DesignState& state, std::string_view argument) {
     for (uint8_t byte : key) WriteText(HexDigits(byte));
     WriteLine(t.KeyGivenEnd);
   }
+}
+
+// `c S`, `c S once`, `c twice`: a strategy, the convention for a name held
+// already, or both, in either order.
+void ChooseStrategy(DesignState& state, std::string_view argument) {
+  const DesignTexts& t = T();
+  if (argument.empty()) {
+    WriteLine(t.MissingChoice);
+    return;
+  }
+  Design d = state.Bench.Current();
+  for (std::string_view rest = argument; !rest.empty();) {
+    auto [word, after] = SplitWord(rest);
+    rest = after;
+    int choice = Match(word, t.StrategyWords);
+    if (choice >= 0) {
+      d.Collision = design::kStrategies[choice];
+    } else if (choice == -1 && (choice = Match(word, t.CopyWords)) >= 0) {
+      d.LooksFirst = choice == 1;
+    } else {
+      WriteLine(choice == -2 ? t.AmbiguousChoice : t.UnknownChoice);
+      return;
+    }
+  }
+  Apply(state, d);
 }
 
 // --- The figures ----------------------------------------------------------
@@ -1249,10 +1275,7 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
   } else if (w == &t.Hash) {
     ChooseHash(state_, argument);
   } else if (w == &t.Strategy) {
-    int choice = Choose(argument, t.StrategyWords);
-    if (choice < 0) return;
-    d.Collision = design::kStrategies[choice];
-    Apply(state_, d);
+    ChooseStrategy(state_, argument);
   } else if (w == &t.Growth) {
     ChooseGrowth(state_, argument);
   } else if (w == &t.Compare) {

@@ -467,3 +467,40 @@ TEST(Steps, DoubleHashingHasEveryStepFrom1ToMMinus1AndTheOthersNone) {
 
 }  // namespace
 }  // namespace design
+
+namespace design {
+namespace {
+
+// "Anna Kiss" has the letters of "Kiss Anna", so the XOR gives it the same
+// home slot: it goes behind, and the tombstone of "Kiss Anna" stands before it.
+TEST(LooksFirst, PassesATombstoneToFindTheNameAndAddsNoCopy) {
+  for (bool looks : {false, true}) {
+    Design d;
+    d.Collision = Strategy::kLinear;
+    d.LooksFirst = looks;
+    Workbench bench(d);
+    const int home = bench.Insert(MakeName("Kiss Anna")).Slot;
+    const int behind = bench.Insert(MakeName("Anna Kiss")).Slot;
+    ASSERT_EQ(behind, (home + 1) % 16);
+    bench.Delete(MakeName("Kiss Anna"));
+    const Trace again = bench.Insert(MakeName("Anna Kiss"));
+    EXPECT_EQ(again.Result, looks ? Outcome::kFound : Outcome::kInserted) << looks;
+    EXPECT_EQ(again.Slot, looks ? behind : home) << looks;
+    EXPECT_EQ(bench.Table().Names(), looks ? 1 : 2) << looks;
+    EXPECT_EQ(bench.Held().size(), looks ? 1u : 2u) << looks;
+  }
+}
+
+// A rebuild in a design that looks first leaves the second copies out.
+TEST(LooksFirst, ARebuildLeavesTheSecondCopiesOut) {
+  Workbench bench;
+  bench.Insert(MakeName("Kiss Anna"));
+  bench.Insert(MakeName("Kiss Anna"));
+  Design d = bench.Current();
+  d.LooksFirst = true;
+  ASSERT_TRUE(bench.Redesign(d));
+  EXPECT_EQ(bench.Table().Names(), 1);
+}
+
+}  // namespace
+}  // namespace design
