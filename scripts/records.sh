@@ -38,6 +38,18 @@ done
 "$program" --lab --transcript <"$data/design_edges.commands" >"$data/design_edges.transcript"
 "$program" --lab --lang en --transcript <"$data/design_edges_en.commands" \
   >"$data/design_edges_en.transcript"
+"$program" --lab --transcript <"$data/design_keyed.commands" >"$data/design_keyed.transcript"
+"$program" --lab --lang en --transcript <"$data/design_keyed_en.commands" \
+  >"$data/design_keyed_en.transcript"
+"$program" --lab --transcript <"$data/design_flood.commands" >"$data/design_flood.transcript"
+"$program" --lab --lang en --transcript <"$data/design_flood_en.commands" \
+  >"$data/design_flood_en.transcript"
+"$program" --lab --transcript <"$data/design_reach.commands" >"$data/design_reach.transcript"
+"$program" --lab --lang en --transcript <"$data/design_reach_en.commands" \
+  >"$data/design_reach_en.transcript"
+"$program" --lab --transcript <"$data/design_once.commands" >"$data/design_once.transcript"
+"$program" --lab --lang en --transcript <"$data/design_once_en.commands" \
+  >"$data/design_once_en.transcript"
 "$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
 "$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
   >"$data/quiz_wrong_en.transcript"

@@ -67,6 +67,8 @@ class ChainingTable : public CollisionTable {
   int Size() const override { return static_cast<int>(chains_.size()); }
   int Names() const override { return names_; }
   int Tombstones() const override { return 0; }
+  std::vector<int> Reachable(int home, int) const override { return {home}; }
+  std::vector<int> Steps() const override { return {0}; }
   std::vector<NameString> At(int i) const override { return chains_[i]; }
   SlotState StateAt(int i) const override {
     return chains_[i].empty() ? SlotState::kEmpty : SlotState::kName;

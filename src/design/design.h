@@ -38,11 +38,24 @@ constexpr int kProgramSize = 16;
 //   kDjb2        H = 5381, then H = H * 33 + b for each byte, unsigned 32 bits
 //   kFnv1a       H = 2166136261, then H = (H xor b) * 16777619 for each
 //                byte, unsigned 32 bits
+//   kSip         H = the low 32 bits of SipHash-2-4 of the bytes under the
+//                128-bit key now set (SetHashKey): a keyed hash, whose
+//                buckets cannot be aimed at without the key
 // kCount is how many there are, not a function: each of the three kinds of
 // choice below ends so, and its table (at the end of this header) has one
 // entry for each, in the order of the enum, or the build stops.
-enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a, kCount };
+enum class HashFunction { kXor, kSum, kPolynomial, kDjb2, kFnv1a, kSip, kCount };
 uint32_t HashValue(HashFunction function, const NameString& name);
+
+// The keyed hash's key, 16 bytes: bytes 0..7 are k0 and bytes 8..15 k1,
+// each little-endian. One key for every table of the process, as a server
+// draws one secret key when it starts, so that a design, its twin and its
+// comparisons place a name alike; all zeros until it is set.
+using HashKey = std::array<uint8_t, 16>;
+void SetHashKey(const HashKey& key);
+const HashKey& CurrentHashKey();
+// SipHash-2-4 of `bytes` under `key`: the whole 64-bit value.
+uint64_t SipHash24(const HashKey& key, std::string_view bytes);
 
 // Open addressing probes the slots (home + offset(i)) mod m for i = 0, 1, ...:
 //   kLinear      offset i
@@ -70,6 +83,11 @@ struct Design {
   Strategy Collision = Strategy::kChaining;
   Resize Growth = Resize::kNone;
   double LoadLimit = 0.75;
+  // A name inserted that the table holds already: false, a second copy goes
+  // in (the program's own way: a search meets the first copy, a deletion
+  // takes it first); true, the insertion searches for the name first, past
+  // tombstones, and adds nothing when it finds it (what a set or a map does).
+  bool LooksFirst = false;
 };
 
 enum class SlotState : uint8_t { kEmpty, kTombstone, kName };
@@ -132,6 +150,12 @@ class CollisionTable {
   // search's key comparisons, and whether it found the key.
   virtual int InsertCounted(const NameString& name) = 0;
   virtual int SearchCounted(const NameString& key, bool& found) const = 0;
+  // Where a probe can go: the slots the sequence from `home` with `step`
+  // offers before it ends, in ascending order, each once (chaining: the
+  // bucket itself); and the steps a name may have, ascending ({0} when the
+  // sequence has no step of its own).
+  virtual std::vector<int> Reachable(int home, int step) const = 0;
+  virtual std::vector<int> Steps() const = 0;
 };
 
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size);
@@ -170,7 +194,9 @@ class Workbench {
   // The bucket or slot of each, alike.
   const std::vector<int>& HeldAt() const { return held_at_; }
 
-  // An insertion, then a growth when the design asks for one.
+  // An insertion, then a growth when the design asks for one. When the
+  // design looks first and the key is held, the search's trace instead,
+  // kFound, and nothing inserted.
   Trace Insert(const NameString& name, Growth* growth = nullptr);
   Trace Search(const NameString& key) const { return table_->Search(key); }
   // A deletion; of a name held twice the copy the probe meets first goes,
@@ -216,6 +242,7 @@ uint32_t SumHash(std::string_view bytes);
 uint32_t PolynomialHash(std::string_view bytes);
 uint32_t Djb2Hash(std::string_view bytes);
 uint32_t Fnv1aHash(std::string_view bytes);
+uint32_t SipHash(std::string_view bytes);
 
 struct HashEntry {
   HashFunction Id;
@@ -228,6 +255,7 @@ constexpr HashEntry kHashTable[] = {
     {HashFunction::kPolynomial, "polynomial", PolynomialHash},
     {HashFunction::kDjb2, "djb2", Djb2Hash},
     {HashFunction::kFnv1a, "fnv1a", Fnv1aHash},
+    {HashFunction::kSip, "sip", SipHash},
 };
 
 // Each strategy's own file gives these (chaining.cpp, linear_probing.cpp,

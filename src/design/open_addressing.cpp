@@ -13,6 +13,28 @@ namespace design {
 OpenAddressingTable::OpenAddressingTable(HashFunction hash, int size)
     : size_(size), states_(size, SlotState::kEmpty), slots_(size), hash_(hash) {}
 
+std::vector<int> OpenAddressingTable::Reachable(int home, int step) const {
+  std::vector<bool> reached(size_, false);
+  const long long period = Period(step);
+  for (long long i = 0; i < period; ++i) reached[SlotOf(home, step, i)] = true;
+  std::vector<int> slots;
+  for (int slot = 0; slot < size_; ++slot) {
+    if (reached[slot]) slots.push_back(slot);
+  }
+  return slots;
+}
+
+// A step is its hash value's: every value below m + 1 gives each step the
+// strategy can give (double hashing's 1 + H mod (m - 1) runs through them
+// all by H = m - 2).
+std::vector<int> OpenAddressingTable::Steps() const {
+  std::vector<int> steps;
+  for (uint32_t h = 0; h <= static_cast<uint32_t>(size_); ++h) steps.push_back(StepOf(h));
+  std::sort(steps.begin(), steps.end());
+  steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+  return steps;
+}
+
 Trace OpenAddressingTable::Start(const NameString& name) const {
   Trace trace;
   uint32_t h = HashValue(hash_, name);

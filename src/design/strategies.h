@@ -23,6 +23,8 @@ class OpenAddressingTable : public CollisionTable {
   double MeasuredMissCost() const override;
   int InsertCounted(const NameString& name) override;
   int SearchCounted(const NameString& key, bool& found) const override;
+  std::vector<int> Reachable(int home, int step) const override;
+  std::vector<int> Steps() const override;
 
  protected:
   // The step of a name whose hash value is `hash`; 0 when the sequence has

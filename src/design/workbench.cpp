@@ -55,9 +55,18 @@ Workbench::Workbench(const Design& design)
     : design_(design), table_(MakeTable(design.Collision, design.Hash, design.Size)) {}
 
 Trace Workbench::Insert(const NameString& name, Growth* growth) {
-  Trace trace = table_->Insert(name);
   Growth grown;
   grown.From = grown.To = table_->Size();
+  if (design_.LooksFirst) {
+    // A free slot before the key (a tombstone) is no reason to stop: the key
+    // may lie beyond it, and the search passes tombstones.
+    Trace found = table_->Search(name);
+    if (found.Result == Outcome::kFound) {
+      if (growth) *growth = grown;
+      return found;
+    }
+  }
+  Trace trace = table_->Insert(name);
   if (trace.Result == Outcome::kInserted) {
     held_.push_back(name);
     held_at_.push_back(trace.Slot);
@@ -116,7 +125,10 @@ void Workbench::Empty() {
 
 bool Workbench::InsertAll(const std::vector<NameString>& names, NameString* unplaced) {
   for (const NameString& name : names) {
-    if (Insert(name).Result != Outcome::kInserted) {
+    // A second copy, in a design that looks first, is left out.
+    const Outcome result = Insert(name).Result;
+    if (result == Outcome::kFound) continue;
+    if (result != Outcome::kInserted) {
       if (unplaced) *unplaced = name;
       return false;
     }

@@ -112,6 +112,8 @@ class LabSession final : public PageKeeper {
   LabSession(const CommandLines& lines, HashTable& table, PredictPlan predict)
       : lines_(lines), table_(table), design_(CurrentDesignPicture()), predictor_(lines) {
     predictor_.SetPlan(predict);
+    design_.SetInserter({[this](NameString name) { InsertQuietly(name); },
+                         [this] { return kLabCapacity - NamesInTable(); }});
     previous_keeper_ = KeepPages(this);
     ReleaseChains(table_);
   }
@@ -146,6 +148,7 @@ class LabSession final : public PageKeeper {
   bool RoomFor(int names);
   bool ParseCount(std::string_view text, int& count);
   void InsertOne(NameString name);
+  void InsertQuietly(NameString name);
   void ProbeAndCount(bool deletion, NameString key);
   void ShowHelp();
   void ShowHash(NameString name);
@@ -374,7 +377,10 @@ void LabSession::InsertOne(NameString name) {
   if (design_.Chosen()) {
     predictor_.BeforeDesignInsert(design_.Bench(), name);
     const design::Trace trace = design_.Insert(name);
-    design_.NoteOperation(design::Operation::kInsert, name, trace);
+    // A design that looks first and found the name did a search, step by step.
+    design_.NoteOperation(trace.Result == design::Outcome::kFound ? design::Operation::kSearch
+                                                                  : design::Operation::kInsert,
+                          name, trace);
     design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
     return;
   }
@@ -391,6 +397,17 @@ void LabSession::InsertOne(NameString name) {
   design_.NoteInserted(name);
   design_.NoteOperation(design::Operation::kInsert, name, trace);
   design_.TwinInsert(name, static_cast<int>(trace.Visited.size()));
+}
+
+// As InsertOne, for one of many names put in at once: nothing narrated and
+// nothing predicted, the table's listener and the chosen design's picture
+// told, the workbench's copy and the twin kept in step.
+void LabSession::InsertQuietly(NameString name) {
+  if (!design_.Chosen()) {
+    TellInsertQuietly(table_, name);
+    design_.NoteInserted(name);
+  }
+  design_.InsertQuietly(name);
 }
 
 // The probe's trace, then its outcome and the totals of its kind so far.

@@ -223,7 +223,24 @@ void NarrateChainStatistics(int total, int colliding, int minimum, int maximum, 
 }
 
 void NarrateInsertion(const design::Design& design, NameString name, const Trace& trace) {
-  if (design::IsOpenAddressing(design.Collision)) {
+  const bool open = design::IsOpenAddressing(design.Collision);
+  // A design that looks first found the name: its search, and no copy.
+  if (trace.Result == Outcome::kFound) {
+    const DesignTexts& t = DesignText();
+    WriteInsertHead(name);
+    WriteText(t.LooksFirst);
+    if (open) {
+      WriteVisits(trace);
+    } else {
+      WriteNames(trace, ',');
+    }
+    NewLine();
+    WriteText(t.AlreadyHeld);
+    WriteInt(trace.Slot);
+    WriteLine(t.AlreadyHeldEnd);
+    return;
+  }
+  if (open) {
     NarrateSlotInsertion(design, name, trace);
   } else {
     NarrateChainInsertion(name, trace);
@@ -247,6 +264,13 @@ void TellInsert(HashTable& table, NameString name) {
     table_listener->Traced(table, TableOperation::kInsert, name, trace);
   }
   NarrateChainInsertion(name, trace);
+}
+
+void TellInsertQuietly(HashTable& table, NameString name) {
+  Trace trace = InsertName(table, name);
+  if (table_listener && trace.Result == Outcome::kInserted) {
+    table_listener->Traced(table, TableOperation::kInsert, name, trace);
+  }
 }
 
 void TellSearch(const HashTable& table, NameString key, bool& found) {

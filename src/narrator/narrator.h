@@ -50,6 +50,9 @@ void NarrateProbe(const design::Design& design, const ProbeTexts& texts, NameStr
 // each on the page that shows it, told to the table's listener and narrated.
 // The probes add their key comparisons to ComparisonCount and set `found`.
 void TellInsert(HashTable& table, NameString name);
+// An insertion told to the listener alone, not narrated: one of many names
+// put in at once (the lab's flood), which a summary narrates.
+void TellInsertQuietly(HashTable& table, NameString name);
 void TellSearch(const HashTable& table, NameString key, bool& found);
 void TellDelete(HashTable& table, NameString key, bool& found);
 // HashName, told to the listener as an operation of its own.

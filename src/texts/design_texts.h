@@ -33,6 +33,9 @@ struct DesignTexts {
   CommandWord Curve;     // the cost curve: [size] [csv]
   CommandWord Twin;      // a second design beside: [size] [hash] [strategy] [growth]
   CommandWord Explain;   // the last operation step by step
+  CommandWord Flood;     // N names that all land in one bucket, put in
+  CommandWord Score;     // the cost of the names, and under FNV-1a and the keyed hash
+  CommandWord Reach;     // where each home slot's probe can go, and when it can fail
   std::span<const std::string_view> HelpPage;
 
   // The choices, in the order of their tables (design/design.h), one for
@@ -69,6 +72,13 @@ struct DesignTexts {
   std::string_view AmbiguousChoice;  // a beginning that more than one word shares
   std::string_view MissingChoice;    // no word after the command
   std::string_view LimitRange;
+  // The keyed hash's key: drawn (KeyDrawn), or given (KeyGiven, the 32
+  // digits, KeyGivenEnd); KeyForm when a key is wrong or follows another hash.
+  std::string_view KeyDrawn;
+  std::string_view KeyGiven;
+  std::string_view KeyGivenEnd;
+  std::string_view KeyForm;
+  std::string_view KeyNotYet;  // in the comparison of every hash, before a key
 
   // The traces of open addressing: an insertion's line 2 is InsertFrom home
   // FromEnd [StepLabel step] InsertTrying and the slots visited, each its
@@ -193,6 +203,80 @@ struct DesignTexts {
   std::string_view TwinHere;
   std::string_view TwinInTwin;
   std::string_view TwinEnd;
+
+  // The flood: FloodMade n FloodLand (one name or many), the hash's name,
+  // FloodBucket place FloodBucketEnd (or FloodSlot, FloodSlotEnd); how they
+  // were found, FloodReordered or FloodSearched; FloodFewer when fewer were
+  // found than asked; then FloodIn n FloodInEnd and FloodScore. FloodKeyed
+  // under the keyed hash.
+  std::string_view FloodRange;
+  std::string_view FloodKeyed;
+  std::string_view FloodMade;
+  CountedText FloodLand;
+  CountedText FloodBucket;
+  std::string_view FloodBucketEnd;
+  CountedText FloodSlot;
+  std::string_view FloodSlotEnd;
+  std::string_view FloodReordered;
+  std::string_view FloodSearched;
+  std::string_view FloodFewer;
+  std::string_view FloodIn;
+  CountedText FloodInEnd;
+  std::string_view FloodScore;
+  // The score: ScoreHeading n ScoreHeadingEnd, the columns, a row a hash
+  // (the design's, FNV-1a's, the keyed hash's), and what the columns mean.
+  std::string_view ScoreHeading;
+  std::string_view ScoreHeadingEnd;
+  std::span<const std::string_view> ScoreColumns;
+
+  // Where a probe can go (design/design.h, Reachable): the heading
+  // (ReachHeading, the strategy's name, the size); chaining: ReachChaining;
+  // without a step: ReachCount r ReachCountOf m ReachCountEnd and the
+  // offsets; with steps: ReachStepIs, a row a reach (ReachStepsRow, the
+  // steps, ": " r ReachStepsSlots) and ReachWithStep s ":" for the step that
+  // reaches fewest; then a row a home slot (ReachHome h ": " its slots, or
+  // ReachEverySlot), ReachHomesMore after the 16th; then ReachNever, or
+  // ReachFirst r ReachFirstLoad r/m = a ReachFirstEnd and why: ReachWhy r
+  // ReachWhySlots (or ReachStepWhy s ReachStepShares g ReachStepOnly r
+  // ReachStepSlots), then r ReachFill (or ReachFillStep), then ReachTail m-r
+  // ReachTailEnd, each on a row of its own.
+  std::string_view ReachHeading;
+  std::string_view ReachChaining;
+  std::string_view ReachCount;
+  std::string_view ReachCountOf;
+  std::string_view ReachCountEnd;
+  std::string_view ReachStepIs;
+  std::string_view ReachStepsRow;
+  std::string_view ReachStepsSlots;
+  std::string_view ReachWithStep;
+  std::string_view ReachHome;
+  std::string_view ReachEverySlot;
+  std::string_view ReachHomesMore;
+  std::string_view ReachNever;
+  std::string_view ReachFirst;
+  std::string_view ReachFirstLoad;
+  std::string_view ReachFirstEnd;
+  std::string_view ReachWhy;
+  std::string_view ReachWhySlots;
+  std::string_view ReachStepWhy;
+  std::string_view ReachStepShares;
+  std::string_view ReachStepOnly;
+  std::string_view ReachStepSlots;
+  std::string_view ReachFill;
+  std::string_view ReachFillStep;
+  std::string_view ReachTail;
+  std::string_view ReachTailEnd;
+
+  // Inserting a name held already: the convention's words (the program's
+  // own, a second copy; or looking first), the design's note when it looks
+  // first, and the narration of an insertion that found the name: its
+  // head, LooksFirst and what the search met, then AlreadyHeld place
+  // AlreadyHeldEnd.
+  std::array<std::string_view, 2> CopyWords;
+  std::string_view LooksFirstLabel;
+  std::string_view LooksFirst;
+  std::string_view AlreadyHeld;
+  std::string_view AlreadyHeldEnd;
 
   // The last operation step by step (design/steps.h): the heading (the
   // operation's words, the name, ExplainIn, the strategy's name,

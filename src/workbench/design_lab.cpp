@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "console/cp852.h"
 #include "console/pages.h"
 #include "console/field.h"
+#include "design/flood.h"
 #include "design/statistics.h"
 #include "design/sweep.h"
 #include "names/name_generator.h"
@@ -106,10 +108,11 @@ void WriteDesign(const design::Workbench& bench) {
   }
   WriteText(T().NamesLabel);
   WriteInt(bench.Table().Names());
+  if (d.LooksFirst) WriteText(T().LooksFirstLabel);
   WriteLine(".");
 }
 
-void Apply(DesignState& state, const Design& design) {
+bool Apply(DesignState& state, const Design& design) {
   design::Workbench& bench = state.Bench;
   NameString unplaced{};
   int from = bench.Table().Size();
@@ -117,7 +120,7 @@ void Apply(DesignState& state, const Design& design) {
     WriteText(T().Refused);
     WriteText(NameText(unplaced));
     WriteLine(T().RefusedEnd);
-    return;
+    return false;
   }
   state.Chosen = true;
   if (DesignPicture* picture = state.Picture) {
@@ -128,6 +131,21 @@ void Apply(DesignState& state, const Design& design) {
   WriteInt(bench.Table().Names());
   WriteLine(T().RebuiltEnd.For(bench.Table().Names()));
   WriteDesign(bench);
+  return true;
+}
+
+// The choice `typed` names, as Choose takes it, without an answer: -1 for
+// none, -2 for a beginning more than one word shares.
+int Match(std::string_view typed, std::span<const std::string_view> words) {
+  int found = -1;
+  for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+    if (SameCommandWord(typed, words[i])) return i;
+    if (BeginsCommandWord(typed, words[i])) {
+      if (found >= 0) return -2;
+      found = i;
+    }
+  }
+  return found;
 }
 
 // The choice `typed` names among `words`: its word, or a beginning of it
@@ -138,17 +156,8 @@ int Choose(std::string_view typed, std::span<const std::string_view> words) {
     WriteLine(T().MissingChoice);
     return -1;
   }
-  int found = -1;
-  bool shared = false;
-  for (int i = 0; i < static_cast<int>(words.size()); ++i) {
-    if (SameCommandWord(typed, words[i])) return i;
-    if (BeginsCommandWord(typed, words[i])) {
-      shared = found >= 0;
-      if (shared) break;
-      found = i;
-    }
-  }
-  if (shared) {
+  const int found = Match(typed, words);
+  if (found == -2) {
     WriteLine(T().AmbiguousChoice);
     return -1;
   }
@@ -197,6 +206,111 @@ void ChooseGrowth(DesignState& state, std::string_view argument) {
   if (!limit_text.empty() && !ParseLimit(limit_text, d.LoadLimit)) {
     WriteLine(T().LimitRange);
     return;
+  }
+  Apply(state, d);
+}
+
+// --- The keyed hash's key ---------------------------------------------------
+
+// The key from the lab's random source: 16 draws of a byte.
+void DrawKey(DesignState& state) {
+  design::HashKey key{};
+  for (uint8_t& byte : key) byte = static_cast<uint8_t>(RandomInt(256));
+  design::SetHashKey(key);
+  state.KeySet = true;
+}
+
+// The key, drawn the first time something needs it.
+void NeedKey(DesignState& state) {
+  if (!state.KeySet) DrawKey(state);
+}
+
+// 32 hexadecimal digits, either case, k0's bytes first.
+bool ParseKey(std::string_view text, design::HashKey& key) {
+  if (text.size() != 2 * key.size()) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    int high = digit(text[2 * i]);
+    int low = digit(text[2 * i + 1]);
+    if (high < 0 || low < 0) return false;
+    key[i] = static_cast<uint8_t>(high * 16 + low);
+  }
+  return true;
+}
+
+bool Keyed(const design::Workbench& bench) {
+  return bench.Current().Hash == design::HashFunction::kSip;
+}
+
+// `u F`, or `u sip KEY`: a new key rebuilds whatever the keyed hash places,
+// the twin too, so that its names stay where a search looks for them.
+void ChooseHash(DesignState& state, std::string_view argument) {
+  const DesignTexts& t = T();
+  auto [word, key_text] = SplitWord(argument);
+  int choice = Choose(word, t.HashWords);
+  if (choice < 0) return;
+  Design d = state.Bench.Current();
+  d.Hash = design::kHashFunctions[choice];
+  design::HashKey key{};
+  if (!key_text.empty() && (d.Hash != design::HashFunction::kSip || !ParseKey(key_text, key))) {
+    WriteLine(t.KeyForm);
+    return;
+  }
+  const design::HashKey kept = design::CurrentHashKey();
+  const bool kept_set = state.KeySet;
+  const bool given = !key_text.empty();
+  const bool drawn = d.Hash == design::HashFunction::kSip && !given && !state.KeySet;
+  if (given) {
+    design::SetHashKey(key);
+    state.KeySet = true;
+  } else if (drawn) {
+    DrawKey(state);
+  }
+  if (!Apply(state, d)) {
+    // Refused: the design and its key stay as they were.
+    design::SetHashKey(kept);
+    state.KeySet = kept_set;
+    return;
+  }
+  if (design::CurrentHashKey() != kept && state.Twin && Keyed(*state.Twin) &&
+      !state.Twin->Redesign(state.Twin->Current())) {
+    state.Twin.reset();
+    WriteLine(t.TwinOff);
+  }
+  if (drawn) WriteLine(t.KeyDrawn);
+  if (given) {
+    WriteText(t.KeyGiven);
+    for (uint8_t byte : key) WriteText(HexDigits(byte));
+    WriteLine(t.KeyGivenEnd);
+  }
+}
+
+// `c S`, `c S once`, `c twice`: a strategy, the convention for a name held
+// already, or both, in either order.
+void ChooseStrategy(DesignState& state, std::string_view argument) {
+  const DesignTexts& t = T();
+  if (argument.empty()) {
+    WriteLine(t.MissingChoice);
+    return;
+  }
+  Design d = state.Bench.Current();
+  for (std::string_view rest = argument; !rest.empty();) {
+    auto [word, after] = SplitWord(rest);
+    rest = after;
+    int choice = Match(word, t.StrategyWords);
+    if (choice >= 0) {
+      d.Collision = design::kStrategies[choice];
+    } else if (choice == -1 && (choice = Match(word, t.CopyWords)) >= 0) {
+      d.LooksFirst = choice == 1;
+    } else {
+      WriteLine(choice == -2 ? t.AmbiguousChoice : t.UnknownChoice);
+      return;
+    }
   }
   Apply(state, d);
 }
@@ -339,7 +453,9 @@ void CompareStrategies(const design::Workbench& bench, design::HashFunction hash
   }
 }
 
-void Compare(const design::Workbench& bench, std::string_view argument) {
+// Every hash's rows but the keyed hash's before it has a key: drawing one
+// here would change every name the session draws after.
+void Compare(const design::Workbench& bench, std::string_view argument, bool key_set) {
   bool every_hash = false;
   if (!argument.empty()) {
     if (!SameCommandWord(argument, std::string_view(&T().Hash.Letter, 1)) &&
@@ -359,8 +475,196 @@ void Compare(const design::Workbench& bench, std::string_view argument) {
   }
   for (design::HashFunction hash : design::kHashFunctions) {
     WriteLine(std::string(" ").append(T().HashNames[IndexOf(hash)]));
+    if (hash == design::HashFunction::kSip && !key_set) {
+      WriteLine(T().KeyNotYet);
+      continue;
+    }
     CompareStrategies(bench, hash);
   }
+}
+
+// --- The score ----------------------------------------------------------------
+
+// The worst hit: the most key comparisons a search for a name held makes.
+int WorstHit(const design::Workbench& bench) {
+  int worst = 0;
+  for (const NameString& name : bench.Held()) {
+    worst = std::max(worst, bench.Search(name).Comparisons);
+  }
+  return worst;
+}
+
+constexpr int kScoreNameColumn = 13;
+
+void WriteScoreRow(design::HashFunction hash, const design::Workbench& bench) {
+  Design d = bench.Current();
+  d.Hash = hash;
+  std::optional<design::Workbench> other;
+  if (hash != bench.Current().Hash) {
+    other.emplace(d);
+    NameString unplaced{};
+    if (!other->InsertAll(bench.Held(), &unplaced)) {
+      WriteText(std::string(" ").append(T().HashNames[IndexOf(hash)]));
+      WriteText("", kScoreNameColumn - static_cast<int>(T().HashNames[IndexOf(hash)].size()));
+      WriteText(T().CompareUnplaced);
+      WriteText(NameText(unplaced));
+      WriteLine(T().CompareUnplacedEnd);
+      return;
+    }
+  }
+  const design::Workbench& w = other ? *other : bench;
+  const design::Figures f = design::Measure(w);
+  std::string_view name = T().HashNames[IndexOf(hash)];
+  WriteText(std::string(" ").append(name));
+  WriteText("", kScoreNameColumn - static_cast<int>(name.size()));
+  WriteFigure(f.HitMeasured, f.Hit, 10);
+  WriteInt(WorstHit(w), 7);
+  WriteInt(f.Longest, 6);
+  WriteInt(f.LongestProbe, 6);
+  if (f.HashSpread.Tested) {
+    WriteReal(f.HashSpread.Statistic, 10, 2);
+    WriteReal(f.HashSpread.Critical, 10, 2);
+  } else {
+    WriteText(T().NoFigure, 10);
+  }
+  NewLine();
+}
+
+// The names' cost in the design, then in the same design under FNV-1a and
+// under the keyed hash, each rebuilt from the names in the order they went in.
+void ShowScore(DesignState& state) {
+  NeedKey(state);
+  const design::Workbench& bench = state.Bench;
+  WriteText(T().ScoreHeading);
+  WriteInt(bench.Table().Names());
+  WriteLine(T().ScoreHeadingEnd);
+  for (std::string_view line : T().ScoreColumns) WriteLine(line);
+  WriteScoreRow(bench.Current().Hash, bench);
+  for (design::HashFunction hash : {design::HashFunction::kFnv1a, design::HashFunction::kSip}) {
+    if (hash != bench.Current().Hash) WriteScoreRow(hash, bench);
+  }
+}
+
+// --- Where a probe can go ------------------------------------------------------
+
+// Numbers joined by `separator`, cut short with " ..." so that they take no
+// more than `room` columns.
+std::string NumberList(const std::vector<int>& numbers, std::size_t room,
+                       std::string_view separator) {
+  constexpr std::string_view kCut = " ...";
+  std::string list;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    std::string item = (k > 0 ? std::string(separator) : std::string()) + std::to_string(numbers[k]);
+    if (list.size() + item.size() + (k + 1 < numbers.size() ? kCut.size() : 0) > room) {
+      return list.append(kCut);
+    }
+    list += item;
+  }
+  return list;
+}
+
+constexpr std::size_t kRowEnd = 79;
+constexpr int kReachHomeRows = 16;
+
+// For the design's size and strategy: the slots each home slot's probe
+// reaches (with the step that reaches fewest, for a strategy with steps),
+// and the first load at which an insertion can fail while slots are free.
+// Every sequence here is its home slot plus offsets mod m, so each home slot
+// reaches as many slots as home slot 0 does, turned by h.
+void ShowReach(const design::Workbench& bench) {
+  const DesignTexts& t = T();
+  const design::CollisionTable& table = bench.Table();
+  const int m = table.Size();
+  WriteText(t.ReachHeading);
+  WriteText(t.StrategyNames[IndexOf(bench.Current().Collision)]);
+  WriteText(", ");
+  WriteSize(bench, m);
+  WriteLine(".");
+  if (!Open(bench)) return WriteLine(t.ReachChaining);
+  const std::vector<int> steps = table.Steps();
+  const bool stepped = steps.front() != 0;
+  int fewest_step = steps.front();
+  int reach = static_cast<int>(table.Reachable(0, fewest_step).size());
+  std::vector<std::pair<int, std::vector<int>>> by_reach;  // most slots first
+  for (int step : steps) {
+    const int r = static_cast<int>(table.Reachable(0, step).size());
+    if (r < reach) {
+      reach = r;
+      fewest_step = step;
+    }
+    auto group = std::find_if(by_reach.begin(), by_reach.end(),
+                              [r](const auto& g) { return g.first == r; });
+    if (group == by_reach.end()) {
+      by_reach.push_back({r, {}});
+      group = by_reach.end() - 1;
+    }
+    group->second.push_back(step);
+  }
+  if (!stepped) {
+    WriteText(t.ReachCount);
+    WriteInt(reach);
+    WriteText(t.ReachCountOf);
+    WriteInt(m);
+    WriteLine(t.ReachCountEnd);
+    WriteLine("   " + NumberList(table.Reachable(0, 0), kRowEnd - 3, ", "));
+  } else {
+    std::sort(by_reach.begin(), by_reach.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    WriteLine(t.ReachStepIs);
+    for (const auto& [r, group] : by_reach) {
+      const std::string end = ": " + std::to_string(r) + std::string(t.ReachStepsSlots);
+      const std::size_t room = kRowEnd - t.ReachStepsRow.size() - end.size();
+      WriteLine(std::string(t.ReachStepsRow) + NumberList(group, room, ", ") + end);
+    }
+    WriteText(t.ReachWithStep);
+    WriteInt(fewest_step);
+    WriteLine(":");
+  }
+  const int width = static_cast<int>(std::to_string(m - 1).size());
+  for (int home = 0; home < std::min(m, kReachHomeRows); ++home) {
+    std::string lead(t.ReachHome);
+    const std::string number = std::to_string(home);
+    lead.append(static_cast<std::size_t>(width) - number.size(), ' ').append(number).append(": ");
+    const std::vector<int> slots = table.Reachable(home, fewest_step);
+    WriteLine(lead + (static_cast<int>(slots.size()) == m
+                          ? std::string(t.ReachEverySlot)
+                          : NumberList(slots, kRowEnd - lead.size(), " ")));
+  }
+  if (m > kReachHomeRows) WriteLine(t.ReachHomesMore);
+  if (reach == m) return WriteLine(t.ReachNever);
+  WriteText(t.ReachFirst);
+  WriteInt(reach);
+  WriteText(t.ReachFirstLoad);
+  WriteInt(reach);
+  WriteChar('/');
+  WriteInt(m);
+  WriteText(" = ");
+  const double load = static_cast<double>(reach) / m;
+  WriteReal(load, 0, design::LimitDecimals(load));
+  WriteLine(t.ReachFirstEnd);
+  if (stepped) {
+    WriteText(t.ReachStepWhy);
+    WriteInt(fewest_step);
+    WriteText(t.ReachStepShares);
+    WriteInt(std::gcd(fewest_step, m));
+    WriteText(t.ReachStepOnly);
+    WriteInt(reach);
+    WriteLine(t.ReachStepSlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFillStep);
+  } else {
+    WriteText(t.ReachWhy);
+    WriteInt(reach);
+    WriteLine(t.ReachWhySlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFill);
+  }
+  WriteText("  ");
+  WriteText(t.ReachTail);
+  WriteInt(m - reach);
+  WriteLine(t.ReachTailEnd);
 }
 
 // --- The cost curve -------------------------------------------------------
@@ -577,17 +881,18 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
         WriteLine(t.SizeRange);
         return;
       }
-    } else if ((choice = Choose(word, t.StrategyWords)) >= 0) {
+    } else if ((choice = Match(word, t.StrategyWords)) >= 0) {
       d.Collision = design::kStrategies[choice];
-    } else if ((choice = Choose(word, t.HashWords)) >= 0) {
+    } else if ((choice = Match(word, t.HashWords)) >= 0) {
       d.Hash = design::kHashFunctions[choice];
-    } else if ((choice = Choose(word, t.GrowthWords)) >= 0) {
+    } else if ((choice = Match(word, t.GrowthWords)) >= 0) {
       d.Growth = static_cast<design::Resize>(choice);
     } else {
       WriteLine(t.TwinUsage);
       return;
     }
   }
+  if (d.Hash == design::HashFunction::kSip) NeedKey(state);
   design::Workbench twin(d);
   NameString unplaced{};
   if (!twin.InsertAll(state.Bench.Held(), &unplaced)) {
@@ -738,6 +1043,8 @@ void ListSlots(const design::Workbench& bench) {
 }  // namespace
 
 DesignSession::DesignSession(DesignPicture* picture) {
+  // A session starts with no key, as its random source starts from 0.
+  design::SetHashKey({});
   state_.Picture = picture;
   if (picture) picture->Follow(nullptr);
 }
@@ -813,6 +1120,15 @@ void DesignSession::TwinInsert(NameString name, int visited) {
   WriteTwinCost(T().TwinVisited, visited, static_cast<int>(trace.Visited.size()));
 }
 
+void DesignSession::InsertQuietly(NameString name) {
+  if (state_.Chosen) {
+    design::Growth growth;
+    const Trace trace = state_.Bench.Insert(name, &growth);
+    if (state_.Picture) state_.Picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
+  }
+  if (state_.Twin) state_.Twin->Insert(name);
+}
+
 void DesignSession::TwinProbe(const ProbeTexts& texts, NameString key, int comparisons) {
   if (!state_.Twin) return;
   design::Workbench& twin = *state_.Twin;
@@ -878,8 +1194,46 @@ void NothingMayFollow(const CommandWord& w) {
 
 std::vector<const CommandWord*> DesignSession::CommandWords() {
   const DesignTexts& t = T();
-  return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth,
-          &t.Measure, &t.Compare, &t.Curve, &t.Twin, &t.Explain};
+  return {&t.Show,    &t.Size,    &t.Hash,  &t.Strategy, &t.Growth, &t.Measure,
+          &t.Compare, &t.Curve,   &t.Twin,  &t.Explain,  &t.Flood,  &t.Score, &t.Reach};
+}
+
+// `o N`: N names that all land where the first lands, under the design's
+// hash and size, none of them held already; put in as the lab puts in a
+// name, but told in one summary: a thousand traces of a chain that grows to
+// a thousand names would be a million names on the screen.
+void DesignSession::MakeFlood(std::string_view argument) {
+  const DesignTexts& t = T();
+  int count = 0;
+  const int room = inserter_.Room ? inserter_.Room() : 0;
+  if (!ParseNumber(argument, count) || count < 1 || count > design::kLargestSize ||
+      count > room) {
+    WriteLine(t.FloodRange);
+    return;
+  }
+  const design::Design d = state_.Bench.Current();
+  const design::Flood flood =
+      design::MakeFlood(d.Hash, d.Size, count, state_.Bench.Held(), MakeRandomName);
+  if (flood.Way == design::FloodWay::kKeyed) {
+    WriteLine(t.FloodKeyed);
+    return;
+  }
+  const bool open = design::IsOpenAddressing(d.Collision);
+  const int made = static_cast<int>(flood.Names.size());
+  WriteText(t.FloodMade);
+  WriteInt(made);
+  WriteText(t.FloodLand.For(made));
+  WriteText(t.HashNames[IndexOf(d.Hash)]);
+  WriteText((open ? t.FloodSlot : t.FloodBucket).For(made));
+  WriteInt(flood.Target);
+  WriteLine(open ? t.FloodSlotEnd : t.FloodBucketEnd);
+  WriteLine(flood.Way == design::FloodWay::kReordered ? t.FloodReordered : t.FloodSearched);
+  if (made < count) WriteLine(t.FloodFewer);
+  for (const NameString& name : flood.Names) inserter_.Insert(name);
+  WriteText(t.FloodIn);
+  WriteInt(Names());
+  WriteLine(t.FloodInEnd.For(Names()));
+  WriteLine(t.FloodScore);
 }
 
 bool DesignSession::IsCommand(std::string_view word) {
@@ -889,7 +1243,9 @@ bool DesignSession::IsCommand(std::string_view word) {
 DesignAnswer DesignSession::AnswerOf(std::string_view word, std::string_view argument) {
   const CommandWord* w = FindCommandWord(word);
   if (w == &T().Show && argument.empty()) return DesignAnswer::kHelpPage;
-  if ((w == &T().Measure && argument.empty()) || w == &T().Compare || w == &T().Curve) {
+  if ((w == &T().Measure && argument.empty()) || (w == &T().Score && argument.empty()) ||
+      (w == &T().Reach && argument.empty()) ||
+      w == &T().Compare || w == &T().Curve) {
     return DesignAnswer::kPage;
   }
   return DesignAnswer::kLines;
@@ -916,25 +1272,26 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
       return;
     }
     Apply(state_, d);
-  } else if (w == &t.Hash || w == &t.Strategy) {
-    bool hash = w == &t.Hash;
-    int choice = Choose(argument, hash ? std::span<const std::string_view>(t.HashWords)
-                                       : std::span<const std::string_view>(t.StrategyWords));
-    if (choice < 0) return;
-    if (hash) {
-      d.Hash = design::kHashFunctions[choice];
-    } else {
-      d.Collision = design::kStrategies[choice];
-    }
-    Apply(state_, d);
+  } else if (w == &t.Hash) {
+    ChooseHash(state_, argument);
+  } else if (w == &t.Strategy) {
+    ChooseStrategy(state_, argument);
   } else if (w == &t.Growth) {
     ChooseGrowth(state_, argument);
   } else if (w == &t.Compare) {
-    Compare(bench, argument);
+    Compare(bench, argument, state_.KeySet);
   } else if (w == &t.Curve) {
     ShowCurve(bench, argument);
   } else if (w == &t.Twin) {
     ChooseTwin(state_, argument);
+  } else if (w == &t.Flood) {
+    MakeFlood(argument);
+  } else if (w == &t.Reach) {
+    if (!argument.empty()) return NothingMayFollow(*w);
+    ShowReach(bench);
+  } else if (w == &t.Score) {
+    if (!argument.empty()) return NothingMayFollow(*w);
+    ShowScore(state_);
   } else if (w == &t.Explain) {
     if (!argument.empty()) return NothingMayFollow(*w);
     if (!state_.LastOperation) return WriteLine(t.ExplainNothing);

@@ -6,6 +6,7 @@
 // the session keeps no more than its names in the order they went in,
 // writing nothing.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,18 @@ struct DesignState {
     design::Trace Trace;
   };
   std::optional<Last> LastOperation;
+  // The keyed hash's key has been drawn from the lab's random source or
+  // given; until then it is drawn the first time a design or a figure needs
+  // it, so that a session that never uses it draws what it always drew.
+  bool KeySet = false;
+};
+
+// How the lab puts in a name without narrating it (the flood's names, each
+// into the lab's table or the chosen design as an insertion of the lab
+// would), and how many more names the lab has room for.
+struct QuietInserter {
+  std::function<void(NameString)> Insert;
+  std::function<int()> Room;
 };
 
 class DesignSession {
@@ -69,12 +82,17 @@ class DesignSession {
   // and the cost of both: the slots or names the insertion visited, the key
   // comparisons of the probe, here and in the twin.
   void TwinInsert(NameString name, int visited);
+  // One of many names put in at once (the lab's flood): the chosen design's
+  // insertion, drawn but not narrated, and the twin's; or, before a design
+  // is chosen, the twin's alone (NoteInserted keeps the workbench's copy).
+  void InsertQuietly(NameString name);
   void TwinProbe(const ProbeTexts& texts, NameString key, int comparisons);
   // The operation the session did last, in the program's table or the chosen
   // design, for x to take it step by step.
   void NoteOperation(design::Operation operation, NameString name, const design::Trace& trace);
   void List() const;
   int Names() const;
+  void SetInserter(QuietInserter inserter) { inserter_ = std::move(inserter); }
 
   // The design commands' words, in the texts of the language now.
   static std::vector<const CommandWord*> CommandWords();
@@ -85,5 +103,8 @@ class DesignSession {
   void Run(std::string_view word, std::string_view argument);
 
  private:
+  void MakeFlood(std::string_view argument);
+
   DesignState state_;
+  QuietInserter inserter_;
 };

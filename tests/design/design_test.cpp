@@ -48,6 +48,58 @@ INSTANTIATE_TEST_SUITE_P(
                              }()}),
     CaseName());
 
+// The reference vectors of SipHash-2-4: the key 00 01 ... 0f, and the
+// messages of 0 to 63 bytes 00 01 02 ..., each the value as a 64-bit number
+// (the reference lists its bytes little-endian).
+constexpr uint64_t kSipVectors[64] = {
+    0x726fdb47dd0e0e31u, 0x74f839c593dc67fdu, 0x0d6c8009d9a94f5au,
+    0x85676696d7fb7e2du, 0xcf2794e0277187b7u, 0x18765564cd99a68du,
+    0xcbc9466e58fee3ceu, 0xab0200f58b01d137u, 0x93f5f5799a932462u,
+    0x9e0082df0ba9e4b0u, 0x7a5dbbc594ddb9f3u, 0xf4b32f46226bada7u,
+    0x751e8fbc860ee5fbu, 0x14ea5627c0843d90u, 0xf723ca908e7af2eeu,
+    0xa129ca6149be45e5u, 0x3f2acc7f57c29bdbu, 0x699ae9f52cbe4794u,
+    0x4bc1b3f0968dd39cu, 0xbb6dc91da77961bdu, 0xbed65cf21aa2ee98u,
+    0xd0f2cbb02e3b67c7u, 0x93536795e3a33e88u, 0xa80c038ccd5ccec8u,
+    0xb8ad50c6f649af94u, 0xbce192de8a85b8eau, 0x17d835b85bbb15f3u,
+    0x2f2e6163076bcfadu, 0xde4daaaca71dc9a5u, 0xa6a2506687956571u,
+    0xad87a3535c49ef28u, 0x32d892fad841c342u, 0x7127512f72f27cceu,
+    0xa7f32346f95978e3u, 0x12e0b01abb051238u, 0x15e034d40fa197aeu,
+    0x314dffbe0815a3b4u, 0x027990f029623981u, 0xcadcd4e59ef40c4du,
+    0x9abfd8766a33735cu, 0x0e3ea96b5304a7d0u, 0xad0c42d6fc585992u,
+    0x187306c89bc215a9u, 0xd4a60abcf3792b95u, 0xf935451de4f21df2u,
+    0xa9538f0419755787u, 0xdb9acddff56ca510u, 0xd06c98cd5c0975ebu,
+    0xe612a3cb9ecba951u, 0xc766e62cfcadaf96u, 0xee64435a9752fe72u,
+    0xa192d576b245165au, 0x0a8787bf8ecb74b2u, 0x81b3e73d20b49b6fu,
+    0x7fa8220ba3b2eceau, 0x245731c13ca42499u, 0xb78dbfaf3a8d83bdu,
+    0xea1ad565322a1a0bu, 0x60e61c23a3795013u, 0x6606d7e446282b93u,
+    0x6ca4ecb15c5f91e1u, 0x9f626da15c9625f3u, 0xe51b38608ef25f57u,
+    0x958a324ceb064572u,
+};
+
+TEST(SipHash, GivesTheReferenceVectors) {
+  HashKey key{};
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(i);
+  std::string message;
+  for (int n = 0; n < 64; ++n) {
+    EXPECT_EQ(SipHash24(key, message), kSipVectors[n]) << n << " bytes";
+    message.push_back(static_cast<char>(n));
+  }
+}
+
+TEST(SipHash, TheWorkbenchsHashIsItsLowHalfUnderTheKeySet) {
+  const HashKey kept = CurrentHashKey();
+  HashKey key{};
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(i);
+  SetHashKey(key);
+  EXPECT_EQ(HashValue(HashFunction::kSip, MakeName("")), 0xdd0e0e31u);
+  const uint32_t under_one = HashValue(HashFunction::kSip, MakeName("Kiss Anna"));
+  EXPECT_EQ(under_one, static_cast<uint32_t>(SipHash24(key, "Kiss Anna")));
+  key[15] ^= 1;
+  SetHashKey(key);
+  EXPECT_NE(HashValue(HashFunction::kSip, MakeName("Kiss Anna")), under_one);
+  SetHashKey(kept);
+}
+
 // The program's own design: 16 buckets, the XOR hash, separate chaining,
 // no resizing.
 bool IsProgramDesign(const Design& design) {
@@ -364,6 +416,90 @@ TEST(Workbench, EmptyingForgetsTheNames) {
   EXPECT_TRUE(bench.Held().empty());
   ASSERT_TRUE(bench.Redesign(OpenDesign(Strategy::kLinear, 5)));
   EXPECT_EQ(bench.Table().Names(), 0);
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+struct ReachCase {
+  std::string Name;
+  Strategy Collision;
+  int Size;
+  int Home;
+  int Step;
+  std::vector<int> Slots;
+};
+
+class ReachableTest : public testing::TestWithParam<ReachCase> {};
+
+// The slots a probe offers before it ends: quadratic probing on 16 slots
+// reaches 0, 1, 4, 9 from home; a double-hashing step sharing the factor g
+// with m reaches m/g; triangular probing misses slots when m is no power of 2.
+TEST_P(ReachableTest, GivesTheSlotsTheProbeOffers) {
+  const ReachCase& c = GetParam();
+  EXPECT_EQ(MakeTable(c.Collision, HashFunction::kXor, c.Size)->Reachable(c.Home, c.Step), c.Slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strategies, ReachableTest,
+    testing::Values(ReachCase{"Chaining", Strategy::kChaining, 16, 5, 0, {5}},
+                    ReachCase{"Linear", Strategy::kLinear, 5, 3, 0, {0, 1, 2, 3, 4}},
+                    ReachCase{"Quadratic16", Strategy::kQuadratic, 16, 0, 0, {0, 1, 4, 9}},
+                    ReachCase{"Quadratic16From15", Strategy::kQuadratic, 16, 15, 0, {0, 3, 8, 15}},
+                    ReachCase{"Triangular12", Strategy::kTriangular, 12, 0, 0, {0, 1, 3, 4, 6, 7, 9, 10}},
+                    ReachCase{"Triangular8", Strategy::kTriangular, 8, 2, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+                    ReachCase{"DoubleStep8Of16", Strategy::kDouble, 16, 1, 8, {1, 9}},
+                    ReachCase{"DoubleStep6Of16", Strategy::kDouble, 16, 0, 6, {0, 2, 4, 6, 8, 10, 12, 14}},
+                    ReachCase{"DoubleStep3Of9", Strategy::kDouble, 9, 2, 3, {2, 5, 8}}),
+    CaseName());
+
+TEST(Steps, DoubleHashingHasEveryStepFrom1ToMMinus1AndTheOthersNone) {
+  std::vector<int> every(15);
+  for (int i = 0; i < 15; ++i) every[i] = i + 1;
+  EXPECT_EQ(MakeTable(Strategy::kDouble, HashFunction::kXor, 16)->Steps(), every);
+  EXPECT_EQ(MakeTable(Strategy::kDouble, HashFunction::kXor, 2)->Steps(), std::vector<int>{1});
+  EXPECT_EQ(MakeTable(Strategy::kQuadratic, HashFunction::kXor, 16)->Steps(), std::vector<int>{0});
+  EXPECT_EQ(MakeTable(Strategy::kChaining, HashFunction::kXor, 16)->Steps(), std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+// "Anna Kiss" has the letters of "Kiss Anna", so the XOR gives it the same
+// home slot: it goes behind, and the tombstone of "Kiss Anna" stands before it.
+TEST(LooksFirst, PassesATombstoneToFindTheNameAndAddsNoCopy) {
+  for (bool looks : {false, true}) {
+    Design d;
+    d.Collision = Strategy::kLinear;
+    d.LooksFirst = looks;
+    Workbench bench(d);
+    const int home = bench.Insert(MakeName("Kiss Anna")).Slot;
+    const int behind = bench.Insert(MakeName("Anna Kiss")).Slot;
+    ASSERT_EQ(behind, (home + 1) % 16);
+    bench.Delete(MakeName("Kiss Anna"));
+    const Trace again = bench.Insert(MakeName("Anna Kiss"));
+    EXPECT_EQ(again.Result, looks ? Outcome::kFound : Outcome::kInserted) << looks;
+    EXPECT_EQ(again.Slot, looks ? behind : home) << looks;
+    EXPECT_EQ(bench.Table().Names(), looks ? 1 : 2) << looks;
+    EXPECT_EQ(bench.Held().size(), looks ? 1u : 2u) << looks;
+  }
+}
+
+// A rebuild in a design that looks first leaves the second copies out.
+TEST(LooksFirst, ARebuildLeavesTheSecondCopiesOut) {
+  Workbench bench;
+  bench.Insert(MakeName("Kiss Anna"));
+  bench.Insert(MakeName("Kiss Anna"));
+  Design d = bench.Current();
+  d.LooksFirst = true;
+  ASSERT_TRUE(bench.Redesign(d));
+  EXPECT_EQ(bench.Table().Names(), 1);
 }
 
 }  // namespace

@@ -364,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                  " A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket."},
         BadInput{"AComma", "k Kiss, Anna",
                  " A név nem tartalmazhat / vagy , jelet: ezek választják el a neveket."},
-        BadInput{"UnknownCommand", "w Kiss Anna",
-                 " Ismeretlen parancs: \"w\". A parancsokat az s (súgó) sorolja föl."},
+        BadInput{"UnknownCommand", "y Kiss Anna",
+                 " Ismeretlen parancs: \"y\". A parancsokat az s (súgó) sorolja föl."},
         BadInput{"LongUnknownCommand", std::string(30, 'y'),
                  " Ismeretlen parancs: \"yyyyyyyyyyyyyyyyyyyy...\". A parancsokat az s (súgó) "
                  "sorolja föl."},

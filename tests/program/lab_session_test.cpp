@@ -148,7 +148,7 @@ TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
   Type("s\r");
   Type("f " + std::string(41, 'x') + "\r");
   EXPECT_EQ(terminal_.Row(19), " Túl hosszú a név: 41 betű; legfeljebb 40 lehet.");
-  Type("w\r");
+  Type("y\r");
   Type("g 0\r");
   Type("g 101\r");
   Type("u\r");
@@ -157,8 +157,8 @@ TEST_F(LabSession, BadInputGetsOneLineEachAndChangesNothing) {
                     {
                         "                              Táblázat -- labor",
                         "",
-                        "> w",
-                        " Ismeretlen parancs: \"w\". A parancsokat az s (súgó) sorolja föl.",
+                        "> y",
+                        " Ismeretlen parancs: \"y\". A parancsokat az s (súgó) sorolja föl.",
                         "> g 0",
                         " A g után egy szám álljon 1 és 100 között.",
                         "> g 101",

@@ -92,7 +92,7 @@ namespace fs = std::filesystem;
       StrategyNames) X(GrowthWords) X(GrowthNames) X(DesignHeading) X(BucketsUnit) X(SlotsUnit)   \
       X(HashLabel) X(StrategyLabel) X(GrowthLabel) X(LimitLabel) X(NamesLabel) X(Rebuilt) X(      \
           RebuiltEnd) X(Refused) X(RefusedEnd) X(ProgramDesignOnly) X(SizeRange) X(UnknownChoice) \
-          X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(InsertFrom) X(FromEnd) X(           \
+          X(AmbiguousChoice) X(MissingChoice) X(LimitRange) X(KeyDrawn) X(KeyGiven) X(KeyGivenEnd) X(KeyForm) X(KeyNotYet) X(Flood) X(Score) X(FloodRange) X(FloodKeyed) X(FloodMade) X(FloodLand) X(FloodBucket) X(FloodBucketEnd) X(FloodSlot) X(FloodSlotEnd) X(FloodReordered) X(FloodSearched) X(FloodFewer) X(FloodIn) X(FloodInEnd) X(FloodScore) X(ScoreHeading) X(ScoreHeadingEnd) X(ScoreColumns) X(CopyWords) X(LooksFirstLabel) X(LooksFirst) X(AlreadyHeld) X(AlreadyHeldEnd) X(Reach) X(ReachHeading) X(ReachChaining) X(ReachCount) X(ReachCountOf) X(ReachCountEnd) X(ReachStepIs) X(ReachStepsRow) X(ReachStepsSlots) X(ReachWithStep) X(ReachHome) X(ReachEverySlot) X(ReachHomesMore) X(ReachNever) X(ReachFirst) X(ReachFirstLoad) X(ReachFirstEnd) X(ReachWhy) X(ReachWhySlots) X(ReachStepWhy) X(ReachStepShares) X(ReachStepOnly) X(ReachStepSlots) X(ReachFill) X(ReachFillStep) X(ReachTail) X(ReachTailEnd) X(InsertFrom) X(FromEnd) X(           \
               StepLabel) X(InsertTrying) X(Trying) X(Empty) X(Tombstone) X(Placed) X(PlacedEnd)   \
               X(NoReachable) X(Full) X(SearchFrom) X(DeleteFrom) X(ProbeFromEnd) X(Buried) X(     \
                   BuriedEnd) X(GrowLoad) X(GrowAbove) X(GrowSizes) X(GrowArrow) X(GrowNames)      \

@@ -42,7 +42,9 @@ hashdemoLanguages.en = (function () {
         'quadratic, triangular, double), r G L the growth (none, double, prime) and its limit, m measures the ' +
         'search cost, v [u] compares every strategy (u: every hash too), k [N] [c] draws each strategy’s cost ' +
         'as the load grows (N: the size, c: as CSV), t [...] puts a twin design beside, x explains the last ' +
-        'operation step by step.',
+        'operation step by step, o N floods one bucket with N names (u sip: a keyed hash, which they cannot ' +
+        'aim at), n scores their cost, j shows where a probe can go, c once looks for a name held before ' +
+        'inserting it (c twice: a second copy).',
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
@@ -128,7 +130,7 @@ hashdemoLanguages.en = (function () {
         title: 'The chosen design\'s table now',
         slots: (m) => `The ${m} slots in order; over a name its home slot`,
         buckets: (m) => `The ${m} buckets, each with its chain, head first`,
-        hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a' },
+        hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
         strategies: {
           chaining: 'separate chaining', linear: 'linear probing', quadratic: 'quadratic probing',
           triangular: 'triangular probing', double: 'double hashing',
@@ -205,7 +207,7 @@ hashdemoLanguages.en = (function () {
         insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
         size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v', predict: 'a',
       },
-      hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
+      hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
         ['chaining', 'separate chaining'], ['linear', 'linear probing'], ['quadratic', 'quadratic probing'],
         ['triangular', 'triangular probing'], ['double', 'double hashing'],

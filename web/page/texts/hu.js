@@ -42,7 +42,9 @@ hashdemoLanguages.hu = (function () {
         '(lánc, lineáris, négyzetes, háromszög, kettős), n MÓD H a növekedést (nincs, dupla, prím) és a ' +
         'határát, a a mért és várt költséget adja, o [c] minden eljárást összevet (c: minden címfüggvényt ' +
         'is), d [N] [c] megrajzolja az eljárások költségét a töltés szerint (N: a méret, c: CSV-ként), ' +
-        'p [...] egy második tervet tesz mellé, x lépésenként elmagyarázza az utolsó műveletet.',
+        'p [...] egy második tervet tesz mellé, x lépésenként elmagyarázza az utolsó műveletet, i N N nevet ' +
+        'áraszt egy listába (c sip: kulcsos címfüggvény, erre nem lehet célozni), q pontozza a költségüket, ' +
+        'w megmutatja, hová érhet a próba, e egyszer előbb megkeresi a meglévő nevet (e kétszer: másodpéldány).',
       help3:
         'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
@@ -128,7 +130,7 @@ hashdemoLanguages.hu = (function () {
         title: 'A választott terv táblája most',
         slots: (m) => `A ${m} hely, sorban; egy név fölött a kezdőhelye`,
         buckets: (m) => `A ${m} lista, mindegyik az elejétől`,
-        hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a' },
+        hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
         strategies: {
           chaining: 'láncolás', linear: 'lineáris próbálás', quadratic: 'négyzetes próbálás',
           triangular: 'háromszög-próbálás', double: 'kettős hasítás',
@@ -206,7 +208,7 @@ hashdemoLanguages.hu = (function () {
         insert: 'f', search: 'k', delete: 't', hash: 'h', generate: 'g', list: 'l', empty: 'u',
         size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o', predict: 'j',
       },
-      hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a']],
+      hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
         ['lánc', 'láncolás'], ['lineáris', 'lineáris próbálás'], ['négyzetes', 'négyzetes próbálás'],
         ['háromszög', 'háromszög-próbálás'], ['kettős', 'kettős hasítás'],
