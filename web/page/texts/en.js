@@ -37,14 +37,11 @@ hashdemoLanguages.en = (function () {
         'outcome before it is shown (N: every N-th operation), w opens the workbench, h shows ' +
         'the commands, q ends. The transcript is the standard run’s.',
       help4:
-        'The workbench (w) chooses other tables: w shows the design and its commands, s N sets the size, u F ' +
-        'the hash function (xor, sum, polynomial, djb2, fnv), c S the collision strategy (chaining, linear, ' +
-        'quadratic, triangular, double), r G L the growth (none, double, prime) and its limit, m measures the ' +
-        'search cost, v [u] compares every strategy (u: every hash too), k [N] [c] draws each strategy’s cost ' +
-        'as the load grows (N: the size, c: as CSV), t [...] puts a twin design beside, x explains the last ' +
-        'operation step by step, o N floods one bucket with N names (u sip: a keyed hash, which they cannot ' +
-        'aim at), n scores their cost, j shows where a probe can go, c once looks for a name held before ' +
-        'inserting it (c twice: a second copy).',
+        'The workbench (w): w its design and commands, s N the size, u F the hash (xor, sum, polynomial, ' +
+        'djb2, fnv, sip), c S the strategy (chaining, linear, quadratic, triangular, double), c once looks ' +
+        'for a name first, r G L the growth, m the cost, v [u] every strategy, k [N] [c] the cost curve, ' +
+        't [...] a twin beside, x the last operation step by step, o N floods a bucket, n scores it, j where ' +
+        'a probe can go.',
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
         'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',

@@ -37,14 +37,11 @@ hashdemoLanguages.hu = (function () {
         'téged kérdez minden eredményről (N: minden N-edik műveletnél), b a ' +
         'tervezőpadot mutatja, s a parancsokat mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
       help4:
-        'A tervezőpadon (b) más tábla is választható: b a mostani tervet és a parancsokat mutatja, m N a ' +
-        'méretet állítja, c FV a címfüggvényt (xor, összeg, polinom, djb2, fnv), e MÓD az ütközéskezelést ' +
-        '(lánc, lineáris, négyzetes, háromszög, kettős), n MÓD H a növekedést (nincs, dupla, prím) és a ' +
-        'határát, a a mért és várt költséget adja, o [c] minden eljárást összevet (c: minden címfüggvényt ' +
-        'is), d [N] [c] megrajzolja az eljárások költségét a töltés szerint (N: a méret, c: CSV-ként), ' +
-        'p [...] egy második tervet tesz mellé, x lépésenként elmagyarázza az utolsó műveletet, i N N nevet ' +
-        'áraszt egy listába (c sip: kulcsos címfüggvény, erre nem lehet célozni), q pontozza a költségüket, ' +
-        'w megmutatja, hová érhet a próba, e egyszer előbb megkeresi a meglévő nevet (e kétszer: másodpéldány).',
+        'A tervezőpad (b): b a terv és a parancsok, m N a méret, c FV a címfüggvény (xor, összeg, polinom, ' +
+        'djb2, fnv, sip), e MÓD az eljárás (lánc, lineáris, négyzetes, háromszög, kettős), e egyszer előbb ' +
+        'keresi a nevet, n MÓD H a növekedés, a a költség, o [c] minden eljárás, d [N] [c] a költséggörbe, ' +
+        'p [...] egy pár mellé, x az utolsó művelet lépésenként, i N elárasztás, q a pontja, w hová érhet a ' +
+        'próba.',
       help3:
         'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
