@@ -27,42 +27,31 @@ screens "$data/standard_run.screens"
 screens "$data/standard_run_en.screens" --lang en
 "$program" --transcript >"$data/standard_run.transcript"
 "$program" --lang en --transcript >"$data/standard_run_en.transcript"
-"$program" --lab --transcript <"$data/lab_session.commands" >"$data/lab_session.transcript"
-"$program" --lab --lang en --transcript <"$data/lab_session_en.commands" \
-  >"$data/lab_session_en.transcript"
-for session in chaining linear quadratic triangular double; do
-  "$program" --lab --transcript <"$data/design_$session.commands" >"$data/design_$session.transcript"
-done
-"$program" --lab --lang en --transcript <"$data/design_english.commands" \
-  >"$data/design_english.transcript"
-"$program" --lab --transcript <"$data/design_edges.commands" >"$data/design_edges.transcript"
-"$program" --lab --lang en --transcript <"$data/design_edges_en.commands" \
-  >"$data/design_edges_en.transcript"
-"$program" --lab --transcript <"$data/design_keyed.commands" >"$data/design_keyed.transcript"
-"$program" --lab --lang en --transcript <"$data/design_keyed_en.commands" \
-  >"$data/design_keyed_en.transcript"
-"$program" --lab --transcript <"$data/design_flood.commands" >"$data/design_flood.transcript"
-"$program" --lab --lang en --transcript <"$data/design_flood_en.commands" \
-  >"$data/design_flood_en.transcript"
-"$program" --lab --transcript <"$data/design_reach.commands" >"$data/design_reach.transcript"
-"$program" --lab --lang en --transcript <"$data/design_reach_en.commands" \
-  >"$data/design_reach_en.transcript"
-"$program" --lab --transcript <"$data/design_once.commands" >"$data/design_once.transcript"
-"$program" --lab --lang en --transcript <"$data/design_once_en.commands" \
-  >"$data/design_once_en.transcript"
-"$program" --quiz --seed 162 --transcript <"$data/quiz_right.answers" >"$data/quiz_right.transcript"
-"$program" --quiz --lang en --seed 162 --transcript <"$data/quiz_wrong_en.answers" \
-  >"$data/quiz_wrong_en.transcript"
-"$program" --quiz --seed 162 --transcript <"$data/quiz_wrong.answers" >"$data/quiz_wrong.transcript"
-"$program" --quiz --seed 728 --transcript <"$data/quiz_reasons.answers" >"$data/quiz_reasons.transcript"
-"$program" --quiz --lang en --seed 728 --transcript <"$data/quiz_reasons_en.answers" \
-  >"$data/quiz_reasons_en.transcript"
-"$program" --predict=40 --transcript <"$data/predict_run.answers" >"$data/predict_run.transcript"
-"$program" --lab --lang en --transcript <"$data/predict_lab_en.commands" \
-  >"$data/predict_lab_en.transcript"
-"$program" --lab --transcript <"$data/predict_lab.commands" >"$data/predict_lab.transcript"
-"$program" --lab --transcript <"$data/workbench_steps.commands" >"$data/workbench_steps.transcript"
-"$program" --lab --lang en --transcript <"$data/workbench_steps_en.commands" \
-  >"$data/workbench_steps_en.transcript"
+# A scripted session: its record, the commands or answers it reads, and the
+# program's options.
+session() {  # session <record> <input file> <options...>
+  local record=$1 input=$2
+  shift 2
+  "$program" "$@" --transcript <"$data/$input" >"$data/$record.transcript"
+}
+# A lab script in Hungarian and, where there is one, in English (NAME_en).
+lab() {  # lab <name>...
+  local name
+  for name in "$@"; do
+    session "$name" "$name.commands" --lab
+    if [ -f "$data/${name}_en.commands" ]; then
+      session "${name}_en" "${name}_en.commands" --lab --lang en
+    fi
+  done
+}
+lab lab_session design_chaining design_linear design_quadratic design_triangular design_double \
+  design_edges design_keyed design_flood design_reach design_once predict_lab workbench_steps
+session design_english design_english.commands --lab --lang en
+session quiz_right quiz_right.answers --quiz --seed 162
+session quiz_wrong quiz_wrong.answers --quiz --seed 162
+session quiz_wrong_en quiz_wrong_en.answers --quiz --lang en --seed 162
+session quiz_reasons quiz_reasons.answers --quiz --seed 728
+session quiz_reasons_en quiz_reasons_en.answers --quiz --lang en --seed 728
+session predict_run predict_run.answers --predict=40
 "$dir/tests/quiz/quiz_round_record" >"$data/quiz_rounds.txt"
 git status --short "$data"

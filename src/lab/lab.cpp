@@ -42,12 +42,6 @@ struct ProbeTotals {
   int32_t Comparisons = 0;
 };
 
-std::string_view Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void WriteBits(uint8_t byte) {
   for (int bit = 7; bit >= 0; --bit) {
     WriteChar((byte >> bit) & 1 ? '1' : '0');
@@ -620,12 +614,12 @@ bool LabSession::Predict(std::string_view line, std::string_view argument) {
 
 // Carries out one command line; false once the session is to end.
 bool LabSession::Execute(std::string_view line) {
-  std::string_view text = Trim(line);
+  std::string_view text = TrimBlanks(line);
   if (text.empty()) return true;
   std::size_t blank = text.find(' ');
   std::string_view word = text.substr(0, blank);
   std::string_view argument =
-      blank == std::string_view::npos ? std::string_view() : Trim(text.substr(blank));
+      blank == std::string_view::npos ? std::string_view() : TrimBlanks(text.substr(blank));
   const LabCommand* command = FindCommand(word);
   if (!command && DesignSession::IsCommand(word)) {
     answer_title_ = Text().LabTitle;

@@ -39,6 +39,13 @@ inline bool BeginsCommandWord(std::string_view typed, std::string_view word) {
          SameCommandWord(typed, word.substr(0, typed.size()));
 }
 
+// The text without the blanks around it.
+inline std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A number typed as 1 to `most_digits` decimal digits and nothing else.
 inline bool ParseDigits(std::string_view text, std::size_t most_digits, uint64_t& value) {
   if (text.empty() || text.size() > most_digits) return false;

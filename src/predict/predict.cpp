@@ -24,12 +24,6 @@ struct Verdicted {
   std::string_view Reason;  // for a wrong answer
 };
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsWord(std::string_view typed, const CommandWord& word) {
   return SameCommandWord(typed, std::string_view(&word.Letter, 1)) ||
          SameCommandWord(typed, word.Word);
@@ -37,13 +31,13 @@ bool IsWord(std::string_view typed, const CommandWord& word) {
 
 // "3 y": a count, then whether the name is found.
 bool ParseSearch(std::string_view answer, int& count, bool& found) {
-  answer = Trimmed(answer);
+  answer = TrimBlanks(answer);
   const std::size_t blank = answer.find(' ');
   if (blank == std::string_view::npos) return false;
   uint64_t digits = 0;
   if (!ParseDigits(answer.substr(0, blank), 5, digits)) return false;
   count = static_cast<int>(digits);
-  const std::string_view word = Trimmed(answer.substr(blank));
+  const std::string_view word = TrimBlanks(answer.substr(blank));
   if (IsWord(word, Text().QuizYes)) {
     found = true;
   } else if (IsWord(word, Text().QuizNo)) {
@@ -54,20 +48,12 @@ bool ParseSearch(std::string_view answer, int& count, bool& found) {
   return true;
 }
 
-// The reason for a wrong count, as the quiz gives it.
-std::string_view CountReason(int given, int comparisons, bool found) {
-  if (comparisons == 0) return ReasonText(Why::kEmptyBucket);
-  if (!found) return ReasonText(Why::kMissWalksAll);
-  if (given == comparisons - 1) return ReasonText(Why::kStopCountsTwice);
-  return ReasonText(Why::kCountRule);
-}
-
 // A search's prediction graded: the count first, then the found.
 Verdicted GradeSearch(std::string_view answer, int comparisons, bool found) {
   int count = 0;
   bool said_found = false;
   if (!ParseSearch(answer, count, said_found)) return {};
-  if (count != comparisons) return {Verdict::kWrong, CountReason(count, comparisons, found)};
+  if (count != comparisons) return {Verdict::kWrong, ReasonText(CountSlip(count, comparisons, found))};
   if (said_found != found) return {Verdict::kWrong, Text().PredictWhyFound};
   return {Verdict::kRight, {}};
 }
@@ -83,7 +69,7 @@ bool IsFound(const design::Trace& trace) {
 // A place answered: the bucket or the slot, a number alone.
 bool ParsePlace(std::string_view answer, int& place) {
   uint64_t digits = 0;
-  if (!ParseDigits(Trimmed(answer), 4, digits)) return false;
+  if (!ParseDigits(TrimBlanks(answer), 4, digits)) return false;
   place = static_cast<int>(digits);
   return true;
 }
@@ -167,7 +153,7 @@ void Predictor::Answer(Kind kind, const Expected& expected) {
       return;
     }
     NewLine();
-    if (Trimmed(line).empty()) {
+    if (TrimBlanks(line).empty()) {
       const LineKind skipped = MarkLines(LineKind::kFeedback);
       WriteText(text.PredictSkipped);
       WriteText(expected.Right);
@@ -183,17 +169,7 @@ void Predictor::Answer(Kind kind, const Expected& expected) {
     }
   }
   const LineKind feedback = MarkLines(LineKind::kFeedback);
-  switch (verdict.Outcome) {
-    case Verdict::kRight:
-      WriteText(text.QuizRight);
-      break;
-    case Verdict::kWrong:
-      WriteText(text.QuizWrong);
-      break;
-    case Verdict::kMalformed:
-      WriteText(text.QuizUnanswered);
-      break;
-  }
+  WriteText(VerdictText(verdict.Outcome));
   WriteText(expected.Right);
   WriteLine(".");
   if (verdict.Outcome == Verdict::kWrong) WriteLine(verdict.Reason);

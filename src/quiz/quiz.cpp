@@ -286,10 +286,7 @@ Names FoldedAll(const Names& names) {
 // so no answer of a number.
 bool ParseNumber(std::string_view text, int& value) {
   uint64_t digits = 0;
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  if (!ParseDigits(text, 5, digits)) return false;
+  if (!ParseDigits(TrimBlanks(text), 5, digits)) return false;
   value = static_cast<int>(digits);
   return true;
 }
@@ -351,17 +348,7 @@ Grade GradeComparisons(const HashTable& table, const Question& question, std::st
   if (!ParseNumber(answer, given)) return {Verdict::kMalformed, Why::kNone};
   Probed probed = Searched(table, question.Name);
   if (given == probed.Comparisons) return {Verdict::kRight, Why::kNone};
-  Why why = Why::kCountRule;
-  if (probed.Comparisons == 0) {
-    why = Why::kEmptyBucket;
-  } else if (!probed.Found) {
-    // A miss one short forgot the extra 1 as much as a miss one long: both
-    // are told that a miss reaches the whole chain.
-    why = Why::kMissWalksAll;
-  } else if (given == probed.Comparisons - 1) {
-    why = Why::kStopCountsTwice;
-  }
-  return {Verdict::kWrong, why};
+  return {Verdict::kWrong, CountSlip(given, probed.Comparisons, probed.Found)};
 }
 
 Grade GradeChain(const HashTable& table, const Question& question, std::string_view answer) {
@@ -396,6 +383,28 @@ Grade GradeSlot(const Question& question, std::string_view answer) {
 }
 
 }  // namespace
+
+Why CountSlip(int given, int comparisons, bool found) {
+  if (comparisons == 0) return Why::kEmptyBucket;
+  // A miss one short forgot the extra 1 as much as a miss one long: both are
+  // told that a miss reaches the whole chain.
+  if (!found) return Why::kMissWalksAll;
+  if (given == comparisons - 1) return Why::kStopCountsTwice;
+  return Why::kCountRule;
+}
+
+std::string_view VerdictText(Verdict verdict) {
+  const TextTable& text = Text();
+  switch (verdict) {
+    case Verdict::kRight:
+      return text.QuizRight;
+    case Verdict::kWrong:
+      return text.QuizWrong;
+    case Verdict::kMalformed:
+      return text.QuizUnanswered;
+  }
+  std::abort();
+}
 
 std::string_view ReasonText(Why why) {
   const TextTable& text = Text();
@@ -641,17 +650,7 @@ bool AskQuestion(const HashTable& table, const Question& question, int number, b
     }
   }
   MarkLines(LineKind::kFeedback);
-  switch (grade.Outcome) {
-    case Verdict::kRight:
-      WriteText(text.QuizRight);
-      break;
-    case Verdict::kWrong:
-      WriteText(text.QuizWrong);
-      break;
-    case Verdict::kMalformed:
-      WriteText(text.QuizUnanswered);
-      break;
-  }
+  WriteText(VerdictText(grade.Outcome));
   WriteText(RightAnswer(table, question));
   if (question.Kind == QuestionKind::kBucket) {
     WriteText(text.QuizXor);

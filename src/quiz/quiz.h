@@ -92,6 +92,12 @@ struct Grade {
 // Grades `answer` (CP852, as typed) to `question` on `table`. Blanks and
 // case do not count, nor accents in names.
 Grade GradeAnswer(const HashTable& table, const Question& question, std::string_view answer);
+// The slip behind a wrong count of key comparisons: an empty bucket's 0, a
+// miss's whole chain, the stop counted once, or the rule itself.
+Why CountSlip(int given, int comparisons, bool found);
+// How the feedback opens for a verdict: " Right: ", " Wrong: the answer is ",
+// " No answer; the answer is "; the right answer follows.
+std::string_view VerdictText(Verdict verdict);
 // The one- or two-row reason the feedback gives for `why`.
 std::string_view ReasonText(Why why);
 // The right answer as the feedback writes it ("10", "3", "Kiss Anna/Tóth

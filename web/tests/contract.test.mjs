@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, startBrowser } from '../tools/browser.mjs';
+import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
 
 let session;
 before(async () => {
@@ -41,22 +41,6 @@ function idleIn(page, program, wait) {
   );
 }
 
-// Every text the live region takes from now on, and those taken so far.
-function listen(page) {
-  return page.evaluate(() => {
-    window.announcements = [];
-    new MutationObserver(() => {
-      const text = document.getElementById('announce').textContent;
-      if (text && text !== window.announcements.at(-1)) window.announcements.push(text);
-    }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
-  });
-}
-const heard = (page) =>
-  page.evaluate(() => {
-    const said = window.announcements;
-    window.announcements = [];
-    return said;
-  });
 
 // Counts the page's reads of the text of the screen's rows (the tests' own
 // reads, through hashdemo.screen(), are left out).

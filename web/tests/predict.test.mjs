@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, startBrowser } from '../tools/browser.mjs';
+import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
 
 const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
 const data = (name) => path.join(ROOT, 'tests/data', name);
@@ -56,22 +56,6 @@ const idle = (page, program) =>
 const stateOf = (page) => page.evaluate(() => hashdemo.state());
 const rowsOf = (page) => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
 
-// Every text the live region takes from now on.
-function listen(page) {
-  return page.evaluate(() => {
-    window.announcements = [];
-    new MutationObserver(() => {
-      const text = document.getElementById('announce').textContent;
-      if (text && text !== window.announcements.at(-1)) window.announcements.push(text);
-    }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
-  });
-}
-const heard = (page) =>
-  page.evaluate(() => {
-    const said = window.announcements;
-    window.announcements = [];
-    return said;
-  });
 
 // A line longer than the screen's 80 columns goes on in the rows below it;
 // one that fills its last row leaves the cursor at the start of the next,

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, startBrowser } from '../tools/browser.mjs';
+import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
 
 const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
 const data = (name) => path.join(ROOT, 'tests/data', name);
@@ -52,22 +52,6 @@ const idle = (page) =>
   );
 const rowsOf = (page) => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
 
-// Every text the live region takes from now on.
-function listen(page) {
-  return page.evaluate(() => {
-    window.announcements = [];
-    new MutationObserver(() => {
-      const text = document.getElementById('announce').textContent;
-      if (text && text !== window.announcements.at(-1)) window.announcements.push(text);
-    }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
-  });
-}
-const heard = (page) =>
-  page.evaluate(() => {
-    const said = window.announcements;
-    window.announcements = [];
-    return said;
-  });
 
 // The live region as Chromium gives it to a screen reader.
 async function liveRegionText(page) {

@@ -50,3 +50,21 @@ export async function startBrowser() {
     },
   };
 }
+
+// Every text the page's live region takes from now on (`listen`), and those
+// taken since the last look (`heard`).
+export function listen(page) {
+  return page.evaluate(() => {
+    window.announcements = [];
+    new MutationObserver(() => {
+      const text = document.getElementById('announce').textContent;
+      if (text && text !== window.announcements.at(-1)) window.announcements.push(text);
+    }).observe(document.getElementById('announce'), { childList: true, subtree: true, characterData: true });
+  });
+}
+export const heard = (page) =>
+  page.evaluate(() => {
+    const said = window.announcements;
+    window.announcements = [];
+    return said;
+  });
