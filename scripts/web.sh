@@ -55,13 +55,16 @@ cat web/page/design_view.js web/page/picture.js >"$site/picture.js"
 # The explanations for learners, each language's section as HTML in a script
 # of its own, which the page loads when its panel is opened.
 node web/tools/explanations.mjs doc/explanations.md "$site"
+# The scripts are sent without their comments and blanks, and with short
+# local names: a third of the bytes a learner waits for.
+node web/tools/minify.mjs "$site/texts.js" "$site/page.js" "$site/picture.js" "$site/hashdemo.js" \
+  "$site/explanations.js"
 # The WebAssembly as text inside a script, in place of the template's WASM
 # line: a page opened from disk may not fetch a file beside it.
 {
   sed '/^WASM$/,$d' web/page/wasm.js
-  printf "'"
-  base64 -w 0 build-web/wasm/hashdemo.wasm
-  printf "'\n"
+  node web/tools/wasm_text.mjs build-web/wasm/hashdemo.wasm
+  printf '\n'
   sed '1,/^WASM$/d' web/page/wasm.js
 } >"$site/hashdemo-wasm.js"
 # The font: only the glyphs the screens can show (printable ASCII and code
