@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(page_instructions),
       Ratio(run_instructions, page_instructions));
   std::printf(
-      "peak resident memory (KiB)  %10ld   minimal page program  %10ld   ratio %.3f (goal <= "
-      "1.25)\n",
+      "peak resident memory (KiB)  %10ld   minimal page program  %10ld   ratio %.3f (goal < "
+      "1.2)\n",
       run.PeakKiB, page.PeakKiB, Ratio(run.PeakKiB, page.PeakKiB));
   return 0;
 }

@@ -13,12 +13,23 @@ function(hashdemo_warnings target)
   endif()
 endfunction()
 
-# The parts the standard run never enters (the lab, the quiz, the workbench,
-# the reading of lines, the pictures) are built for size in a Release build:
-# the run's peak memory counts the program's code pages, and a native
-# Release build is otherwise -O3 throughout. The browser edition is built
-# for size everywhere already.
+# The parts the standard run never enters are linked apart from the run's
+# own code: the whole program is optimised across its parts when it is linked
+# (a native Release build), and that would lay them out among the run's
+# functions. Built on their own, their code comes after the run's, so the
+# pages the run touches hold little else (its peak memory counts them).
+function(hashdemo_apart target)
+  if(NOT EMSCRIPTEN)
+    set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF)
+  endif()
+endfunction()
+
+# Of those, the ones whose speed no figure counts (the lab, the quiz, the
+# workbench's commands, the reading of lines, the pictures) are built for
+# size in a Release build, too. The browser edition is built for size
+# everywhere already.
 function(hashdemo_cold target)
+  hashdemo_apart(${target})
   if(NOT EMSCRIPTEN)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
   endif()

@@ -1,7 +1,9 @@
 #include "console/field.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 std::string FormatInt(int32_t value) {
   char digits[16];
@@ -39,13 +41,23 @@ void AddOne(std::string& digits) {
 std::string FormatReal(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
   if (decimals < 0) decimals = 0;
-  // |value| = mantissa x 2^exponent exactly, with a 53-bit integer mantissa.
-  // Its exact decimal digits are those of mantissa x 2^exponent, or for a
-  // negative exponent those of mantissa x 5^-exponent with the point
+  // |value| = mantissa x 2^exponent exactly, with an integer mantissa of up
+  // to 53 bits, read off the double's bits (an IEEE 754 binary64: 11 bits of
+  // biased exponent, 52 of fraction, and an implicit leading 1 unless it is
+  // subnormal). Its exact decimal digits are those of mantissa x 2^exponent,
+  // or for a negative exponent those of mantissa x 5^-exponent with the point
   // -exponent digits from the right.
-  int exponent = 0;
-  auto mantissa = static_cast<uint64_t>(std::ldexp(std::frexp(std::fabs(value), &exponent), 53));
-  exponent = mantissa == 0 ? 0 : exponent - 53;
+  static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == sizeof(uint64_t));
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
+  uint64_t mantissa = bits & kFraction;
+  int exponent = -1074;  // a subnormal's: fraction x 2^-1074
+  if (biased != 0) {
+    mantissa |= uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  if (mantissa == 0) exponent = 0;
   for (; mantissa != 0 && mantissa % 2 == 0 && exponent < 0; ++exponent) mantissa /= 2;
   char integer[24];
   std::string digits(integer, std::to_chars(integer, integer + sizeof integer, mantissa).ptr);

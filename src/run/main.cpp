@@ -103,6 +103,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 uint32_t quiz_seed = 0;
 
+// Lines for a run that reads none: there are none.
+bool NoLines(std::string_view /*prompt*/, std::string& /*line*/) {
+  return false;
+}
+
 PredictPlan predict_plan;
 
 // The run, or the lab or the quiz on `lines`, on the attached console; ends
@@ -237,7 +242,10 @@ int RunOnTerminal(Mode mode) {
   }
   ShowBesideScreen(*terminal);
   AttachConsole(*terminal);
-  RunOrLab(mode, TypedLines());
+  // The standard run reads no line: the line editor's code is not even
+  // touched, so the pages the run keeps in memory hold none of it.
+  const bool reads_lines = mode != Mode::kRun || predict_plan.On;
+  RunOrLab(mode, reads_lines ? TypedLines() : CommandLines(NoLines));
 }
 
 bool transcript_lost = false;

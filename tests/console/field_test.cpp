@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "case_names.h"
 
@@ -56,6 +57,10 @@ TEST(Field, RealsOfAnySizeKeepEveryDigit) {
   EXPECT_EQ(FormatReal(1e300, 0).size(), 301u);
   EXPECT_EQ(FormatReal(1e300, 0).substr(0, 17), "10000000000000000");
   EXPECT_EQ(FormatReal(5e-324, 3), "0.000");
+  // The smallest subnormal, 2^-1074, is 4.94065...e-324.
+  EXPECT_EQ(FormatReal(5e-324, 330), "0." + std::string(323, '0') + "4940656");
+  // The largest subnormal and the smallest normal meet at 2^-1022.
+  EXPECT_EQ(FormatReal(2.2250738585072014e-308, 312), "0." + std::string(307, '0') + "22251");
   EXPECT_EQ(FormatReal(0.1, 30), "0.100000000000000005551115123126");
   EXPECT_EQ(FormatReal(-0.0, 2), "0.00");
 }

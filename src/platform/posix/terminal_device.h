@@ -9,7 +9,6 @@
 #include <termios.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +22,7 @@
 #include "console/renderer.h"
 #include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/wake.h"
 #include "platform/terminal.h"
 #include "platform/undo_stack.h"
 
@@ -162,7 +162,7 @@ class TerminalDevice final : public ConsoleDevice {
   int console_depth_ = 0;
   const Screen* screen_ = nullptr;
   std::mutex prompt_mutex_;
-  std::condition_variable prompt_wake_;
+  Wake prompt_wake_;
   uint64_t changes_ = 0;    // first changes after a frame, under the mutex
   int64_t changed_at_ = 0;  // NowMs of the first change
 

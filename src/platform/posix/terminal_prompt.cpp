@@ -63,7 +63,7 @@ void TerminalDevice::StopPromptThread() {
     std::lock_guard lock(prompt_mutex_);
     stop_prompt_ = true;
   }
-  prompt_wake_.notify_one();
+  prompt_wake_.NotifyOne();
   prompt_thread_.join();
 }
 
@@ -71,13 +71,12 @@ void TerminalDevice::RunPromptThread() {
   std::unique_lock lock(prompt_mutex_);
   uint64_t seen = 0;
   for (;;) {
-    prompt_wake_.wait(lock, [&] { return stop_prompt_ || changes_ != seen; });
+    prompt_wake_.Wait(lock, [&] { return stop_prompt_ || changes_ != seen; });
     if (stop_prompt_) return;
     seen = changes_;
     // The time is the device's clock (NowMs), asked again after every wake.
     for (int64_t left; (left = changed_at_ + kPromptMs - NowMs()) > 0;) {
-      if (prompt_wake_.wait_for(lock, std::chrono::milliseconds(left),
-                                [&] { return stop_prompt_.load(); })) {
+      if (prompt_wake_.WaitFor(lock, left, [&] { return stop_prompt_.load(); })) {
         return;
       }
     }
@@ -143,7 +142,7 @@ void TerminalDevice::NoteFirstChange(const Screen& screen) {
     ++changes_;
     changed_at_ = NowMs();
   }
-  prompt_wake_.notify_one();
+  prompt_wake_.NotifyOne();
 }
 
 void TerminalDevice::EndWrite() {
