@@ -33,7 +33,7 @@ hashdemoLanguages.en = (function () {
       help2:
         'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, d NAME ' +
         'deletes it, l lists the table, g N inserts N generated names, e empties the table, b NAME works out ' +
-        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed; z fault [N]: find the fault), a [N] asks you to predict each ' +
+        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), z fault [N] an exercise of finding the fault, a [N] asks you to predict each ' +
         'outcome before it is shown (N: every N-th operation), w opens the workbench, h shows ' +
         'the commands, q ends. The transcript is the standard run’s.',
       help4:

@@ -33,7 +33,7 @@ hashdemoLanguages.hu = (function () {
       help2:
         'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, t ' +
         'NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke; z hiba [N]: keresd a hibát), j [N] előbb ' +
+        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), z hiba [N] hibakeresési feladatot, j [N] előbb ' +
         'téged kérdez minden eredményről (N: minden N-edik műveletnél), b a ' +
         'tervezőpadot mutatja, s a parancsokat mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
       help4:
