@@ -14,19 +14,25 @@
 
 namespace design {
 
-// kCount is how many there are, not a fault; kFaultTable below has one
-// entry for each, in this order, or the build stops.
+// The faults, in order:
+//   kSearchStopsAtTombstone     a search ends at a tombstone as at an empty slot
+//   kInsertTakesFirstTombstone  an insertion that looks first takes the first
+//                               tombstone without looking further for the key
+//   kDeleteEmptiesSlot          a deletion empties its slot: no tombstone
+//   kStepSharesFactor           double hashing with a step that shares a factor
+//                               with m goes round its few slots for ever
+//   kFullTableNeverEnds         a probe of a table without an empty slot goes
+//                               round it for ever
+//   kSlotZeroMissing            the key found in slot 0 is reported missing
+// kCount is how many there are, not a fault; kFaultTable below has one entry
+// for each, in this order, or the build stops.
 enum class Fault {
-  kSearchStopsAtTombstone,    // a search ends at a tombstone as at an empty slot
-  kInsertTakesFirstTombstone, // an insertion that looks first takes the first
-                              // tombstone without looking further for the key
-  kDeleteEmptiesSlot,         // a deletion empties its slot: no tombstone
-  kStepSharesFactor,          // double hashing with a step that shares a
-                              // factor with m goes round its few slots for ever
-  kFullTableNeverEnds,        // a probe of a full table goes round it for ever
-  kSlotZeroMissing,           // the key found in slot 0 is reported missing
-  kCount
-};
+  kSearchStopsAtTombstone,
+  kInsertTakesFirstTombstone,
+  kDeleteEmptiesSlot,
+  kStepSharesFactor,
+  kFullTableNeverEnds,
+  kSlotZeroMissing, kCount };
 constexpr std::size_t kFaultCount = static_cast<std::size_t>(Fault::kCount);
 
 struct FaultEntry {
