@@ -149,7 +149,7 @@ TEST_F(QuizSession, AFaultExerciseIsPlayedByKeyboardAlone) {
                " The fault: the name found in slot 0 was reported missing.",
                " Slot 0 is a slot like the others: the index 0 was taken for \"no slot\".",
                "Question 2/2: what should step 5 have given?",
-               " The slot it puts the name in, finds or deletes it in; n if none.",
+               " The slot it should put the name in, find it in or delete it from; n if none.",
                "> 0",
                " Right: 0.",
                " Step 5 on the sound table:",
