@@ -189,8 +189,9 @@ void NarrateSoundStep(const FaultReplay& replay, std::size_t i) {
   WriteProbeOutcome(trace, step.Operation == FaultOperation::kDelete);
 }
 
-// The design's row, as the workbench shows a design.
-void WriteDesignRow(const design::Design& d) {
+// The design's two rows, as the workbench shows a design (without its names,
+// which the steps put in).
+void WriteDesignRows(const design::Design& d) {
   const DesignTexts& t = DesignText();
   WriteText(t.DesignHeading);
   WriteInt(d.Size);
@@ -199,6 +200,9 @@ void WriteDesignRow(const design::Design& d) {
   WriteText(t.HashNames[static_cast<std::size_t>(d.Hash)]);
   WriteText(t.StrategyLabel);
   WriteText(t.StrategyNames[static_cast<std::size_t>(d.Collision)]);
+  NewLine();
+  WriteText(t.GrowthLabel);
+  WriteText(t.GrowthNames[static_cast<std::size_t>(d.Growth)]);
   if (d.LooksFirst) WriteText(t.LooksFirstLabel);
   WriteLine(".");
 }
@@ -304,7 +308,7 @@ int PlayExercise(int exercise, std::string_view again, const CommandLines& answe
   WriteText(again);
   WriteInt(exercise);
   WriteLine(t.AgainEnd);
-  WriteDesignRow(replay.Sound);
+  WriteDesignRows(replay.Sound);
   WriteLine(t.HowTo);
   NewLine();
   for (std::size_t i = 0; i < replay.Steps.size(); ++i) {

@@ -130,9 +130,11 @@ TEST_F(QuizSession, AFaultExerciseIsPlayedByKeyboardAlone) {
   StartQuiz({"--fault=6", "--lang", "en"});
   EXPECT_EQ(terminal_.Row(1), "                         Hash table -- find the fault");
   EXPECT_EQ(terminal_.Row(3), " Exercise 6/6 (--fault=6 gives it again)");
-  EXPECT_EQ(terminal_.Row(19), "5) Searching for \"Balázs Elemér\", home slot 7.");
-  EXPECT_EQ(terminal_.Row(20), "  Probing: 7 Lázár Károly, 0 Balázs Elemér");
-  EXPECT_EQ(terminal_.Row(21), " Not found; key comparisons: 3");
+  EXPECT_EQ(terminal_.Row(4), " Design: 8 slots, hash: XOR, linear probing");
+  EXPECT_EQ(terminal_.Row(5), " Resize: none.");
+  EXPECT_EQ(terminal_.Row(20), "5) Searching for \"Balázs Elemér\", home slot 7.");
+  EXPECT_EQ(terminal_.Row(21), "  Probing: 7 Lázár Károly, 0 Balázs Elemér");
+  EXPECT_EQ(terminal_.Row(22), " Not found; key comparisons: 3");
   EXPECT_EQ(terminal_.Row(25), "-- More: any key --");
   Type(" ");
   Type("5\r");
