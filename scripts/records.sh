@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes every checked-in record again from the program as it is now: the
 # standard run's screens and transcripts in each language, the lab's,
-# the workbench's and the quiz's scripted sessions, and the quiz's held
-# rounds. For a change that is meant to change them; read the diff over
+# the workbench's, the quiz's and finding the fault's scripted sessions, and
+# the quiz's held rounds. For a change that is meant to change them; read the diff over
 # (git diff tests/data) before checking them in.
 #   scripts/records.sh [build directory, build-records by default]
 set -euo pipefail
@@ -45,7 +45,8 @@ lab() {  # lab <name>...
   done
 }
 lab lab_session design_chaining design_linear design_quadratic design_triangular design_double \
-  design_edges design_keyed design_flood design_reach design_once predict_lab workbench_steps
+  design_edges design_keyed design_flood design_reach design_once predict_lab workbench_steps \
+  fault_lab
 session design_english design_english.commands --lab --lang en
 session quiz_right quiz_right.answers --quiz --seed 162
 session quiz_wrong quiz_wrong.answers --quiz --seed 162
@@ -53,5 +54,13 @@ session quiz_wrong_en quiz_wrong_en.answers --quiz --lang en --seed 162
 session quiz_reasons quiz_reasons.answers --quiz --seed 728
 session quiz_reasons_en quiz_reasons_en.answers --quiz --lang en --seed 728
 session predict_run predict_run.answers --predict=40
+# Finding the fault: a session of each exercise (fault_N, or fault_N_en in
+# English).
+for record in fault_1_en fault_2 fault_3_en fault_4 fault_5_en fault_6; do
+  exercise=${record#fault_}
+  language=hu
+  [ "${exercise%_en}" = "$exercise" ] || language=en
+  session "$record" "$record.answers" --fault="${exercise%_en}" --lang "$language"
+done
 "$dir/tests/quiz/quiz_round_record" >"$data/quiz_rounds.txt"
 git status --short "$data"

@@ -13,9 +13,11 @@
 #include "names/name_generator.h"
 #include "names/random.h"
 #include "narrator/narrator.h"
+#include "quiz/fault_exercise.h"
 #include "quiz/quiz.h"
 #include "table/hash_table.h"
 #include "texts/design_texts.h"
+#include "texts/fault_texts.h"
 #include "texts/texts.h"
 #include "workbench/design_lab.h"
 
@@ -131,6 +133,7 @@ class LabSession final : public PageKeeper {
   bool Hash(std::string_view line, std::string_view argument);
   bool Draw(std::string_view line, std::string_view argument);
   bool Quiz(std::string_view line, std::string_view argument);
+  bool FindTheFault(std::string_view line, std::string_view argument);
   bool Predict(std::string_view line, std::string_view argument);
 
  private:
@@ -565,6 +568,10 @@ bool LabSession::Draw(std::string_view line, std::string_view) {
 // random source as it found them (after the draw of its seed, if it drew):
 // it borrows the random source and gives it back.
 bool LabSession::Quiz(std::string_view line, std::string_view argument) {
+  const std::string_view word = argument.substr(0, argument.find(' '));
+  if (SameCommandWord(word, FaultText().LabWord)) {
+    return FindTheFault(line, TrimBlanks(argument.substr(word.size())));
+  }
   uint32_t seed = 0;
   if (argument.empty()) {
     seed = LabSeed();
@@ -578,6 +585,25 @@ bool LabSession::Quiz(std::string_view line, std::string_view argument) {
   RunQuiz(lines_, seed, Text().LabQuizAgain);
   quizzing_ = false;
   RandomSeed = kept;
+  NewLine();
+  return true;
+}
+
+// z hiba (z fault): an exercise of finding the fault, the one given or one
+// drawn from the lab's random source (one draw, as a quiz's seed); like a
+// quiz it keeps its own pages and leaves the table as it found it.
+bool LabSession::FindTheFault(std::string_view line, std::string_view argument) {
+  int exercise = 0;
+  if (argument.empty()) {
+    exercise = RandomInt(static_cast<uint16_t>(kFaultExercises)) + 1;
+  } else if (!ParseExercise(argument, exercise)) {
+    StartAnswer(answer_title_, line);
+    WriteLine(FaultText().LabRange);
+    return true;
+  }
+  quizzing_ = true;
+  RunFaultExercise(lines_, exercise, FaultText().LabAgain);
+  quizzing_ = false;
   NewLine();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "console/field.h"
 #include "console/pages.h"
 #include "texts/design_texts.h"
+#include "texts/fault_texts.h"
 
 namespace {
 
@@ -255,6 +256,41 @@ void NarrateProbe(const design::Design& design, const ProbeTexts& texts, NameStr
     NarrateChainProbe(texts, key, trace, length);
     NewLine();
   }
+}
+
+void NarrateFaultyInsertion(const design::Design& design, NameString name,
+                            const design::FaultyTrace& faulty) {
+  if (!faulty.Endless) {
+    NarrateInsertion(design, name, faulty.Told);
+    return;
+  }
+  const DesignTexts& t = DesignText();
+  const Trace& trace = faulty.Told;
+  WriteInsertHead(name);
+  WriteText(t.InsertFrom);
+  WriteInt(trace.Home);
+  WriteText(t.FromEnd);
+  WriteStep(design, trace);
+  WriteText(t.InsertTrying);
+  WriteVisits(trace);
+  NewLine();
+  WriteLine(FaultText().Endless);
+}
+
+void NarrateFaultyProbe(const design::Design& design, const ProbeTexts& texts, NameString key,
+                        const design::FaultyTrace& faulty) {
+  if (!faulty.Emptied) {
+    // A deletion's tombstone, said as the sound table says it.
+    NarrateSlotProbe(design, texts, key, faulty.Told);
+    if (faulty.Endless) WriteLine(FaultText().Endless);
+    return;
+  }
+  Trace told = faulty.Told;
+  told.Result = Outcome::kFound;  // its slot is said below, not buried
+  NarrateSlotProbe(design, texts, key, told);
+  WriteText(FaultText().Emptied);
+  WriteInt(told.Slot);
+  WriteLine(FaultText().EmptiedEnd);
 }
 
 void TellInsert(HashTable& table, NameString name) {

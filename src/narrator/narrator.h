@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/faults.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
 #include "texts/texts.h"
@@ -45,6 +46,15 @@ void NarrateChainStatistics(int total, int colliding, int minimum, int maximum, 
 void NarrateInsertion(const design::Design& design, NameString name, const design::Trace& trace);
 void NarrateProbe(const design::Design& design, const ProbeTexts& texts, NameString key,
                   const design::Trace& trace, int length);
+
+// A faulty table's step (design/faults.h), as that table tells it: as
+// NarrateInsertion and NarrateProbe tell a slot design, but a deletion that
+// emptied its slot says so, and a probe that went round without end is told
+// for two rounds and said never to end.
+void NarrateFaultyInsertion(const design::Design& design, NameString name,
+                            const design::FaultyTrace& faulty);
+void NarrateFaultyProbe(const design::Design& design, const ProbeTexts& texts, NameString key,
+                        const design::FaultyTrace& faulty);
 
 // The program's table's operations as the run and the lab carry them out:
 // each on the page that shows it, told to the table's listener and narrated.

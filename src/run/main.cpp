@@ -1,6 +1,8 @@
 // hashdemo: a hash table with separate chaining, narrated on an 80x25 screen.
 // With --lab, a session on the same table with the learner's own names; with
 // --quiz, rounds of graded questions on it (--seed N: the questions of N); with
+// --fault, a faulty table's session to find the fault in (--fault=N: exercise N);
+// with
 // --lang, in another language. The environment counts only for the locale's
 // charset.
 
@@ -20,12 +22,14 @@
 #include "lines/command_words.h"
 #include "predict/predict.h"
 #include "lines/line_editor.h"
+#include "quiz/fault_exercise.h"
 #include "quiz/quiz.h"
 #include "lines/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/beside_screen.h"
 #include "run/run.h"
+#include "texts/fault_texts.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
 
@@ -39,6 +43,9 @@ struct CommandLine {
   bool Transcript = false;
   bool Lab = false;
   bool Quiz = false;
+  bool Fault = false;
+  int FaultExercise = 0;  // 0: none given
+  const char* BadFault = nullptr;
   bool SeedGiven = false;
   uint32_t Seed = 0;
   PredictPlan Predict;
@@ -51,7 +58,7 @@ struct CommandLine {
   const char* BadSeed = nullptr;
 };
 
-enum class Mode { kRun, kLab, kQuiz };
+enum class Mode { kRun, kLab, kQuiz, kFault };
 
 // "--lang en", "--lang=en": the value, or null when `argument` is not
 // `option`. An option at the end has the empty value.
@@ -78,6 +85,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Lab = true;
     } else if (argument == "--quiz") {
       line.Quiz = true;
+    } else if (argument == "--fault") {
+      line.Fault = true;
+    } else if (argument.starts_with("--fault=")) {
+      line.Fault = true;
+      if (!ParseExercise(argument.substr(8), line.FaultExercise) && !line.BadFault) {
+        line.BadFault = argv[i];
+      }
     } else if (argument == "--predict") {
       line.Predict = {true, 0};
     } else if (argument.starts_with("--predict=")) {
@@ -102,6 +116,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 uint32_t quiz_seed = 0;
+int fault_exercise = 1;
 
 // Lines for a run that reads none: there are none.
 bool NoLines(std::string_view /*prompt*/, std::string& /*line*/) {
@@ -121,6 +136,9 @@ PredictPlan predict_plan;
       break;
     case Mode::kQuiz:
       RunQuiz(lines, quiz_seed, Text().QuizSeedAgain);
+      break;
+    case Mode::kFault:
+      RunFaultExercise(lines, fault_exercise, FaultText().Again);
       break;
     case Mode::kRun:
       ResetRunState();
@@ -330,6 +348,14 @@ int main(int argc, char** argv) {
     Complain(Text().BadSeed, line.BadSeed, Text().BadSeedEnd);
     return kUsageExitCode;
   }
+  if (line.BadFault) {
+    Complain("hashdemo: ", line.BadFault, FaultText().BadFault);
+    return kUsageExitCode;
+  }
+  if (line.Fault && (line.Lab || line.Quiz || line.Predict.On || line.SeedGiven)) {
+    Complain(FaultText().FaultAlone, "", "");
+    return kUsageExitCode;
+  }
   if (line.SeedGiven && !line.Quiz) {
     Complain(Text().SeedWithoutQuiz, "", "");
     return kUsageExitCode;
@@ -355,8 +381,13 @@ int main(int argc, char** argv) {
     Complain(Text().OutputLost, "", "");
     return 1;
   }
-  Mode mode = line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
+  Mode mode = line.Fault ? Mode::kFault : line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
   if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();
+  if (line.Fault) {
+    fault_exercise = line.FaultExercise > 0
+                         ? line.FaultExercise
+                         : static_cast<int>(DrawSeed() % static_cast<uint32_t>(kFaultExercises)) + 1;
+  }
   predict_plan = line.Predict;
   if (line.Transcript) return RunTranscript(mode);
   return RunOnTerminal(mode);

@@ -1,7 +1,8 @@
 #pragma once
 // The one registry of the program's languages: each one's --lang code and
 // its tables of texts, the run's and the lab's (texts.h) and the
-// workbench's (design_texts.h). Everything that chooses a language reads
+// workbench's (design_texts.h) and the faulty tables' exercise's
+// (fault_texts.h). Everything that chooses a language reads
 // it; a language is added here and in the enum Language, and a table it
 // lacks fails to compile.
 
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "texts/design_texts.h"
+#include "texts/fault_texts.h"
 #include "texts/texts.h"
 
 struct LanguageEntry {
@@ -16,11 +18,13 @@ struct LanguageEntry {
   std::string_view Name;  // as --lang takes it
   const TextTable* Texts;
   const DesignTexts* Design;
+  const FaultTexts* Faults;
 };
 
 inline constexpr std::array kLanguages = {
-    LanguageEntry{Language::kHungarian, "hu", &kHungarianTexts, &kHungarianDesignTexts},
-    LanguageEntry{Language::kEnglish, "en", &kEnglishTexts, &kEnglishDesignTexts},
+    LanguageEntry{Language::kHungarian, "hu", &kHungarianTexts, &kHungarianDesignTexts,
+                  &kHungarianFaultTexts},
+    LanguageEntry{Language::kEnglish, "en", &kEnglishTexts, &kEnglishDesignTexts, &kEnglishFaultTexts},
 };
 
 // Each language stands at its own place, so that Language indexes the table.

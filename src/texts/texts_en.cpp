@@ -16,7 +16,7 @@ constexpr std::string_view kLabHelpPage[] = {
     "   e       empty         empty the table",
     "   b NAME  bytes NAME    the name's hash worked out: bytes, XOR, mod 16",
     "   p       plot          the table drawn: a bar per bucket, the load factor",
-    "   z [N]   quiz [N]      a quiz on random names (N: its seed)",
+    "   z [N]   quiz [N]      a quiz (N: its seed); z fault [N]: find the fault",
     "   a [N]   ask [N]       predict each outcome first (N: every N-th; a ?: score)",
     "   w       workbench     other sizes, hash functions, collision strategies",
     "   h, q    help, quit    this page; end the lab",
@@ -222,7 +222,8 @@ const TextTable kEnglishTexts = {
         "                 i NAME, f NAME, d NAME insert, find, delete a name;\n"
         "                 l list; g N insert N generated names; e empty;\n"
         "                 b NAME the name's hash worked out; p plot the table;\n"
-        "                 z [N] a quiz round; a [N|?] predict first; h help; q quit;\n"
+        "                 z [N] a quiz round (z fault [N]: find the fault);\n"
+        "                 a [N|?] predict first; h help; q quit;\n"
         "                 and the workbench's (w shows them): s N size, u F hash\n"
         "                 function, c S collision strategy, r G L resize, m measure,\n"
         "                 v [u] versus, k [N] the cost curve, t [...] a twin beside,\n"
@@ -234,6 +235,12 @@ const TextTable kEnglishTexts = {
         "                 addressing), each answer graded and explained by the\n"
         "                 program's own trace; the score at the end, then another\n"
         "                 round if you like (y/n)\n"
+        "  --fault        find the fault: a short session on a table with one fault\n"
+        "                 (a search that stops at a tombstone, a deletion that\n"
+        "                 leaves none, a probe that never ends, ...), told as that\n"
+        "                 table tells it; you name the first wrong step and what it\n"
+        "                 should have given; =N (1 to 6) picks the exercise, else\n"
+        "                 one is drawn; in the lab: z fault [N]\n"
         "  --predict      with the run or the lab: before each operation is shown you\n"
         "                 say what it gives (the bucket, the comparisons, the chain),\n"
         "                 graded and explained; each kind until right 5 times in a\n"
@@ -243,7 +250,7 @@ const TextTable kEnglishTexts = {
         "                 drawn and shown\n"
         "  --transcript   write the whole run to standard output as text: no key\n"
         "                 waits, no terminal; a form feed for each new screen.\n"
-        "                 With --lab or --quiz: the lab's commands or the quiz's\n"
+        "                 With --lab, --quiz or --fault: the lab's commands or the\n"
         "                 answers are read from standard input, one a line, and\n"
         "                 the session is written as text\n"
         "  -h, --help     show this help and exit\n"

@@ -15,7 +15,7 @@ constexpr std::string_view kLabHelpPage[] = {
     Cp852Text<"   u       ürít          a tábla kiürítése">,
     Cp852Text<"   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16">,
     Cp852Text<"   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel">,
-    Cp852Text<"   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)">,
+    Cp852Text<"   z [N]   kvíz [N]      kvíz (N: a kezdőértéke); z hiba [N]: hibakeresés">,
     Cp852Text<"   j [N]   jóslás [N]    előbb te mondod meg (N: minden N-edik; j ?: eredmény)">,
     Cp852Text<"   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés">,
     Cp852Text<"   s, v    súgó, vége    ez a lap; a labor vége">,
@@ -241,7 +241,8 @@ const TextTable kHungarianTexts = {
                   "                 föl őket): f NÉV, k NÉV, t NÉV egy név fölvétele, keresése,\n"
                   "                 törlése; l kiírás; g N N generált név fölvétele; u ürítés;\n"
                   "                 h NÉV a név hasítása lépésenként; r a tábla rajza;\n"
-                  "                 z [N] egy kvízkör; j [N|?] jóslás; s súgó; v vége; és a\n"
+                  "                 z [N] egy kvízkör (z hiba [N]: keresd a hibát); j [N|?]\n"
+                  "                 jóslás; s súgó; v vége; és a\n"
                   "                 tervezőé (a b sorolja föl őket): m N méret, c FV\n"
                   "                 címfüggvény, e MÓD eljárás, n MÓD H növekedés, a adatok,\n"
                   "                 o [c] összevet, d [N] költséggörbe, p [...] pár mellé,\n"
@@ -253,6 +254,12 @@ const TextTable kHungarianTexts = {
                   "                 helyre kerül egy név nyílt címzéssel); minden válasz\n"
                   "                 értékelve, a program saját nyomával magyarázva; a végén\n"
                   "                 az eredmény, aztán kérésre újabb kör (i/n)\n"
+                  "  --fault        keresd a hibát: egy rövid menet egy hibás táblán (a keresés\n"
+                  "                 megáll a törölt jelnél, a törlés nem hagy jelet, a próba\n"
+                  "                 sosem ér véget, ...), ahogy az a tábla mondja el; te mondod\n"
+                  "                 meg az első hibás lépést, és mit kellett volna adnia; az =N\n"
+                  "                 (1-től 6-ig) választja a feladatot, nélküle a program\n"
+                  "                 választ; a laborban: z hiba [N]\n"
                   "  --predict      a futásban vagy a laborban: minden művelet előtt te mondod\n"
                   "                 meg, mit ad (a lista, a hasonlítások, a lánc), értékelve és\n"
                   "                 magyarázva; fajtánként ötször egymás után jó válaszig,\n"
@@ -262,8 +269,8 @@ const TextTable kHungarianTexts = {
                   "                 a program választ egyet, és kiírja\n"
                   "  --transcript   az egész futás szövegként a szabványos kimenetre: nincs\n"
                   "                 várakozás, nem kell terminál; minden új képernyő előtt\n"
-                  "                 lapdobás. A --lab vagy a --quiz mellett: a labor parancsai\n"
-                  "                 vagy a kvíz válaszai soronként a szabványos bemenetről\n"
+                  "                 lapdobás. A --lab, a --quiz vagy a --fault mellett: a labor\n"
+                  "                 parancsai vagy a válaszok soronként a szabványos bemenetről\n"
                   "                 jönnek, és a menet szövegként megy ki\n"
                   "  -h, --help     ez a súgó, és kilép\n"
                   "  -V, --version  a változat, és kilép\n"

@@ -276,7 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"PredictEveryTooMany",
                   {"--predict=101", "--lab"},
                   "hashdemo: --predict=101: a --predict után semmi, vagy =N (minden N-edik művelet, "
-                  "1 és 100 között)\n"}),
+                  "1 és 100 között)\n"},
+        WrongCase{"FaultZero",
+                  {"--fault=0", "--lang", "en"},
+                  "hashdemo: --fault=0: --fault takes nothing, or =N for exercise N (1 to 6)\n"},
+        WrongCase{"FaultSeven",
+                  {"--fault=7"},
+                  "hashdemo: --fault=7: a --fault után semmi, vagy =N (az N-edik feladat, 1 és 6 "
+                  "között)\n"},
+        WrongCase{"FaultWithASeed",
+                  {"--fault", "--seed", "3", "--lang=en"},
+                  "hashdemo: --fault goes with --lang and --transcript only\n"},
+        WrongCase{"FaultWithQuiz",
+                  {"--quiz", "--fault=2"},
+                  "hashdemo: a --fault mellé csak a --lang és a --transcript való\n"},
+        WrongCase{"FaultWithLab", {"--lab", "--fault"},
+                  "hashdemo: a --fault mellé csak a --lang és a --transcript való\n"}),
     CaseName());
 
 // A lab script, one command a line, and the text its session writes: what a
@@ -291,7 +306,11 @@ TEST_F(CommandLineTest, TheLabsScriptedSessionIsTheCheckedInTranscript) {
         {"predict_lab", {"--lab", "--transcript"}},
         // The workbench's steps, twin and cost curve, in each language.
         {"workbench_steps", {"--lab", "--transcript"}},
-        {"workbench_steps_en", {"--lab", "--lang", "en", "--transcript"}}}) {
+        {"workbench_steps_en", {"--lab", "--lang", "en", "--transcript"}},
+        // Finding the fault in the lab: an exercise given, one drawn, one out
+        // of range.
+        {"fault_lab", {"--lab", "--transcript"}},
+        {"fault_lab_en", {"--lab", "--lang", "en", "--transcript"}}}) {
     input_ = HASHDEMO_TEST_DATA "/" + session + ".commands";
     Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
@@ -329,6 +348,46 @@ TEST_F(CommandLineTest, ScriptedQuizRoundsAreTheCheckedInTranscripts) {
         << outcome.Out;
     EXPECT_TRUE(fs::is_empty(scratch_)) << "the quiz uses no names file";
   }
+}
+
+// Finding the fault: a session of each exercise with its answers, in one
+// language or the other: right, wrong and no answer of its kind (a hint, a
+// second try, no answer), yes and no to another, another that goes on to the
+// next exercise, and the answers running out in it.
+TEST_F(CommandLineTest, ScriptedFaultExercisesAreTheCheckedInTranscripts) {
+  for (auto [record, arguments] :
+       {std::pair<std::string, std::vector<std::string>>{
+            "fault_1_en", {"--fault=1", "--lang", "en", "--transcript"}},
+        {"fault_2", {"--transcript", "--fault=2"}},
+        {"fault_3_en", {"--lang=en", "--fault=3", "--transcript"}},
+        {"fault_4", {"--fault=4", "--transcript"}},
+        {"fault_5_en", {"--fault=5", "--transcript", "--lang", "en"}},
+        {"fault_6", {"--fault=6", "--transcript"}}}) {
+    input_ = HASHDEMO_TEST_DATA "/" + record + ".answers";
+    Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.Status, ExitStatus::Exited(0)) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    EXPECT_TRUE(SameTranscript(outcome.Out, ReadAll(HASHDEMO_TEST_DATA "/" + record + ".transcript")))
+        << "the exercise differs from tests/data/" << record << ".transcript:\n"
+        << outcome.Out;
+    EXPECT_TRUE(fs::is_empty(scratch_)) << "the exercise uses no names file";
+  }
+}
+
+// Without a number an exercise is drawn and shown, and its number gives it
+// again.
+TEST_F(CommandLineTest, AFaultExerciseWithoutANumberShowsTheOneItDrew) {
+  Outcome first = Run({"--fault", "--lang", "en", "--transcript"});
+  EXPECT_EQ(first.Status, ExitStatus::Exited(0)) << first.Err;
+  const std::string kExercise = " Exercise ";
+  const std::size_t at = first.Out.find(kExercise);
+  ASSERT_NE(at, std::string::npos) << first.Out;
+  const std::string number = first.Out.substr(at + kExercise.size(), 1);
+  EXPECT_NE(first.Out.find(number + "/6 (--fault=" + number + " gives it again)"),
+            std::string::npos)
+      << first.Out;
+  Outcome again = Run({"--fault=" + number, "--lang", "en", "--transcript"});
+  EXPECT_TRUE(again.Out == first.Out) << again.Out;
 }
 
 // Without --seed a seed is drawn and shown, and gives the round again.

@@ -44,7 +44,7 @@ const Rows kHelpPage = {
     "   u       ürít          a tábla kiürítése",
     "   h NÉV   hasít NÉV     a név hasítása lépésenként: bájtok, XOR, mod 16",
     "   r       rajzol        a tábla rajza listánként, a kitöltési tényezővel",
-    "   z [N]   kvíz [N]      kvíz véletlen neveken (N: a kezdőértéke)",
+    "   z [N]   kvíz [N]      kvíz (N: a kezdőértéke); z hiba [N]: hibakeresés",
     "   j [N]   jóslás [N]    előbb te mondod meg (N: minden N-edik; j ?: eredmény)",
     "   b       beállítás     tervezőpad: más méret, címfüggvény, ütközéskezelés",
     "   s, v    súgó, vége    ez a lap; a labor vége",

@@ -120,3 +120,53 @@ TEST_F(QuizSession, InEnglishTheScoreAndAnotherRound) {
 }
 
 }  // namespace
+
+namespace {
+
+// Finding the fault at a terminal: the faulty table's steps on their pages,
+// a key that turns the page, both answers typed, the feedback, the sound
+// table's step and the score, each on the rows the exercise gives them.
+TEST_F(QuizSession, AFaultExerciseIsPlayedByKeyboardAlone) {
+  StartQuiz({"--fault=6", "--lang", "en"});
+  EXPECT_EQ(terminal_.Row(1), "                         Hash table -- find the fault");
+  EXPECT_EQ(terminal_.Row(3), " Exercise 6/6 (--fault=6 gives it again)");
+  EXPECT_EQ(terminal_.Row(4), " Design: 8 slots, hash: XOR, linear probing");
+  EXPECT_EQ(terminal_.Row(5), " Resize: none.");
+  EXPECT_EQ(terminal_.Row(20), "5) Searching for \"Balázs Elemér\", home slot 7.");
+  EXPECT_EQ(terminal_.Row(21), "  Probing: 7 Lázár Károly, 0 Balázs Elemér");
+  EXPECT_EQ(terminal_.Row(22), " Not found; key comparisons: 3");
+  EXPECT_EQ(terminal_.Row(25), "-- More: any key --");
+  Type(" ");
+  Type("5\r");
+  Type("0\r");
+  Rows page = {"                         Hash table -- find the fault",
+               "",
+               "6) Deleting \"Balázs Elemér\", home slot 7.",
+               "  Probing: 7 Lázár Károly, 0 Balázs Elemér",
+               " Not found; key comparisons: 3",
+               "",
+               "Question 1/2: which step is the first to go wrong? (1 to 6)",
+               "> 5",
+               " Right: 5.",
+               " The fault: the name found in slot 0 was reported missing.",
+               " Slot 0 is a slot like the others: the index 0 was taken for \"no slot\".",
+               "Question 2/2: what should step 5 have given?",
+               " The slot it should put the name in, find it in or delete it from; n if none.",
+               "> 0",
+               " Right: 0.",
+               " Step 5 on the sound table:",
+               "5) Searching for \"Balázs Elemér\", home slot 7.",
+               "  Probing: 7 Lázár Károly, 0 Balázs Elemér",
+               " Found; key comparisons: 3",
+               "",
+               " Score: 2/2.",
+               " Another exercise? (y/n)",
+               ">"};
+  EXPECT_TRUE(e2e::ScreenIs(terminal_, page, CursorPos{23, 3}));
+  terminal_.SendKeys("n\r");
+  EXPECT_EQ(terminal_.WaitExit(), ExitStatus::Exited(0));
+  EXPECT_EQ(terminal_.TerminalModes(), terminal_.InitialModes());
+  EXPECT_TRUE(fs::is_empty(scratch_));
+}
+
+}  // namespace

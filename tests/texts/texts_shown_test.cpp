@@ -17,6 +17,7 @@
 
 #include "cp852_text.h"
 #include "texts/design_texts.h"
+#include "texts/fault_texts.h"
 #include "texts/texts.h"
 
 namespace {
@@ -119,6 +120,12 @@ namespace fs = std::filesystem;
   X(ExplainSteps) X(ExplainNothing) X(ChainInsertLines) X(ChainProbeLines) X(SlotInsertLines)  \
   X(SlotProbeLines) X(ValueHash) X(ValueBucket) X(ValueHome) X(ValueCompared) X(ValueCost)
 
+#define FAULT_TEXTS_FIELDS(X)                                                                  \
+  X(Title) X(Exercise) X(Again) X(LabAgain) X(AgainEnd) X(HowTo) X(Emptied) X(EmptiedEnd)        \
+  X(Endless) X(WhichStep) X(WhichStepEnd) X(StepHint) X(StepHintEnd) X(OutcomeAsk)              \
+  X(OutcomeAskEnd) X(OutcomeHow) X(OutcomeHint) X(OutcomeHintEnd) X(None) X(SoundStep)          \
+  X(SoundStepEnd) X(What) X(Why) X(Another) X(LabWord) X(LabRange) X(BadFault) X(FaultAlone)
+
 using Pieces = std::vector<std::string_view>;
 
 void Add(Pieces& pieces, std::string_view text) {
@@ -178,6 +185,13 @@ std::vector<Field> Fields() {
   Add(fields.back().English, kEnglishDesignTexts.name);
   DESIGN_TEXTS_FIELDS(X)
 #undef X
+  // The fault exercise's fields, named apart from the other tables' alike.
+#define X(name)                                            \
+  fields.push_back({"Fault" #name, {}, {}});               \
+  Add(fields.back().Hungarian, kHungarianFaultTexts.name); \
+  Add(fields.back().English, kEnglishFaultTexts.name);
+  FAULT_TEXTS_FIELDS(X)
+#undef X
   return fields;
 }
 
@@ -212,6 +226,9 @@ TEST(TextTables, EveryFieldOfEveryTableIsChecked) {
   for (const std::string& name : Declared("texts/design_texts.h", "DesignTexts")) {
     declared.insert(name);
   }
+  for (const std::string& name : Declared("texts/fault_texts.h", "FaultTexts")) {
+    declared.insert("Fault" + name);
+  }
   EXPECT_EQ(declared, listed) << "a field of texts/texts.h or texts/design_texts.h is missing "
                                  "from this test's lists, or one listed is gone";
 }
@@ -229,6 +246,8 @@ const std::map<std::string, std::string> kNamedCases = {
     {"QuizWithLab", "WrongArgument"},
     {"PredictWithQuiz", "WrongArgument"},
     {"BadPredict", "WrongArgument"},
+    {"FaultBadFault", "WrongArgument"},
+    {"FaultFaultAlone", "WrongArgument"},
     // A transcript waits for nothing, so it shows no sign of a wait: the
     // terminal's sessions compare it on the bottom row.
     {"LabPageWaitSign", "TheKeyThatTurnsAPageStartsTheNextCommand"},

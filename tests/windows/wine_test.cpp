@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "transcript_compare.h"
@@ -286,6 +287,28 @@ TEST_F(WineTest, AQuizRoundOfASeedIsTheCheckedInOne) {
     const std::string expected{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
     EXPECT_TRUE(SameTranscript(run.Stdout, expected)) << round << " differs";
+  }
+}
+
+// Finding the fault on the Windows console edition: an exercise in each
+// language, its answers from a file, as the checked-in sessions.
+TEST_F(WineTest, AFaultExerciseIsTheCheckedInOne) {
+  for (auto [record, exercise, language] :
+       {std::tuple<std::string, std::string, std::string>{"fault_4", "4", "hu"},
+        {"fault_5_en", "5", "en"}}) {
+    PtyOptions options;
+    options.WorkingDirectory = scratch_;
+    options.Env = {{"WINEPREFIX", HASHDEMO_WINE_PREFIX}, {"WINEDEBUG", "-all"}};
+    e2e::DetachedRun run = e2e::RunWithoutTerminal(
+        {"/bin/sh", "-c", "exec \"$0\" \"$1\" --lang \"$2\" --fault=\"$3\" --transcript <\"$4\"",
+         HASHDEMO_WINE, HASHDEMO_EXE, language, exercise,
+         HASHDEMO_TEST_DATA "/" + record + ".answers"},
+        options, kStartTimeout);
+    EXPECT_EQ(run.Status, ExitStatus::Exited(0)) << run.Stderr;
+    std::ifstream in(HASHDEMO_TEST_DATA "/" + record + ".transcript", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(SameTranscript(run.Stdout, expected)) << record << " differs";
   }
 }
 

@@ -1,7 +1,8 @@
 // The address that holds the place: "#wait=N" for the standard run's wait N
 // ("#wait=end" once it has ended), "#lab=KEYS" for a lab session, its keys
 // written as the characters they type (Enter as %0D), "#quiz=SEED" for a quiz
-// round and "#predict=on" for the standard run in predict mode
+// round, "#fault=N" for exercise N of finding the fault (1 to 6) and
+// "#predict=on" for the standard run in predict mode
 // ("#predict=N": asked every N-th operation), each with "&keys=KEYS" once a
 // key is typed (the answers given, and the keys that turned its pages);
 // "lang=" for the language. A break is no key: after one the address keeps
@@ -10,6 +11,8 @@ var hashdemoAddress = (function () {
   'use strict';
 
   const SEED_LIMIT = 2 ** 32;
+  // The exercises of finding the fault, as --fault=N takes them.
+  const FAULT_EXERCISES = 6;
   // The key replayed at the standard run's waits when an address names one:
   // the run takes any key alike.
   const SPACE = 32;
@@ -32,7 +35,12 @@ var hashdemoAddress = (function () {
       const keys = run.exitCode !== null ? run.keys : run.keys.slice(0, run.wait - 1);
       const typed = encodeURIComponent(keys.map(keyCharacter).join(''));
       if (run.programName === 'lab') return 'lab=' + typed;
-      const first = run.programName === 'predict' ? `predict=${run.plan || 'on'}` : `quiz=${run.seed}`;
+      const first =
+        run.programName === 'predict'
+          ? `predict=${run.plan || 'on'}`
+          : run.programName === 'fault'
+            ? `fault=${run.seed}`
+            : `quiz=${run.seed}`;
       return first + (typed ? '&keys=' + typed : '');
     }
     if (run.exitCode !== null && !run.breakNoted) return 'wait=end';
@@ -61,20 +69,31 @@ var hashdemoAddress = (function () {
     return /^\d{1,10}$/.test(text) && Number(text) < SEED_LIMIT ? Number(text) : null;
   }
 
+  // The exercise an address gives (1 to 6), or null for none the program
+  // takes: the page then draws one.
+  function exerciseIn(text) {
+    return /^\d$/.test(text) && Number(text) >= 1 && Number(text) <= FAULT_EXERCISES ? Number(text) : null;
+  }
+
   // The predict plan an address gives: N, to ask every N-th operation (1 to
   // 100, as --predict=N takes it), else 0: until sure.
   function planIn(text) {
     return /^\d{1,3}$/.test(text) && Number(text) >= 1 && Number(text) <= 100 ? Number(text) : 0;
   }
 
-  // The run an address names: { programName, keys to replay, seed, plan (of
-  // predict mode), ignored }, or null. A quiz whose seed is no seed has seed
-  // null: it gets a round of its own. Keys with a letter code page 852 lacks
+  // The run an address names: { programName, keys to replay, seed (the
+  // exercise of finding the fault), plan (of predict mode), ignored }, or
+  // null. A quiz whose seed is no seed has seed null: it gets a round of its
+  // own; so does finding the fault an exercise of its own. Keys with a letter code page 852 lacks
   // cannot be typed: the lab, the quiz or predict mode starts without them, and `ignored` holds them as the
   // address gave them. `waits` is the standard run's count of waits.
   function placeIn(parameters, waits) {
     const seed = parameters.get('quiz');
     if (seed !== null) return { programName: 'quiz', seed: seedIn(seed), ...typable(parameters.get('keys') || '') };
+    const fault = parameters.get('fault');
+    if (fault !== null) {
+      return { programName: 'fault', seed: exerciseIn(fault), ...typable(parameters.get('keys') || '') };
+    }
     const predict = parameters.get('predict');
     if (predict !== null) {
       return { programName: 'predict', seed: null, plan: planIn(predict), ...typable(parameters.get('keys') || '') };
@@ -90,5 +109,5 @@ var hashdemoAddress = (function () {
     return null;
   }
 
-  return { addressOf, placeIn, seedIn, keyCode };
+  return { addressOf, placeIn, seedIn, exerciseIn, keyCode, FAULT_EXERCISES };
 })();

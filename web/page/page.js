@@ -17,6 +17,9 @@
     predict: { arguments: [], waits: null },
     lab: { arguments: ['--lab'], waits: null },
     quiz: { arguments: ['--quiz'], waits: null },
+    // Finding the fault: its exercise given as --fault=N, its answers lines
+    // typed at a prompt, as the quiz's.
+    fault: { arguments: [], waits: null },
   };
   const TRANSCRIPT_ARGUMENTS = ['--transcript'];
   // The English one apart, for a teacher who lays the two side by side.
@@ -62,6 +65,9 @@
   let current = null;
   // The seed of the quiz's round: the address's, else one drawn.
   let quizSeed = null;
+  // The exercise of finding the fault: the address's, else one drawn.
+  let faultExercise = null;
+  const drawExercise = () => 1 + (crypto.getRandomValues(new Uint32Array(1))[0] % hashdemoAddress.FAULT_EXERCISES);
   // The standard run's predict plan, as the toggle or the address chose it:
   // null for none, 0 to ask until sure, N to ask every N-th operation.
   let predictPlan = null;
@@ -116,13 +122,15 @@
     run.announcedClears = run.clears;
     // A prediction's question and feedback come within a lab command's
     // answer, as a quiz's in the lab do.
-    const kinds = { quiz: ['feedback', 'prompt'], predict: ['feedback', 'prompt'] }[run.programName] || [
+    const kinds = { quiz: ['feedback', 'prompt'], fault: ['feedback', 'prompt'], predict: ['feedback', 'prompt'] }[
+      run.programName
+    ] || [
       'answer',
       'feedback',
       'prompt',
     ];
     const lines = told.filter((item) => kinds.includes(item.kind)).flatMap((item) => item.lines);
-    if (run.programName === 'quiz') {
+    if (run.programName === 'quiz' || run.programName === 'fault') {
       if (lines.length) announce('', lines.join(' '));
       return;
     }
@@ -208,7 +216,7 @@
     rowsBox.lang = language;
     showSummary([]);
     const program = PROGRAMS[programName];
-    const seed = programName === 'quiz' ? quizSeed : null;
+    const seed = programName === 'quiz' ? quizSeed : programName === 'fault' ? faultExercise : null;
     const plan = programName === 'predict' ? (predictPlan ?? 0) : null;
     current = new Run({
       programName,
@@ -216,7 +224,7 @@
       argumentsGiven: [
         ...languageArguments(),
         ...program.arguments,
-        ...(seed === null ? [] : ['--seed', String(seed)]),
+        ...(seed === null ? [] : programName === 'fault' ? [`--fault=${seed}`] : ['--seed', String(seed)]),
         ...(plan === null ? [] : predictArguments(plan)),
       ],
       replayKeys,
@@ -276,8 +284,9 @@
     labControls.setEnabled(run.programName === 'lab' && run.atPrompt && !run.asking && run.exitCode === null);
     quizRound.hidden = run.programName !== 'quiz';
     labPanel.hidden = run.programName !== 'lab';
-    // The quiz's table is for the learner to work out: no picture of it.
-    picturePanel.hidden = run.programName === 'quiz';
+    // The quiz's table is for the learner to work out, and the faulty table's
+    // steps are the screen's: no picture of either.
+    picturePanel.hidden = run.programName === 'quiz' || run.programName === 'fault';
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
@@ -291,7 +300,8 @@
     const button = buttons.predict;
     if (button.getAttribute('aria-pressed') !== String(on)) button.setAttribute('aria-pressed', String(on));
     button.disabled =
-      run.programName === 'quiz' || (run.programName === 'lab' && (!run.atPrompt || run.asking || run.exitCode !== null));
+      run.programName === 'quiz' ||
+      run.programName === 'fault' || (run.programName === 'lab' && (!run.atPrompt || run.asking || run.exitCode !== null));
     const how = on ? runTexts().predictHow(every) : '';
     if (predictHow.textContent !== how) predictHow.textContent = how;
     predictHow.hidden = !on;
@@ -319,6 +329,7 @@
       return;
     }
     if (place.programName === 'quiz') quizSeed = place.seed ?? drawSeed();
+    if (place.programName === 'fault') faultExercise = place.seed ?? drawExercise();
     if (place.programName === 'predict') predictPlan = place.plan;
     else if (place.programName === 'standard') predictPlan = null;
     start(place.programName, place.keys);

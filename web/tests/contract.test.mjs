@@ -289,7 +289,13 @@ describe("the page's help", () => {
     ['en', 'w\n'],
   ]) {
     test(`names every command of the program's help pages (${language})`, async () => {
-      const names = [...new Set([...commands(language, ''), ...commands(language, workbench)])];
+      // And the words a command takes after it that start another exercise:
+      // "z fault [N]: find the fault" on the lab's z line.
+      const further = execFileSync(NATIVE, ['--lang', language, '--lab', '--transcript'], { input: '', encoding: 'utf8' })
+        .split('\n')
+        .flatMap((line) => [...line.matchAll(/; ([a-z] [a-z]+ \[N\]): /g)].map((match) => match[1]));
+      assert.equal(further.length, 1, 'the lab help names finding the fault');
+      const names = [...new Set([...commands(language, ''), ...commands(language, workbench), ...further])];
       assert.ok(names.length >= 18, JSON.stringify(names));
       const page = await openPage(`#lang=${language}`);
       await idleIn(page, 'standard', 1);

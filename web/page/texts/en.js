@@ -33,7 +33,7 @@ hashdemoLanguages.en = (function () {
       help2:
         'In the lab, type a command at the prompt and Enter: i NAME inserts a name, f NAME finds it, d NAME ' +
         'deletes it, l lists the table, g N inserts N generated names, e empties the table, b NAME works out ' +
-        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), a [N] asks you to predict each ' +
+        'a name’s hash, p draws the table, z [N] starts a quiz (N: its seed), z fault [N] an exercise of finding the fault, a [N] asks you to predict each ' +
         'outcome before it is shown (N: every N-th operation), w opens the workbench, h shows ' +
         'the commands, q ends. The transcript is the standard run’s.',
       help4:
@@ -44,7 +44,8 @@ hashdemoLanguages.en = (function () {
         'a probe can go.',
       help3:
         'In the quiz, type each answer and Enter. The seed is the whole round: the same seed gives the same ' +
-        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed.',
+        'questions, the link keeps it, and --seed gives it in a terminal too. New round draws a new seed. ' +
+        'The address #fault=N (N: 1 to 6) is exercise N of finding the fault, as --fault=N is.',
       help5:
         'With Predict first (Alt+A) the standard run asks before each operation what it will give: type the ' +
         'answer and Enter (an empty line skips); the end sums up, and the link keeps the answers.',
@@ -61,14 +62,14 @@ hashdemoLanguages.en = (function () {
     run: {
       running: {
         standard: 'The run is running…', predict: 'The run is running, predicting…', lab: 'The lab is running…',
-        quiz: 'The quiz is running…',
+        quiz: 'The quiz is running…', fault: 'Finding the fault is running…',
       },
       // The standard run in predict mode waits at a prompt too.
       waiting: (program, wait, waits, atPrompt, asking) =>
-        program === 'quiz'
+        program === 'quiz' || program === 'fault'
           ? atPrompt
-            ? 'The quiz is waiting for your answer: type it and Enter'
-            : 'The quiz is waiting for a key'
+            ? `${program === 'quiz' ? 'The quiz' : 'Finding the fault'} is waiting for your answer: type it and Enter`
+            : `${program === 'quiz' ? 'The quiz' : 'Finding the fault'} is waiting for a key`
           : program === 'lab'
             ? atPrompt
               ? asking
@@ -81,7 +82,7 @@ hashdemoLanguages.en = (function () {
                 : 'The run is waiting for a key to turn the page'
               : `Waiting for a key: wait ${wait} of ${waits}`,
       ended: (program, code, broken) =>
-        `${{ standard: 'The run', predict: 'The run', lab: 'The lab', quiz: 'The quiz' }[program]} ended with exit code ${code}` +
+        `${{ standard: 'The run', predict: 'The run', lab: 'The lab', quiz: 'The quiz', fault: 'Finding the fault' }[program]} ended with exit code ${code}` +
         (broken ? ' (Ctrl-C)' : ''),
       // How often predict mode asks (0: until sure).
       predictHow: (every) =>

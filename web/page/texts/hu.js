@@ -33,7 +33,7 @@ hashdemoLanguages.hu = (function () {
       help2:
         'A laborban írjon egy parancsot a promptnál, majd Enter: f NÉV fölvesz egy nevet, k NÉV megkeresi, t ' +
         'NÉV törli, l kiírja a táblát, g N N generált nevet vesz föl, u üríti a táblát, h NÉV lépésenként ' +
-        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), j [N] előbb ' +
+        'megmutatja a név hasítását, r lerajzolja a táblát, z [N] kvízt indít (N: a kezdőértéke), z hiba [N] hibakeresési feladatot, j [N] előbb ' +
         'téged kérdez minden eredményről (N: minden N-edik műveletnél), b a ' +
         'tervezőpadot mutatja, s a parancsokat mutatja, v véget vet. A jegyzőkönyv a bemutatóé.',
       help4:
@@ -45,7 +45,7 @@ hashdemoLanguages.hu = (function () {
       help3:
         'A kvízben írja be a választ, majd Enter. A kezdőérték az egész kör: ugyanaz a kezdőérték ugyanazokat ' +
         'a kérdéseket adja, a hivatkozás megőrzi, a --seed ugyanazt adja a terminálban is. Az Új kör új ' +
-        'kezdőértéket sorsol.',
+        'kezdőértéket sorsol. A #fault=N cím (N: 1-től 6-ig) a hibakeresés N-edik feladata, mint a --fault=N.',
       help5:
         'A Jóslás (Alt+A) mellett a bemutató minden művelet előtt megkérdezi, mit ad: írja be a választ, ' +
         'majd Enter (üres sor: kihagyja); a végén összesít, a hivatkozás megőrzi a válaszokat.',
@@ -60,15 +60,18 @@ hashdemoLanguages.hu = (function () {
       explanationsTitle: 'Magyarázatok tanulóknak',
     },
     run: {
-      running: { standard: 'Fut a bemutató…', predict: 'Fut a bemutató jóslással…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…' },
+      running: {
+        standard: 'Fut a bemutató…', predict: 'Fut a bemutató jóslással…', lab: 'Fut a labor…', quiz: 'Fut a kvíz…',
+        fault: 'Fut a hibakeresés…',
+      },
       // The lab's and the quiz's keys are no count of waits: they wait at
       // their prompt, or at a full page.
       // The standard run in predict mode waits at a prompt too.
       waiting: (program, wait, waits, atPrompt, asking) =>
-        program === 'quiz'
+        program === 'quiz' || program === 'fault'
           ? atPrompt
-            ? 'A kvíz a válaszára vár: írja be, majd Enter'
-            : 'A kvíz billentyűre vár'
+            ? `${program === 'quiz' ? 'A kvíz' : 'A hibakeresés'} a válaszára vár: írja be, majd Enter`
+            : `${program === 'quiz' ? 'A kvíz' : 'A hibakeresés'} billentyűre vár`
           : program === 'lab'
             ? atPrompt
               ? asking
@@ -81,7 +84,7 @@ hashdemoLanguages.hu = (function () {
                 : 'A bemutató egy billentyűre vár a lapozáshoz'
               : `Billentyűre vár: ${wait}. várakozás a ${waits}-ből`,
       ended: (program, code, broken) =>
-        `${{ standard: 'A bemutató', predict: 'A bemutató', lab: 'A labor', quiz: 'A kvíz' }[program]} véget ért, kilépési kód: ${code}` +
+        `${{ standard: 'A bemutató', predict: 'A bemutató', lab: 'A labor', quiz: 'A kvíz', fault: 'A hibakeresés' }[program]} véget ért, kilépési kód: ${code}` +
         (broken ? ' (Ctrl-C)' : ''),
       // How often predict mode asks (0: until sure).
       predictHow: (every) =>

@@ -1,0 +1,48 @@
+// The English texts of the exercise that asks where a faulty table goes wrong.
+
+#include "texts/fault_texts.h"
+
+const FaultTexts kEnglishFaultTexts = {
+    .Title = "Hash table -- find the fault\r\n",
+    .Exercise = " Exercise ",
+    .Again = " (--fault=",
+    .LabAgain = " (z fault ",
+    .AgainEnd = " gives it again)",
+    .HowTo = " One step goes wrong: which is the first, and what should it have given?",
+    .Emptied = "  -> slot ",
+    .EmptiedEnd = " is empty again.",
+    .Endless = "  ... and round again: this probe would never end; cut off here.",
+    .WhichStep = "Question 1/2: which step is the first to go wrong? (1 to ",
+    .WhichStepEnd = ")",
+    .StepHint = " A step's number, 1 to ",
+    .StepHintEnd = "; try again.",
+    .OutcomeAsk = "Question 2/2: what should step ",
+    .OutcomeAskEnd = " have given?",
+    .OutcomeHow = " The slot it should put the name in, find it in or delete it from; n if none.",
+    .OutcomeHint = " A slot, 0 to ",
+    .OutcomeHintEnd = ", or n; try again.",
+    .None = {'n', "none"},
+    .SoundStep = " Step ",
+    .SoundStepEnd = " on the sound table:",
+    .What = OneNamePer<design::kFaultCount>({
+        " The fault: the search stopped at a tombstone, as if at an empty slot.",
+        " The fault: the insertion took a tombstone before it looked on for the name.",
+        " The fault: the deletion emptied the slot instead of leaving a tombstone.",
+        " The fault: the step shares a factor with m; the probe goes round for ever.",
+        " The fault: on a full table the probe goes round and round without an end.",
+        " The fault: the name found in slot 0 was reported missing.",
+    }),
+    .Why = OneNamePer<design::kFaultCount>({
+        " A tombstone is a deleted name: the names beyond it on the sequence are held.",
+        " The name may lie past the tombstone: now held twice, a copy outlives deletion.",
+        " An empty slot ends every search: the names beyond it are lost to them.",
+        " Step s reaches only m/gcd(s, m) slots: after them the probe must stop.",
+        " After m slots every slot has been tried: the probe must stop, name absent.",
+        " Slot 0 is a slot like the others: the index 0 was taken for \"no slot\".",
+    }),
+    .Another = " Another exercise? (y/n)",
+    .LabWord = "fault",
+    .LabRange = " z fault takes nothing or an exercise, 1 to 6.",
+    .BadFault = ": --fault takes nothing, or =N for exercise N (1 to 6)\n",
+    .FaultAlone = "hashdemo: --fault goes with --lang and --transcript only\n",
+};
