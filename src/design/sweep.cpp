@@ -44,6 +44,17 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
       }
       hits += met + 2;
     }
+    if (curve.Stop == SweepStop::kNone && Entry(strategy).Moves) {
+      // Names that went in may have moved since (a displacement, an
+      // eviction): each is searched for where it stands now.
+      hits = 0;
+      for (int i = 0; i < point.Names; ++i) {
+        bool found = false;
+        const int cost = table->SearchCounted(names[i], found);
+        hits += cost;
+        work += cost + 1;
+      }
+    }
     if (curve.Stop == SweepStop::kNone) {
       point.Measured = true;
       point.Hit = point.Names > 0 ? static_cast<double>(hits) / point.Names : 0;

@@ -82,6 +82,86 @@ void WriteStep(const design::Design& design, const Trace& trace) {
   WriteInt(trace.Step);
 }
 
+std::string Quoted(NameString name) {
+  return "\"" + std::string(NameText(name)) + "\"";
+}
+
+// The names an insertion moved, a row each: Robin Hood's displacements (the
+// distances that decided them) and cuckoo hashing's evictions, then the
+// name that went into an empty slot; a cuckoo chain that reached its bound,
+// and the rebuild.
+void WriteMoves(const design::Design& design, const Trace& trace) {
+  const DesignTexts& t = DesignText();
+  const bool cuckoo = design.Collision == design::Strategy::kCuckoo;
+  // Robin Hood: the visit where the name now carried was taken out, and its
+  // distance there; the name being inserted starts at its home.
+  int taken_at = 0;
+  int taken_distance = 0;
+  for (const design::Move& move : trace.Moves) {
+    const design::Visit& there = trace.Visited[static_cast<std::size_t>(move.Visit)];
+    WriteText("   ");
+    WriteText(Quoted(move.Name));
+    if (there.State == SlotState::kEmpty) {
+      WriteText(t.MoveLands);
+      WriteInt(move.To);
+      WriteLine(".");
+      continue;
+    }
+    if (cuckoo) {
+      WriteText(t.MoveTakes);
+      WriteInt(move.To);
+      WriteText(t.MoveEvicting);
+      WriteText(Quoted(there.Name));
+      // Its other place is the slot visited next.
+      const std::size_t next = static_cast<std::size_t>(move.Visit) + 1;
+      if (next < trace.Visited.size()) {
+        WriteText(t.MoveToOther);
+        WriteInt(trace.Visited[next].Slot);
+      }
+      WriteLine(".");
+      continue;
+    }
+    const std::size_t v = static_cast<std::size_t>(move.Visit);
+    const int theirs = v < trace.Distances.size() ? trace.Distances[v] : 0;
+    WriteText(" (");
+    WriteInt(taken_distance + move.Visit - taken_at);
+    taken_at = move.Visit;
+    taken_distance = theirs;
+    WriteText(t.MoveFromHome);
+    WriteText(")");
+    WriteText(t.MoveTakes);
+    WriteInt(move.To);
+    WriteText(t.MoveOf);
+    WriteText(Quoted(there.Name));
+    WriteText(" (");
+    WriteInt(theirs);
+    WriteText(t.MoveFromHome);
+    WriteText(")");
+    WriteLine(t.MoveGoesOn);
+  }
+  if (!cuckoo) return;
+  const int chain = trace.Evictions - trace.RebuildEvictions;
+  if (trace.Rebuilds > 0) {
+    WriteText(t.CuckooBound);
+    WriteInt(chain);
+    WriteLine(t.CuckooBoundEnd);
+    if (trace.Result == Outcome::kInserted) {
+      WriteText(t.CuckooRebuilt);
+      WriteInt(trace.Rebuilds);
+      WriteText(t.CuckooRebuiltTries.For(trace.Rebuilds));
+      WriteInt(trace.RebuildEvictions);
+      WriteLine(t.CuckooRebuiltEnd);
+    } else {
+      WriteLine(t.CuckooGaveUp);
+    }
+  }
+  if (trace.Evictions > 0) {
+    WriteText(t.CuckooEvictions);
+    WriteInt(trace.Evictions);
+    WriteLine(".");
+  }
+}
+
 void NarrateSlotInsertion(const design::Design& design, NameString name, const Trace& trace) {
   const DesignTexts& t = DesignText();
   WriteInsertHead(name);
@@ -89,9 +169,16 @@ void NarrateSlotInsertion(const design::Design& design, NameString name, const T
   WriteInt(trace.Home);
   WriteText(t.FromEnd);
   WriteStep(design, trace);
+  if (design.Collision == design::Strategy::kCuckoo) {
+    WriteText(t.CuckooPlaces);
+    WriteInt(trace.Home);
+    WriteText(t.CuckooAnd);
+    WriteInt(trace.Other);
+  }
   WriteText(t.InsertTrying);
   WriteVisits(trace);
   NewLine();
+  WriteMoves(design, trace);
   switch (trace.Result) {
     case Outcome::kInserted:
       WriteText(t.Placed);
@@ -119,11 +206,44 @@ void NarrateSlotProbe(const design::Design& design, const ProbeTexts& texts, Nam
   WriteText(t.Trying);
   WriteVisits(trace);
   NewLine();
-  if (trace.Result == Outcome::kDeleted) {
+  if (trace.StoppedEarly && !trace.Visited.empty()) {
+    const std::size_t last = trace.Visited.size() - 1;
+    WriteText(t.EarlyStop);
+    WriteText(Quoted(trace.Visited[last].Name));
+    WriteText(t.EarlyStopSlot);
+    WriteInt(trace.Visited[last].Slot);
+    WriteText(t.EarlyStopStands);
+    WriteInt(last < trace.Distances.size() ? trace.Distances[last] : 0);
+    WriteText(t.EarlyStopProbe);
+    WriteInt(static_cast<int>(last));
+    WriteLine(t.EarlyStopEnd);
+  }
+  if (trace.Result != Outcome::kDeleted) return;
+  if (!design::Entry(design.Collision).Moves) {
     WriteText(t.Buried);
     WriteInt(trace.Slot);
     WriteLine(t.BuriedEnd);
+    return;
   }
+  // No tombstone: the slot is emptied, and Robin Hood shifts back the names
+  // after it.
+  const int emptied = trace.Moves.empty() ? trace.Slot : trace.Moves.back().From;
+  if (!trace.Moves.empty()) {
+    WriteText(t.ShiftHeading);
+    for (const design::Move& move : trace.Moves) {
+      WriteText(" " + Quoted(move.Name) + " " + FormatInt(move.From) + " -> " +
+                FormatInt(move.To));
+    }
+    NewLine();
+  }
+  if (trace.ShiftStop >= 0) {
+    WriteText(t.ShiftEnds);
+    WriteInt(trace.ShiftStop);
+    WriteLine(trace.ShiftStopHeld == SlotState::kEmpty ? t.ShiftEmpty : t.ShiftHome);
+  }
+  WriteText(t.Emptied);
+  WriteInt(emptied);
+  WriteLine(t.EmptiedEnd);
 }
 
 // A probe of the program's table on the page that shows it: the listener

@@ -62,6 +62,37 @@ struct Differential {
     }
     std::sort(taken.begin(), taken.end());
     ASSERT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end());
+    ASSERT_NO_FATAL_FAILURE(CheckPlaces());
+  }
+
+  // The rule each strategy that moves names keeps, slot by slot. Robin
+  // Hood: a name stands after an unbroken run from its home, and from one
+  // slot to the next the distance from home rises by 1 at most (else the
+  // later name would have taken the earlier slot). Cuckoo: each name in one
+  // of its two places.
+  void CheckPlaces() {
+    const CollisionTable& table = Bench.Table();
+    const int m = table.Size();
+    const Design& design = Bench.Current();
+    auto distance = [&](int slot) {
+      const int home = static_cast<int>(HashValue(design.Hash, table.At(slot).front()) %
+                                        static_cast<uint32_t>(m));
+      return (slot - home + m) % m;
+    };
+    for (int slot = 0; slot < m; ++slot) {
+      if (table.StateAt(slot) != SlotState::kName) continue;
+      if (design.Collision == Strategy::kRobinHood) {
+        const int d = distance(slot);
+        const int before = (slot - 1 + m) % m;
+        if (d > 0) {
+          ASSERT_EQ(table.StateAt(before), SlotState::kName) << slot;
+          ASSERT_LE(d, distance(before) + 1) << slot;
+        }
+      } else if (design.Collision == Strategy::kCuckoo) {
+        const Trace places = table.Search(table.At(slot).front());
+        ASSERT_TRUE(slot == places.Home || slot == places.Other) << slot;
+      }
+    }
   }
 
   // Strategies and sizes whose sequence reaches every slot.
@@ -70,7 +101,10 @@ struct Differential {
     switch (Bench.Current().Collision) {
       case Strategy::kChaining:
       case Strategy::kLinear:
+      case Strategy::kRobinHood:
         return true;
+      case Strategy::kCuckoo:
+        return false;
       case Strategy::kTriangular:
         return (m & (m - 1)) == 0;
       case Strategy::kDouble:

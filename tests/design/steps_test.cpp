@@ -105,7 +105,7 @@ TEST(StepsTest, EveryOperationOfTheStandardRun) {
 // the slot's state says, and the count as the counting rule has it.
 TEST(StepsTest, ASessionInEveryStrategyReadsItsTraceSlotBySlot) {
   for (design::Strategy strategy : design::kStrategies) {
-    if (!design::IsOpenAddressing(strategy)) continue;
+    if (!design::IsOpenAddressing(strategy) || design::Entry(strategy).Moves) continue;
     design::Design d;
     d.Size = 13;
     d.Collision = strategy;
