@@ -80,16 +80,7 @@ uint64_t SipHash24(const HashKey& key, std::string_view bytes);
 //                the home's occupant to its other place, and so on, up to
 //                CuckooEvictionBound(m) evictions; past it the table is
 //                rebuilt with the next seed (robin_hood.cpp, cuckoo.cpp)
-enum class Strategy {
-  kChaining,
-  kLinear,
-  kQuadratic,
-  kTriangular,
-  kDouble,
-  kRobinHood,
-  kCuckoo,
-  kCount
-};
+enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble, kRobinHood, kCuckoo, kCount };
 
 // Growing: after an insertion that takes (names + tombstones) / m past the
 // limit, the table is rebuilt in a larger size from its names in the order

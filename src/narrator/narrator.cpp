@@ -97,47 +97,32 @@ void WriteMoves(const design::Design& design, const Trace& trace) {
   // distance there; the name being inserted starts at its home.
   int taken_at = 0;
   int taken_distance = 0;
+  if (!cuckoo && !trace.Moves.empty()) WriteLine(t.MoveFromHome);
   for (const design::Move& move : trace.Moves) {
-    const design::Visit& there = trace.Visited[static_cast<std::size_t>(move.Visit)];
-    WriteText("   ");
-    WriteText(Quoted(move.Name));
-    if (there.State == SlotState::kEmpty) {
-      WriteText(t.MoveLands);
-      WriteInt(move.To);
-      WriteLine(".");
-      continue;
-    }
-    if (cuckoo) {
-      WriteText(t.MoveTakes);
-      WriteInt(move.To);
-      WriteText(t.MoveEvicting);
-      WriteText(Quoted(there.Name));
-      // Its other place is the slot visited next.
-      const std::size_t next = static_cast<std::size_t>(move.Visit) + 1;
-      if (next < trace.Visited.size()) {
-        WriteText(t.MoveToOther);
-        WriteInt(trace.Visited[next].Slot);
-      }
-      WriteLine(".");
-      continue;
-    }
     const std::size_t v = static_cast<std::size_t>(move.Visit);
+    const design::Visit& there = trace.Visited[v];
     const int theirs = v < trace.Distances.size() ? trace.Distances[v] : 0;
-    WriteText(" (");
-    WriteInt(taken_distance + move.Visit - taken_at);
+    std::string row = "   " + std::string(t.MoveTakes) + FormatInt(move.To) + ": " + Quoted(move.Name);
+    if (!cuckoo) row += " (" + FormatInt(taken_distance + move.Visit - taken_at) + ")";
+    if (there.State == SlotState::kEmpty) {
+      WriteLine(row + std::string(t.MoveLands));
+      continue;
+    }
+    row += std::string(t.MoveOf) + Quoted(there.Name);
+    if (cuckoo) {
+      // Its other place: where the next move puts it, or the slot the chain
+      // visited last when it stopped at its bound.
+      row += t.MoveEvicting;
+      const std::size_t k = static_cast<std::size_t>(&move - trace.Moves.data());
+      const int other =
+          k + 1 < trace.Moves.size() ? trace.Moves[k + 1].To : trace.Visited.back().Slot;
+      row += std::string(t.MoveToOther) + FormatInt(other);
+      WriteLine(row + ".");
+      continue;
+    }
     taken_at = move.Visit;
     taken_distance = theirs;
-    WriteText(t.MoveFromHome);
-    WriteText(")");
-    WriteText(t.MoveTakes);
-    WriteInt(move.To);
-    WriteText(t.MoveOf);
-    WriteText(Quoted(there.Name));
-    WriteText(" (");
-    WriteInt(theirs);
-    WriteText(t.MoveFromHome);
-    WriteText(")");
-    WriteLine(t.MoveGoesOn);
+    WriteLine(row + " (" + FormatInt(theirs) + ")" + std::string(t.MoveGoesOn));
   }
   if (!cuckoo) return;
   const int chain = trace.Evictions - trace.RebuildEvictions;
@@ -165,15 +150,16 @@ void WriteMoves(const design::Design& design, const Trace& trace) {
 void NarrateSlotInsertion(const design::Design& design, NameString name, const Trace& trace) {
   const DesignTexts& t = DesignText();
   WriteInsertHead(name);
-  WriteText(t.InsertFrom);
-  WriteInt(trace.Home);
-  WriteText(t.FromEnd);
-  WriteStep(design, trace);
   if (design.Collision == design::Strategy::kCuckoo) {
     WriteText(t.CuckooPlaces);
     WriteInt(trace.Home);
     WriteText(t.CuckooAnd);
     WriteInt(trace.Other);
+  } else {
+    WriteText(t.InsertFrom);
+    WriteInt(trace.Home);
+    WriteText(t.FromEnd);
+    WriteStep(design, trace);
   }
   WriteText(t.InsertTrying);
   WriteVisits(trace);
@@ -229,12 +215,11 @@ void NarrateSlotProbe(const design::Design& design, const ProbeTexts& texts, Nam
   // after it.
   const int emptied = trace.Moves.empty() ? trace.Slot : trace.Moves.back().From;
   if (!trace.Moves.empty()) {
-    WriteText(t.ShiftHeading);
+    WriteLine(t.ShiftHeading);
     for (const design::Move& move : trace.Moves) {
-      WriteText(" " + Quoted(move.Name) + " " + FormatInt(move.From) + " -> " +
+      WriteLine("   " + Quoted(move.Name) + " " + FormatInt(move.From) + " -> " +
                 FormatInt(move.To));
     }
-    NewLine();
   }
   if (trace.ShiftStop >= 0) {
     WriteText(t.ShiftEnds);

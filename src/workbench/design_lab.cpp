@@ -381,12 +381,13 @@ void WriteSpread(const design::Spread& s) {
 // "0:12 1:5 2:3; longest 2, variance 0.53."
 void WriteLengths(std::string_view label, const design::Figures& f) {
   const DesignTexts& t = T();
-  std::string row(label);
+  WriteLine(label);
+  std::string row("  ");
   for (std::size_t k = 0; k < f.ProbeLengths.size(); ++k) {
     if (f.ProbeLengths[k] == 0) continue;
     std::string item = std::to_string(k) + ":" + std::to_string(f.ProbeLengths[k]) + " ";
     // A long spread keeps to one row: its tail is in the longest figure.
-    if (row.size() + item.size() > 50) {
+    if (row.size() + item.size() > 40) {
       row += "... ";
       break;
     }
