@@ -528,6 +528,7 @@ TEST(RobinHood, DisplacesTheRicherAndShiftsBackOnDeletion) {
   EXPECT_EQ(bench.HeldAt(), (std::vector<int>{1, 3, 2}));
   // "Q" (81) has home 1: it compares "A" (0 from home) and "I" (1), then
   // stops early at "B", 1 from home where the probe has come 2.
+  const Trace miss = bench.Search(MakeName("Q"));
   EXPECT_TRUE(miss.StoppedEarly);
   EXPECT_EQ(miss.Comparisons, 3);
   const Trace deleted = bench.Delete(MakeName("A"));
