@@ -45,6 +45,9 @@ class CuckooTable : public CollisionTable {
  public:
   CuckooTable(HashFunction hash, int size)
       : hash_(hash), size_(size), states_(size, SlotState::kEmpty), slots_(size) {}
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<CuckooTable>(*this);
+  }
 
   Trace Insert(const NameString& name) override {
     Trace trace = Begin(name);

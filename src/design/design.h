@@ -206,6 +206,8 @@ class CollisionTable {
   // 0 for the others.
   virtual long long Evictions() const { return 0; }
   virtual int Rebuilds() const { return 0; }
+  // The table as it stands, names, tombstones, moves and seeds alike.
+  virtual std::unique_ptr<CollisionTable> Clone() const = 0;
 };
 
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size);
@@ -253,6 +255,11 @@ class Workbench {
   // which need not be the one that went in first.
   Trace Delete(const NameString& key);
   void Empty();
+  // The workbench as it stands, its table cloned: what the next operation
+  // does here, it does there (a rebuild from the names in order would lose
+  // what depends on the history: a cuckoo table's seed, the ties of Robin
+  // Hood's displacements).
+  Workbench Copy() const;
   // Rebuilds the names in `design`. False, with nothing changed, when the
   // new table cannot place every name; `unplaced` is then the first name
   // that found no slot.

@@ -26,6 +26,9 @@ namespace {
 class RobinHoodTable : public OpenAddressingTable {
  public:
   using OpenAddressingTable::OpenAddressingTable;
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<RobinHoodTable>(*this);
+  }
 
   Trace Insert(const NameString& name) override {
     Trace trace = Begin(name);

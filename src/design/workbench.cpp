@@ -174,6 +174,14 @@ Trace Workbench::Delete(const NameString& key) {
   return trace;
 }
 
+Workbench Workbench::Copy() const {
+  Workbench copy(design_);
+  copy.table_ = table_->Clone();
+  copy.held_ = held_;
+  copy.held_at_ = held_at_;
+  return copy;
+}
+
 void Workbench::Empty() {
   held_.clear();
   held_at_.clear();
