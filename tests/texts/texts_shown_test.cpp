@@ -271,12 +271,7 @@ const std::set<std::pair<std::string, std::string>> kNotYetShown = {
     {"TranscriptLost", "en"},
     {"OutputLost", "hu"},
     {"OutputLost", "en"},
-    // Robin Hood's shift ending at a name at its home, a cuckoo rebuild that
-    // took one try, and one that placed nothing: no session makes them yet.
-    {"ShiftHome", "hu"},
-    {"ShiftHome", "en"},
-    {"CuckooGaveUp", "hu"},
-    {"CuckooGaveUp", "en"},
+    // A cuckoo rebuild that took one try: no session makes one yet.
     {"CuckooRebuiltTries", "hu"},
     {"CuckooRebuiltTries", "en"},
 };
