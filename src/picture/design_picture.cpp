@@ -184,7 +184,8 @@ void DesignPicture::Write(std::string& json) const {
           if (k > 0) json += ',';
           json += "{\"name\":";
           WriteString(json, NameText(move.Name));
-          WriteField(json, "from", move.From);
+          // The name being inserted comes from no slot.
+          if (move.From >= 0) WriteField(json, "from", move.From);
           WriteField(json, "to", move.To);
           json += '}';
         }

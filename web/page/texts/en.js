@@ -172,7 +172,7 @@ hashdemoLanguages.en = (function () {
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
           const early = o.stoppedEarly ? ' (stopped early at a name nearer its home)' : '';
-          const moves = o.moves ? `; moved: ${o.moves.map((m) => `"${m.name}" ${m.from < 0 ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
+          const moves = o.moves ? `; moved: ${o.moves.map((m) => `"${m.name}" ${m.from === undefined ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
           const evictions = o.evictions ? `; ${o.evictions} ${o.evictions === 1 ? 'eviction' : 'evictions'}` +
             (o.rebuilds ? `, ${o.rebuilds} ${o.rebuilds === 1 ? 'rebuild' : 'rebuilds'} with a new second hash` : '') : '';
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''}${early} → ${outcome}${compared}${moves}${evictions}.`;

@@ -173,7 +173,7 @@ hashdemoLanguages.hu = (function () {
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
           const early = o.stoppedEarly ? ' (korai megállás egy kezdőjéhez közelebbi névnél)' : '';
-          const moves = o.moves ? `; áthelyezve: ${o.moves.map((m) => `"${m.name}" ${m.from < 0 ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
+          const moves = o.moves ? `; áthelyezve: ${o.moves.map((m) => `"${m.name}" ${m.from === undefined ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
           const evictions = o.evictions ? `; ${o.evictions} kilakoltatás` +
             (o.rebuilds ? `, ${o.rebuilds} újraépítés új második címfüggvénnyel` : '') : '';
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''}${early} → ${outcome}${compared}${moves}${evictions}.`;
