@@ -362,6 +362,8 @@ struct DesignTexts {
   std::string_view ValueDistance;  // d =
   std::string_view ValueTheirs;    // the occupant's distance
   std::string_view ValueEvictions; // evictions
+  // The listing of a cuckoo table: after ListHome h, ListOther o, then ")".
+  std::string_view ListOther;
 };
 
 extern const DesignTexts kHungarianDesignTexts;

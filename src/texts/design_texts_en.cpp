@@ -301,7 +301,7 @@ const DesignTexts kEnglishDesignTexts = {
     .EarlyStopSlot = " (slot ",
     .EarlyStopStands = ") is ",
     .EarlyStopProbe = " from home, the probe ",
-    .EarlyStopEnd = ": not farther on.",
+    .EarlyStopEnd = ".",
     .Emptied = "  -> slot ",
     .EmptiedEnd = " is emptied; no tombstone.",
     .ShiftHeading = "  Backward shift:",
@@ -314,7 +314,7 @@ const DesignTexts kEnglishDesignTexts = {
     .CuckooBoundEnd = " evictions, the bound, a name is still in hand: a cycle.",
     .CuckooRebuilt = "  Rebuilt with a new second hash (",
     .CuckooRebuiltTries = {" try; its evictions: ", " tries; their evictions: "},
-    .CuckooRebuiltEnd = "); the size stays.",
+    .CuckooRebuiltEnd = "); same size.",
     .CuckooGaveUp = "  No new second hash placed every name: nothing changed.",
     .CuckooEvictions = "  Evictions: ",
     .LengthsLabel = " Probe lengths (slots from home): ",
@@ -350,4 +350,5 @@ const DesignTexts kEnglishDesignTexts = {
     .ValueDistance = "d = ",
     .ValueTheirs = "theirs ",
     .ValueEvictions = "evictions ",
+    .ListOther = ", second place ",
 };

@@ -319,7 +319,7 @@ const DesignTexts kHungarianDesignTexts = {
     .EarlyStopSlot = Cp852Text<" (">,
     .EarlyStopStands = Cp852Text<". hely) távolsága ">,
     .EarlyStopProbe = Cp852Text<", a próbáé ">,
-    .EarlyStopEnd = Cp852Text<": nincs tovább.">,
+    .EarlyStopEnd = ".",
     .Emptied = Cp852Text<"  -> a(z) ">,
     .EmptiedEnd = Cp852Text<". hely kiürül; törölt jel nincs.">,
     .ShiftHeading = Cp852Text<"  Visszaléptetés:">,
@@ -330,7 +330,7 @@ const DesignTexts kHungarianDesignTexts = {
     .CuckooAnd = Cp852Text<" és ">,
     .CuckooBound = Cp852Text<"  ">,
     .CuckooBoundEnd = Cp852Text<" kilakoltatás, a korlát után is maradt név: kör.">,
-    .CuckooRebuilt = Cp852Text<"  Újraépítve új második címfüggvénnyel (">,
+    .CuckooRebuilt = Cp852Text<"  Újraépítve, új második címfüggvény (">,
     .CuckooRebuiltTries = {Cp852Text<" próba; kilakoltatásai: ">,
                            Cp852Text<" próba; kilakoltatásaik: ">},
     .CuckooRebuiltEnd = Cp852Text<"); a méret marad.">,
@@ -373,4 +373,5 @@ const DesignTexts kHungarianDesignTexts = {
     .ValueDistance = "t = ",
     .ValueTheirs = Cp852Text<"övé ">,
     .ValueEvictions = Cp852Text<"kilakoltatás ">,
+    .ListOther = Cp852Text<", második helye ">,
 };

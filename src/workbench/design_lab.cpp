@@ -1160,7 +1160,12 @@ void ListSlots(const design::Workbench& bench) {
         NameString name = table.At(i).front();
         WriteText(NameText(name));
         WriteText(T().ListHome);
-        WriteInt(bench.Search(name).Home);
+        const Trace places = bench.Search(name);
+        WriteInt(places.Home);
+        if (bench.Current().Collision == Strategy::kCuckoo) {
+          WriteText(T().ListOther);
+          WriteInt(places.Other);
+        }
         WriteChar(')');
       }
       NewLine();
