@@ -51,13 +51,9 @@ class CuckooTable : public CollisionTable {
 
   Trace Insert(const NameString& name) override {
     Trace trace = Begin(name);
-    trace.Visited.push_back(VisitOf(trace.Home));
-    if (trace.Other != trace.Home) trace.Visited.push_back(VisitOf(trace.Other));
-    if (names_ == size_) {
-      trace.Result = Outcome::kFull;
-      return trace;
-    }
-    for (int place : {trace.Home, trace.Other}) {
+    // The first place, and the second only when the first is taken.
+    for (int place : Places(trace)) {
+      trace.Visited.push_back(VisitOf(place));
       if (states_[place] == SlotState::kEmpty) {
         Put(place, name);
         ++names_;
@@ -65,6 +61,10 @@ class CuckooTable : public CollisionTable {
         trace.Slot = place;
         return trace;
       }
+    }
+    if (names_ == size_) {
+      trace.Result = Outcome::kFull;
+      return trace;
     }
     NameString hand{};
     int new_at = -1;
