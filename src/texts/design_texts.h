@@ -364,6 +364,9 @@ struct DesignTexts {
   std::string_view ValueEvictions; // evictions
   // The listing of a cuckoo table: after ListHome h, ListOther o, then ")".
   std::string_view ListOther;
+  // The cost curve's table of the strategies that move names, on a page of
+  // its own (CurveColumns heads the others'), after the load column.
+  std::string_view CurveColumnsMoving;
 };
 
 extern const DesignTexts kHungarianDesignTexts;

@@ -202,7 +202,7 @@ const DesignTexts kEnglishDesignTexts = {
     .CurveAboutHash = ", hash: ",
     .CurveAboutEnd = "; the names drawn from seed 0; 500 misses a step.",
     .CurveAxis = "a = n/m",
-    .CurveColumns = "   chaining     linear  quadratic triangular     double Robin Hood     cuckoo",
+    .CurveColumns = "   chaining     linear  quadratic triangular     double",
     .CurveUnplaced = ": a name found no free slot it could reach",
     .CurveTooSlow = ": too slow to measure (every probe walks the whole cluster)",
     .CurveStopAt = " stops at a = ",
@@ -351,4 +351,5 @@ const DesignTexts kEnglishDesignTexts = {
     .ValueTheirs = "theirs ",
     .ValueEvictions = "evictions ",
     .ListOther = ", second place ",
+    .CurveColumnsMoving = " Robin Hood     cuckoo",
 };

@@ -212,7 +212,7 @@ const DesignTexts kHungarianDesignTexts = {
     .CurveAboutHash = Cp852Text<", címfüggvény: ">,
     .CurveAboutEnd = Cp852Text<"; a nevek a 0 kezdőértékből; lépésenként 500 hiány.">,
     .CurveAxis = "a = n/m",
-    .CurveColumns = Cp852Text<"       lánc   lineáris  négyzetes  háromszög     kettős Robin Hood     kakukk">,
+    .CurveColumns = Cp852Text<"       lánc   lineáris  négyzetes  háromszög     kettős">,
     .CurveUnplaced = Cp852Text<": egy név nem ért el szabad helyet">,
     .CurveTooSlow = Cp852Text<": túl lassú (minden próba bejárja a sort)">,
     .CurveStopAt = Cp852Text<" megáll itt: a = ">,
@@ -374,4 +374,5 @@ const DesignTexts kHungarianDesignTexts = {
     .ValueTheirs = Cp852Text<"övé ">,
     .ValueEvictions = Cp852Text<"kilakoltatás ">,
     .ListOther = Cp852Text<", második helye ">,
+    .CurveColumnsMoving = " Robin Hood     kakukk",
 };

@@ -831,17 +831,19 @@ void WriteCurveAbout(const design::Sweep& sweep) {
 }
 
 // The figures as a table: one row a load, measured and predicted for each
-// strategy.
-void CurveTable(const design::Sweep& sweep, bool hits) {
+// strategy; those that move names (`moving`) or the others, so that a row
+// keeps within the screen's width.
+void CurveTable(const design::Sweep& sweep, bool hits, bool moving) {
   const DesignTexts& t = T();
   WriteLine(hits ? t.CurveHits : t.CurveMisses);
   WriteText("     a");
-  WriteLine(t.CurveColumns);
+  WriteLine(moving ? t.CurveColumnsMoving : t.CurveColumns);
   const std::size_t rows = sweep.Curves.front().Points.size();
   for (std::size_t i = 0; i < rows; ++i) {
     std::string row = FormatReal(sweep.Curves.front().Points[i].Load, 2);
     row.insert(0, 6 - std::min<std::size_t>(6, row.size()), ' ');
     for (const design::SweepCurve& curve : sweep.Curves) {
+      if (design::Entry(curve.Collision).Moves != moving) continue;
       std::string cell = "          ";
       if (i < curve.Points.size()) {
         const design::SweepPoint& point = curve.Points[i];
@@ -910,9 +912,13 @@ void ShowCurve(const design::Workbench& bench, std::string_view argument) {
   PlotCurves(sweep, false);
   WriteCurveAbout(sweep);
   ShowPage(Text().LabTitle, -1);
-  CurveTable(sweep, true);
+  CurveTable(sweep, true, false);
   ShowPage(Text().LabTitle, -1);
-  CurveTable(sweep, false);
+  CurveTable(sweep, false, false);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, true, true);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, false, true);
 }
 
 // --- The twin ---------------------------------------------------------------

@@ -126,7 +126,7 @@ namespace fs = std::filesystem;
   X(LengthsLongest) X(LengthsVariance) X(LinearLengths) X(CuckooFirst) X(CuckooSecond) \
   X(CuckooEvicted) X(CuckooRebuilds) X(ReachCuckoo) X(CurveCuckooStop) X(RobinInsertLines) \
   X(RobinProbeLines) X(CuckooInsertLines) X(CuckooProbeLines) X(ValueDistance) X(ValueTheirs) \
-  X(ValueEvictions) X(ListOther)
+  X(ValueEvictions) X(ListOther) X(CurveColumnsMoving)
 
 using Pieces = std::vector<std::string_view>;
 
