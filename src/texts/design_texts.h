@@ -367,6 +367,8 @@ struct DesignTexts {
   // The cost curve's table of the strategies that move names, on a page of
   // its own (CurveColumns heads the others'), after the load column.
   std::string_view CurveColumnsMoving;
+  // A cuckoo curve whose fill had no name left that the table did not hold.
+  std::string_view CurveNoNewNames;
 };
 
 extern const DesignTexts kHungarianDesignTexts;

@@ -352,4 +352,5 @@ const DesignTexts kEnglishDesignTexts = {
     .ValueEvictions = "evictions ",
     .ListOther = ", second place ",
     .CurveColumnsMoving = " Robin Hood     cuckoo",
+    .CurveNoNewNames = ": the names drawn have no other name it lacks",
 };

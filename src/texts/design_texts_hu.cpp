@@ -375,4 +375,5 @@ const DesignTexts kHungarianDesignTexts = {
     .ValueEvictions = Cp852Text<"kilakoltatás ">,
     .ListOther = Cp852Text<", második helye ">,
     .CurveColumnsMoving = " Robin Hood     kakukk",
+    .CurveNoNewNames = Cp852Text<": a húzott nevek közt nincs több, ami hiányzik belőle">,
 };

@@ -824,9 +824,10 @@ void WriteCurveAbout(const design::Sweep& sweep) {
     WriteText(t.StrategyNames[IndexOf(curve.Collision)]);
     WriteText(t.CurveStopAt);
     WriteReal(at, 0, 2);
-    WriteLine(curve.Stop == design::SweepStop::kTooSlow ? t.CurveTooSlow
-              : curve.Collision == Strategy::kCuckoo ? t.CurveCuckooStop
-                                                     : t.CurveUnplaced);
+    WriteLine(curve.Stop == design::SweepStop::kTooSlow      ? t.CurveTooSlow
+              : curve.Stop == design::SweepStop::kNoNewNames ? t.CurveNoNewNames
+              : curve.Collision == Strategy::kCuckoo         ? t.CurveCuckooStop
+                                                             : t.CurveUnplaced);
   }
 }
 

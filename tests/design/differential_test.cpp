@@ -421,7 +421,9 @@ void MatchSlotForSlot(Strategy strategy, int size, unsigned seed) {
       const std::vector<NameString> there = table->At(i);
       const auto& expected = plain.Table[static_cast<std::size_t>(i)];
       ASSERT_EQ(there.empty(), !expected.has_value()) << op << " slot " << i;
-      if (expected) ASSERT_EQ(std::string(NameText(there.front())), *expected) << op << " slot " << i;
+      if (expected) {
+        ASSERT_EQ(std::string(NameText(there.front())), *expected) << op << " slot " << i;
+      }
     }
   }
 }

@@ -202,7 +202,9 @@ TEST(StepsTest, TheMovingStrategiesShowEachMoveAsAStep) {
         }
         traced.push_back({move.From, move.To});
       }
-      if (trace.Rebuilds == 0) EXPECT_EQ(moved, traced);
+      if (trace.Rebuilds == 0) {
+        EXPECT_EQ(moved, traced);
+      }
       moves_seen += static_cast<int>(traced.size());
       if (operation == Operation::kInsert) {
         if (trace.Rebuilds > 0) {

@@ -126,7 +126,7 @@ namespace fs = std::filesystem;
   X(LengthsLongest) X(LengthsVariance) X(LinearLengths) X(CuckooFirst) X(CuckooSecond) \
   X(CuckooEvicted) X(CuckooRebuilds) X(ReachCuckoo) X(CurveCuckooStop) X(RobinInsertLines) \
   X(RobinProbeLines) X(CuckooInsertLines) X(CuckooProbeLines) X(ValueDistance) X(ValueTheirs) \
-  X(ValueEvictions) X(ListOther) X(CurveColumnsMoving)
+  X(ValueEvictions) X(ListOther) X(CurveColumnsMoving) X(CurveNoNewNames)
 
 using Pieces = std::vector<std::string_view>;
 
@@ -271,8 +271,12 @@ const std::set<std::pair<std::string, std::string>> kNotYetShown = {
     {"TranscriptLost", "en"},
     {"OutputLost", "hu"},
     {"OutputLost", "en"},
-    // A cuckoo rebuild that took one try: no session makes one yet.
+    // A cuckoo rebuild that took one try, and a cuckoo curve that ran out of
+    // names (a size of several thousand; sweep_test holds it): no session
+    // makes them yet.
     {"CuckooRebuiltTries", "hu"},
+    {"CurveNoNewNames", "hu"},
+    {"CurveNoNewNames", "en"},
     {"CuckooRebuiltTries", "en"},
 };
 
