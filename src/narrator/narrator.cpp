@@ -83,7 +83,12 @@ void WriteStep(const design::Design& design, const Trace& trace) {
 }
 
 std::string Quoted(NameString name) {
-  return "\"" + std::string(NameText(name)) + "\"";
+  // Appended piece by piece: g++ 12 at -O3 takes "\"" + a string for an
+  // overlapping copy (-Wrestrict).
+  std::string quoted(1, '"');
+  quoted += NameText(name);
+  quoted += '"';
+  return quoted;
 }
 
 // The names an insertion moved, a row each: Robin Hood's displacements (the
@@ -102,13 +107,15 @@ void WriteMoves(const design::Design& design, const Trace& trace) {
     const std::size_t v = static_cast<std::size_t>(move.Visit);
     const design::Visit& there = trace.Visited[v];
     const int theirs = v < trace.Distances.size() ? trace.Distances[v] : 0;
-    std::string row = "   " + std::string(t.MoveTakes) + FormatInt(move.To) + ": " + Quoted(move.Name);
-    if (!cuckoo) row += " (" + FormatInt(taken_distance + move.Visit - taken_at) + ")";
+    // A row written whole, so that a page turns before it and not in it.
+    std::string row("   ");
+    row.append(t.MoveTakes).append(FormatInt(move.To)).append(": ").append(Quoted(move.Name));
+    if (!cuckoo) row.append(" (").append(FormatInt(taken_distance + move.Visit - taken_at)).append(")");
     if (there.State == SlotState::kEmpty) {
-      WriteLine(row + std::string(t.MoveLands));
+      WriteLine(row.append(t.MoveLands));
       continue;
     }
-    row += std::string(t.MoveOf) + Quoted(there.Name);
+    row.append(t.MoveOf).append(Quoted(there.Name));
     if (cuckoo) {
       // Its other place: where the next move puts it, or the slot the chain
       // visited last when it stopped at its bound.
@@ -116,13 +123,12 @@ void WriteMoves(const design::Design& design, const Trace& trace) {
       const std::size_t k = static_cast<std::size_t>(&move - trace.Moves.data());
       const int other =
           k + 1 < trace.Moves.size() ? trace.Moves[k + 1].To : trace.Visited.back().Slot;
-      row += std::string(t.MoveToOther) + FormatInt(other);
-      WriteLine(row + ".");
+      WriteLine(row.append(t.MoveToOther).append(FormatInt(other)).append("."));
       continue;
     }
     taken_at = move.Visit;
     taken_distance = theirs;
-    WriteLine(row + " (" + FormatInt(theirs) + ")" + std::string(t.MoveGoesOn));
+    WriteLine(row.append(" (").append(FormatInt(theirs)).append(")").append(t.MoveGoesOn));
   }
   if (!cuckoo) return;
   const int chain = trace.Evictions - trace.RebuildEvictions;
@@ -217,8 +223,9 @@ void NarrateSlotProbe(const design::Design& design, const ProbeTexts& texts, Nam
   if (!trace.Moves.empty()) {
     WriteLine(t.ShiftHeading);
     for (const design::Move& move : trace.Moves) {
-      WriteLine("   " + Quoted(move.Name) + " " + FormatInt(move.From) + " -> " +
-                FormatInt(move.To));
+      std::string row("   ");
+      WriteLine(row.append(Quoted(move.Name)).append(" ").append(FormatInt(move.From)).append(" -> ")
+                    .append(FormatInt(move.To)));
     }
   }
   if (trace.ShiftStop >= 0) {

@@ -999,7 +999,12 @@ std::span<const std::string_view> LinesOf(design::Algorithm algorithm) {
 }
 
 std::string Quoted(const NameString& name) {
-  return "\"" + std::string(NameText(name)) + "\"";
+  // Appended piece by piece: g++ 12 at -O3 takes "\"" + a string for an
+  // overlapping copy (-Wrestrict).
+  std::string quoted(1, '"');
+  quoted += NameText(name);
+  quoted += '"';
+  return quoted;
 }
 
 // The values of a step of Robin Hood's or cuckoo hashing's own lines (those
