@@ -46,7 +46,7 @@ lab() {  # lab <name>...
 }
 lab lab_session design_chaining design_linear design_quadratic design_triangular design_double \
   design_edges design_keyed design_flood design_reach design_once predict_lab workbench_steps \
-  fault_lab
+  fault_lab design_robin_hood design_cuckoo
 session design_english design_english.commands --lab --lang en
 session quiz_right quiz_right.answers --quiz --seed 162
 session quiz_wrong quiz_wrong.answers --quiz --seed 162

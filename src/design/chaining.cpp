@@ -13,6 +13,9 @@ namespace {
 class ChainingTable : public CollisionTable {
  public:
   ChainingTable(HashFunction hash, int size) : hash_(hash), chains_(size) {}
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<ChainingTable>(*this);
+  }
 
   Trace Insert(const NameString& name) override {
     Trace trace = Start(name);

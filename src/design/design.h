@@ -67,7 +67,20 @@ uint64_t SipHash24(const HashKey& key, std::string_view bytes);
 // m slots (m/2 + 1 for quadratic probing, m/g for a double-hashing step that
 // shares the factor g with m), so it never loops, and an insertion that met
 // no free slot in that many can reach none.
-enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble, kCount };
+// Two strategies move names that went in before:
+//   kRobinHood   linear probing where the name being inserted, once it is
+//                farther from its home than a slot's occupant is from its
+//                own, takes that slot and carries the occupant on; a search
+//                stops early at a name nearer its home than the probe has
+//                come; a deletion shifts the names after it back one slot
+//                (backward shift), so there are no tombstones
+//   kCuckoo      one table of m slots and two places a name: its home H mod m
+//                and a second place from a second hash (FNV-1a of the bytes
+//                from a seed); an insertion that finds both taken evicts
+//                the home's occupant to its other place, and so on, up to
+//                CuckooEvictionBound(m) evictions; past it the table is
+//                rebuilt with the next seed (robin_hood.cpp, cuckoo.cpp)
+enum class Strategy { kChaining, kLinear, kQuadratic, kTriangular, kDouble, kRobinHood, kCuckoo, kCount };
 
 // Growing: after an insertion that takes (names + tombstones) / m past the
 // limit, the table is rebuilt in a larger size from its names in the order
@@ -109,6 +122,19 @@ enum class Outcome {
   kFull,             // no free slot at all
 };
 
+// A name an operation put into a slot, in the order it did so: a Robin Hood
+// displacement (the name carried takes the slot of one nearer its home,
+// which is carried on), a backward shift, a cuckoo eviction. From is the
+// slot the name left, -1 for the name being inserted; Visit the index in
+// Visited of the slot it went to, -1 for a backward shift (which moves the
+// names after the probe's end).
+struct Move {
+  NameString Name{};
+  int From = -1;
+  int To = -1;
+  int Visit = -1;
+};
+
 struct Trace {
   int Home = 0;  // the bucket or home slot: H mod m
   int Step = 0;  // double hashing's step; 0 for the others
@@ -116,6 +142,26 @@ struct Trace {
   Outcome Result = Outcome::kMissed;
   int Slot = -1;        // the bucket or slot inserted into, found or freed
   int Comparisons = 0;  // by the one rule above; 0 for an insertion
+  // The names moved, in order (Robin Hood, cuckoo); empty when none moved.
+  std::vector<Move> Moves;
+  // Robin Hood: a search that stopped at the last slot visited, whose name
+  // is nearer its home than the probe has come (so the key is not farther
+  // on); that name is not compared with the key, and the stop is the test
+  // that ends the probe.
+  bool StoppedEarly = false;
+  // Robin Hood: for each visit, how many slots past its home the name in the
+  // slot stood then (-1 for an empty slot), so that the steps need no hash.
+  std::vector<int> Distances;
+  // Robin Hood deletion: the slot that ended the backward shift (empty, or
+  // its name at its home).
+  int ShiftStop = -1;
+  SlotState ShiftStopHeld = SlotState::kEmpty;  // what that slot held
+  // Cuckoo: the name's second place (its first is Home); the evictions of
+  // the insertion (those of its rebuilds included) and its rebuilds.
+  int Other = -1;
+  int Evictions = 0;
+  int Rebuilds = 0;
+  int RebuildEvictions = 0;  // of Evictions, those made by the rebuilds
 };
 
 // One collision strategy behind one small interface; each strategy is one
@@ -156,6 +202,12 @@ class CollisionTable {
   // sequence has no step of its own).
   virtual std::vector<int> Reachable(int home, int step) const = 0;
   virtual std::vector<int> Steps() const = 0;
+  // Cuckoo hashing: the evictions and the rebuilds since the table was made;
+  // 0 for the others.
+  virtual long long Evictions() const { return 0; }
+  virtual int Rebuilds() const { return 0; }
+  // The table as it stands, names, tombstones, moves and seeds alike.
+  virtual std::unique_ptr<CollisionTable> Clone() const = 0;
 };
 
 std::unique_ptr<CollisionTable> MakeTable(Strategy strategy, HashFunction hash, int size);
@@ -203,6 +255,11 @@ class Workbench {
   // which need not be the one that went in first.
   Trace Delete(const NameString& key);
   void Empty();
+  // The workbench as it stands, its table cloned: what the next operation
+  // does here, it does there (a rebuild from the names in order would lose
+  // what depends on the history: a cuckoo table's seed, the ties of Robin
+  // Hood's displacements).
+  Workbench Copy() const;
   // Rebuilds the names in `design`. False, with nothing changed, when the
   // new table cannot place every name; `unplaced` is then the first name
   // that found no slot.
@@ -271,12 +328,23 @@ Prediction PredictLinearProbing(int names, int size);
 // whose sequence depends on the home slot alone (secondary clustering).
 Prediction PredictSecondaryClustering(int names, int size);
 Prediction PredictDoubleHashing(int names, int size);
+std::unique_ptr<CollisionTable> MakeRobinHood(HashFunction hash, int size);
+std::unique_ptr<CollisionTable> MakeCuckoo(HashFunction hash, int size);
+Prediction PredictRobinHood(int names, int size);
+Prediction PredictCuckoo(int names, int size);
+// Cuckoo hashing: the most evictions one insertion makes before the table is
+// rebuilt, 4 + 2 * (the bits of m), about 2 log2 m: a chain that long has
+// almost surely met a cycle; and the rebuilds one insertion may make, each
+// with the next seed of the second hash, before the name is not placed.
+int CuckooEvictionBound(int size);
+constexpr int kCuckooMostRebuilds = 8;
 
 struct StrategyEntry {
   Strategy Id;
   std::string_view Name;  // one lower-case word, as the page's picture names it
   bool Open;              // open addressing: slots, not chains
   bool Stepped;           // its probe sequence has a step of its own per name
+  bool Moves;             // it moves names that went in before (Trace::Moves)
   std::unique_ptr<CollisionTable> (*Make)(HashFunction hash, int size);
   Prediction (*Predict)(int names, int size);
   // The predictions' formulas: the textbook's, then what the counting rule
@@ -285,16 +353,20 @@ struct StrategyEntry {
   std::string_view MissFormula;
 };
 constexpr StrategyEntry kStrategyTable[] = {
-    {Strategy::kChaining, "chaining", false, false, MakeChaining, PredictChaining,
+    {Strategy::kChaining, "chaining", false, false, false, MakeChaining, PredictChaining,
      "1 + a/2 - a/(2n), +1", "a, +1 - (1 - 1/m)^n"},
-    {Strategy::kLinear, "linear", true, false, MakeLinearProbing, PredictLinearProbing,
+    {Strategy::kLinear, "linear", true, false, false, MakeLinearProbing, PredictLinearProbing,
      "(1 + 1/(1-a))/2, +1", "(1 + 1/(1-a)^2)/2, -1 + a"},
-    {Strategy::kQuadratic, "quadratic", true, false, MakeQuadraticProbing,
+    {Strategy::kQuadratic, "quadratic", true, false, false, MakeQuadraticProbing,
      PredictSecondaryClustering, "1 - ln(1-a) - a/2, +1", "1/(1-a) - a - ln(1-a), -1 + a"},
-    {Strategy::kTriangular, "triangular", true, false, MakeTriangularProbing,
+    {Strategy::kTriangular, "triangular", true, false, false, MakeTriangularProbing,
      PredictSecondaryClustering, "1 - ln(1-a) - a/2, +1", "1/(1-a) - a - ln(1-a), -1 + a"},
-    {Strategy::kDouble, "double", true, true, MakeDoubleHashing, PredictDoubleHashing,
+    {Strategy::kDouble, "double", true, true, false, MakeDoubleHashing, PredictDoubleHashing,
      "ln(1/(1-a))/a, +1", "1/(1-a), -1 + a"},
+    {Strategy::kRobinHood, "robinhood", true, false, true, MakeRobinHood, PredictRobinHood,
+     "as linear: (1 + 1/(1-a))/2, +1", "-"},
+    {Strategy::kCuckoo, "cuckoo", true, false, true, MakeCuckoo, PredictCuckoo,
+     "at most 2 places: 2 to 3", "2a + 1 - (1-a)^2"},
 };
 
 int GrowNone(int size);

@@ -15,6 +15,9 @@ namespace {
 class DoubleHashingTable : public OpenAddressingTable {
  public:
   using OpenAddressingTable::OpenAddressingTable;
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<DoubleHashingTable>(*this);
+  }
 
   // Over every start and every step 1 to m - 1 the second hash can give.
   // The slots a step reaches from a start form a cycle; along each cycle the

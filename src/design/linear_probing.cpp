@@ -10,6 +10,9 @@ namespace {
 class LinearProbingTable : public OpenAddressingTable {
  public:
   using OpenAddressingTable::OpenAddressingTable;
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<LinearProbingTable>(*this);
+  }
 
  protected:
   long long Offset(long long i, int /*step*/) const override { return i; }

@@ -14,6 +14,9 @@ namespace {
 class QuadraticProbingTable : public OpenAddressingTable {
  public:
   using OpenAddressingTable::OpenAddressingTable;
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<QuadraticProbingTable>(*this);
+  }
 
  protected:
   long long Offset(long long i, int /*step*/) const override { return i * i; }

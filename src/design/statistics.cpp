@@ -128,6 +128,22 @@ Figures Measure(const Workbench& bench) {
     f.LongestProbe = std::max(f.LongestProbe, static_cast<int>(trace.Visited.size()));
     ++homes[trace.Home];
     if (IsOpenAddressing(design.Collision) && trace.Slot != trace.Home) ++f.Colliding;
+    if (IsOpenAddressing(design.Collision) && !trace.Visited.empty()) {
+      const std::size_t length = trace.Visited.size() - 1;
+      if (f.ProbeLengths.size() <= length) f.ProbeLengths.resize(length + 1, 0);
+      ++f.ProbeLengths[length];
+    }
+  }
+  if (!held.empty() && !f.ProbeLengths.empty()) {
+    double sum = 0;
+    double squares = 0;
+    for (std::size_t k = 0; k < f.ProbeLengths.size(); ++k) {
+      sum += static_cast<double>(k) * f.ProbeLengths[k];
+      squares += static_cast<double>(k) * static_cast<double>(k) * f.ProbeLengths[k];
+    }
+    const double n = static_cast<double>(held.size());
+    f.LengthMean = sum / n;
+    f.LengthVariance = squares / n - f.LengthMean * f.LengthMean;
   }
   f.HitMeasured = f.Names > 0;
   if (f.HitMeasured) f.Hit = static_cast<double>(hits) / f.Names;

@@ -49,6 +49,13 @@ struct Figures {
   // m * C(n, k) (1/m)^k (1 - 1/m)^(n-k).
   std::vector<int> ChainLengths;
   std::vector<double> Binomial;
+  // Open addressing: how many names a hit reaches 0, 1, ... slots past the
+  // first it visits (its probe length), and their mean and variance (the
+  // spread Robin Hood hashing narrows). Cuckoo hashing: 0 is the first
+  // place, 1 the second.
+  std::vector<int> ProbeLengths;
+  double LengthMean = 0;
+  double LengthVariance = 0;
 };
 
 Figures Measure(const Workbench& bench);

@@ -46,6 +46,8 @@ class OpenAddressingTable : public CollisionTable {
   int size_;
   std::vector<SlotState> states_;
   std::vector<NameString> slots_;
+  HashFunction hash_;
+  int names_ = 0;
 
  private:
   // Walks the key's sequence until the key's copy after `copies` others, an
@@ -54,8 +56,6 @@ class OpenAddressingTable : public CollisionTable {
   int Seek(int home, int step, const NameString* key, int copies, Trace* trace, int& met) const;
   Trace Start(const NameString& name) const;
 
-  HashFunction hash_;
-  int names_ = 0;
   int tombstones_ = 0;
 };
 

@@ -25,6 +25,15 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
   long long work = 0;
   long long hits = 0;
   int held = 0;
+  // The next name of the fill, and those that went in. Cuckoo hashing gives
+  // a name two places, so two copies of a name fill both, a third can never
+  // go in, and two names held twice that share a place block each other for
+  // every seed of the second hash: its curve passes over a name it holds and
+  // takes the next of the fill (which has 3m names, where an open-addressing
+  // curve stops at 0.95m), so that it stops where the load does.
+  int next = 0;
+  std::vector<int> placed;
+  const bool two_places = strategy == Strategy::kCuckoo;
   for (int step = 1; step <= steps; ++step) {
     SweepPoint point;
     point.Names = NamesAt(step, size);
@@ -35,7 +44,15 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
       // it, itself and the test that ends the search. An insertion never
       // looks for the name, so a later search for this copy meets what the
       // insertion met.
-      const int met = table->InsertCounted(names[held]);
+      while (two_places && next < fill && table->Reach(names[next], 0).Result == Outcome::kFound) {
+        ++next;
+      }
+      if (next >= fill) {
+        curve.Stop = SweepStop::kNoNewNames;
+        break;
+      }
+      placed.push_back(next);
+      const int met = table->InsertCounted(names[next++]);
       work += met + 1;
       if (met < 0) {
         curve.Stop = SweepStop::kUnplaced;
@@ -43,6 +60,17 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
         curve.Stop = SweepStop::kTooSlow;
       }
       hits += met + 2;
+    }
+    if (curve.Stop == SweepStop::kNone && Entry(strategy).Moves) {
+      // Names that went in may have moved since (a displacement, an
+      // eviction): each is searched for where it stands now.
+      hits = 0;
+      for (int i : placed) {
+        bool found = false;
+        const int cost = table->SearchCounted(names[i], found);
+        hits += cost;
+        work += cost + 1;
+      }
     }
     if (curve.Stop == SweepStop::kNone) {
       point.Measured = true;

@@ -35,7 +35,9 @@ struct SweepPoint {
   Prediction Predicted;
 };
 
-enum class SweepStop { kNone, kUnplaced, kTooSlow };
+// kNoNewNames: cuckoo hashing passed over every name of the fill it held
+// already, and the fill had no other left.
+enum class SweepStop { kNone, kUnplaced, kTooSlow, kNoNewNames };
 
 struct SweepCurve {
   Strategy Collision = Strategy::kChaining;

@@ -12,6 +12,9 @@ namespace {
 class TriangularProbingTable : public OpenAddressingTable {
  public:
   using OpenAddressingTable::OpenAddressingTable;
+  std::unique_ptr<CollisionTable> Clone() const override {
+    return std::make_unique<TriangularProbingTable>(*this);
+  }
 
  protected:
   long long Offset(long long i, int /*step*/) const override { return i * (i + 1) / 2; }

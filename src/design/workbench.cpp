@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "design/strategies.h"
 
@@ -49,6 +51,53 @@ int GrownSize(Resize resize, int size) {
   return Entry(resize).Grown(size);
 }
 
+namespace {
+
+// Where each held name stands, found again after a table moved its names
+// wholesale (a cuckoo rebuild, a growth): the copies of a name, in the order
+// they went in, where a search reaches them in turn.
+std::vector<int> PlacesOf(const CollisionTable& table, const std::vector<NameString>& held) {
+  std::map<std::string, int> copies;
+  std::vector<int> at;
+  for (const NameString& name : held) {
+    int& before = copies[std::string(NameText(name))];
+    at.push_back(table.Reach(name, before).Slot);
+    ++before;
+  }
+  return at;
+}
+
+// An insertion's moves, followed: the name being inserted (the last held,
+// its place not yet known) goes where the first move puts it, and each name
+// a move puts somewhere is the one the move before found there.
+void FollowInsertion(const Trace& trace, std::vector<int>& held_at) {
+  const std::size_t fresh = held_at.size() - 1;
+  held_at[fresh] = -1;
+  std::ptrdiff_t hand = static_cast<std::ptrdiff_t>(fresh);
+  for (const Move& move : trace.Moves) {
+    const std::ptrdiff_t mover = move.From < 0 ? static_cast<std::ptrdiff_t>(fresh) : hand;
+    hand = -1;
+    for (std::size_t j = 0; j < held_at.size(); ++j) {
+      if (static_cast<std::ptrdiff_t>(j) != mover && held_at[j] == move.To) {
+        hand = static_cast<std::ptrdiff_t>(j);
+        break;
+      }
+    }
+    if (mover >= 0) held_at[static_cast<std::size_t>(mover)] = move.To;
+  }
+  if (held_at[fresh] < 0) held_at[fresh] = trace.Slot;
+}
+
+// A deletion's backward shift: each name moved one slot back.
+void FollowDeletion(const Trace& trace, std::vector<int>& held_at) {
+  for (const Move& move : trace.Moves) {
+    auto moved = std::find(held_at.begin(), held_at.end(), move.From);
+    if (moved != held_at.end()) *moved = move.To;
+  }
+}
+
+}  // namespace
+
 Workbench::Workbench() : Workbench(Design{}) {}
 
 Workbench::Workbench(const Design& design)
@@ -70,6 +119,11 @@ Trace Workbench::Insert(const NameString& name, Growth* growth) {
   if (trace.Result == Outcome::kInserted) {
     held_.push_back(name);
     held_at_.push_back(trace.Slot);
+    if (trace.Rebuilds > 0) {
+      held_at_ = PlacesOf(*table_, held_);
+    } else if (!trace.Moves.empty()) {
+      FollowInsertion(trace, held_at_);
+    }
     double load = static_cast<double>(table_->Names() + table_->Tombstones()) / table_->Size();
     for (int size = table_->Size(); load > design_.LoadLimit;) {
       int next = GrownSize(design_.Growth, size);
@@ -87,6 +141,8 @@ Trace Workbench::Insert(const NameString& name, Growth* growth) {
         at.push_back(placed.Slot);
       }
       if (at.size() == held_.size()) {
+        // A strategy that moves names has moved some since they went in.
+        if (Entry(design_.Collision).Moves) at = PlacesOf(*bigger, held_);
         table_ = std::move(bigger);
         held_at_ = std::move(at);
         design_.Size = size;
@@ -113,8 +169,17 @@ Trace Workbench::Delete(const NameString& key) {
         break;
       }
     }
+    FollowDeletion(trace, held_at_);
   }
   return trace;
+}
+
+Workbench Workbench::Copy() const {
+  Workbench copy(design_);
+  copy.table_ = table_->Clone();
+  copy.held_ = held_;
+  copy.held_at_ = held_at_;
+  return copy;
 }
 
 void Workbench::Empty() {

@@ -83,16 +83,95 @@ void WriteStep(const design::Design& design, const Trace& trace) {
   WriteInt(trace.Step);
 }
 
+std::string Quoted(NameString name) {
+  // Appended piece by piece: g++ 12 at -O3 takes "\"" + a string for an
+  // overlapping copy (-Wrestrict).
+  std::string quoted(1, '"');
+  quoted += NameText(name);
+  quoted += '"';
+  return quoted;
+}
+
+// The names an insertion moved, a row each: Robin Hood's displacements (the
+// distances that decided them) and cuckoo hashing's evictions, then the
+// name that went into an empty slot; a cuckoo chain that reached its bound,
+// and the rebuild.
+void WriteMoves(const design::Design& design, const Trace& trace) {
+  const DesignTexts& t = DesignText();
+  const bool cuckoo = design.Collision == design::Strategy::kCuckoo;
+  // Robin Hood: the visit where the name now carried was taken out, and its
+  // distance there; the name being inserted starts at its home.
+  int taken_at = 0;
+  int taken_distance = 0;
+  if (!cuckoo && !trace.Moves.empty()) WriteLine(t.MoveFromHome);
+  for (const design::Move& move : trace.Moves) {
+    const std::size_t v = static_cast<std::size_t>(move.Visit);
+    const design::Visit& there = trace.Visited[v];
+    const int theirs = v < trace.Distances.size() ? trace.Distances[v] : 0;
+    // A row written whole, so that a page turns before it and not in it.
+    std::string row("   ");
+    row.append(t.MoveTakes).append(FormatInt(move.To)).append(": ").append(Quoted(move.Name));
+    if (!cuckoo) row.append(" (").append(FormatInt(taken_distance + move.Visit - taken_at)).append(")");
+    if (there.State == SlotState::kEmpty) {
+      WriteLine(row.append(t.MoveLands));
+      continue;
+    }
+    row.append(t.MoveOf).append(Quoted(there.Name));
+    if (cuckoo) {
+      // Its other place: where the next move puts it, or the slot the chain
+      // visited last when it stopped at its bound.
+      row += t.MoveEvicting;
+      const std::size_t k = static_cast<std::size_t>(&move - trace.Moves.data());
+      const int other =
+          k + 1 < trace.Moves.size() ? trace.Moves[k + 1].To : trace.Visited.back().Slot;
+      WriteLine(row.append(t.MoveToOther).append(FormatInt(other)).append("."));
+      continue;
+    }
+    taken_at = move.Visit;
+    taken_distance = theirs;
+    WriteLine(row.append(" (").append(FormatInt(theirs)).append(")").append(t.MoveGoesOn));
+  }
+  if (!cuckoo) return;
+  const int chain = trace.Evictions - trace.RebuildEvictions;
+  if (trace.Rebuilds > 0) {
+    WriteText(t.CuckooBound);
+    WriteInt(chain);
+    WriteLine(t.CuckooBoundEnd);
+    if (trace.Result == Outcome::kInserted) {
+      WriteText(t.CuckooRebuilt);
+      WriteInt(trace.Rebuilds);
+      WriteText(t.CuckooRebuiltTries.For(trace.Rebuilds));
+      WriteInt(trace.RebuildEvictions);
+      WriteLine(t.CuckooRebuiltEnd);
+    } else {
+      WriteLine(t.CuckooGaveUp);
+    }
+  }
+  if (trace.Evictions > 0) {
+    WriteText(t.CuckooEvictions);
+    WriteInt(trace.Evictions);
+    WriteLine(".");
+  }
+}
+
 void NarrateSlotInsertion(const design::Design& design, NameString name, const Trace& trace) {
   const DesignTexts& t = DesignText();
   WriteInsertHead(name);
-  WriteText(t.InsertFrom);
-  WriteInt(trace.Home);
-  WriteText(t.FromEnd);
-  WriteStep(design, trace);
+  if (design.Collision == design::Strategy::kCuckoo) {
+    WriteText(t.CuckooPlaces);
+    WriteInt(trace.Home);
+    WriteText(t.CuckooAnd);
+    WriteInt(trace.Other);
+  } else {
+    WriteText(t.InsertFrom);
+    WriteInt(trace.Home);
+    WriteText(t.FromEnd);
+    WriteStep(design, trace);
+  }
   WriteText(t.InsertTrying);
   WriteVisits(trace);
   NewLine();
+  WriteMoves(design, trace);
   switch (trace.Result) {
     case Outcome::kInserted:
       WriteText(t.Placed);
@@ -120,11 +199,44 @@ void NarrateSlotProbe(const design::Design& design, const ProbeTexts& texts, Nam
   WriteText(t.Trying);
   WriteVisits(trace);
   NewLine();
-  if (trace.Result == Outcome::kDeleted) {
+  if (trace.StoppedEarly && !trace.Visited.empty()) {
+    const std::size_t last = trace.Visited.size() - 1;
+    WriteText(t.EarlyStop);
+    WriteText(Quoted(trace.Visited[last].Name));
+    WriteText(t.EarlyStopSlot);
+    WriteInt(trace.Visited[last].Slot);
+    WriteText(t.EarlyStopStands);
+    WriteInt(last < trace.Distances.size() ? trace.Distances[last] : 0);
+    WriteText(t.EarlyStopProbe);
+    WriteInt(static_cast<int>(last));
+    WriteLine(t.EarlyStopEnd);
+  }
+  if (trace.Result != Outcome::kDeleted) return;
+  if (!design::Entry(design.Collision).Moves) {
     WriteText(t.Buried);
     WriteInt(trace.Slot);
     WriteLine(t.BuriedEnd);
+    return;
   }
+  // No tombstone: the slot is emptied, and Robin Hood shifts back the names
+  // after it.
+  const int emptied = trace.Moves.empty() ? trace.Slot : trace.Moves.back().From;
+  if (!trace.Moves.empty()) {
+    WriteLine(t.ShiftHeading);
+    for (const design::Move& move : trace.Moves) {
+      std::string row("   ");
+      WriteLine(row.append(Quoted(move.Name)).append(" ").append(FormatInt(move.From)).append(" -> ")
+                    .append(FormatInt(move.To)));
+    }
+  }
+  if (trace.ShiftStop >= 0) {
+    WriteText(t.ShiftEnds);
+    WriteInt(trace.ShiftStop);
+    WriteLine(trace.ShiftStopHeld == SlotState::kEmpty ? t.ShiftEmpty : t.ShiftHome);
+  }
+  WriteText(t.Emptied);
+  WriteInt(emptied);
+  WriteLine(t.EmptiedEnd);
 }
 
 // A probe of the program's table on the page that shows it: the listener

@@ -137,6 +137,10 @@ void DesignPicture::Write(std::string& json) const {
       json += ",\"name\":";
       WriteString(json, NameText(names.front()));
       WriteField(json, "home", design::HashValue(d.Hash, names.front()) % static_cast<uint32_t>(m));
+      // Cuckoo hashing: the name's second place.
+      if (d.Collision == design::Strategy::kCuckoo) {
+        WriteField(json, "other", table.Search(names.front()).Other);
+      }
     }
     json += '}';
   }
@@ -171,6 +175,27 @@ void DesignPicture::Write(std::string& json) const {
       if (trace.Slot >= 0) WriteField(json, "slot", trace.Slot);
       WriteField(json, "comparisons", trace.Comparisons);
       if (operation.Now >= 0) WriteField(json, "now", operation.Now);
+      // Robin Hood and cuckoo hashing: the names moved, in order.
+      if (trace.Other >= 0) WriteField(json, "other", trace.Other);
+      if (!trace.Moves.empty()) {
+        json += ",\"moves\":[";
+        for (std::size_t k = 0; k < trace.Moves.size(); ++k) {
+          const design::Move& move = trace.Moves[k];
+          if (k > 0) json += ',';
+          json += "{\"name\":";
+          WriteString(json, NameText(move.Name));
+          // The name being inserted comes from no slot.
+          if (move.From >= 0) WriteField(json, "from", move.From);
+          WriteField(json, "to", move.To);
+          json += '}';
+        }
+        json += ']';
+      }
+      if (trace.StoppedEarly) json += ",\"stoppedEarly\":true";
+      if (d.Collision == design::Strategy::kCuckoo && operation.Done == Kind::kInsert) {
+        WriteField(json, "evictions", trace.Evictions);
+        WriteField(json, "rebuilds", trace.Rebuilds);
+      }
     }
     WriteField(json, "from", operation.Growth.From);
     WriteField(json, "to", operation.Growth.To);

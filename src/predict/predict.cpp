@@ -241,9 +241,9 @@ void Predictor::BeforeDelete(const HashTable& table, NameString key) {
 void Predictor::BeforeDesignInsert(const design::Workbench& bench, NameString name) {
   if (!Due(kPlace)) return;
   const TextTable& text = Text();
-  // The insertion on a copy of the design: where the name will go.
-  design::Workbench copy(bench.Current());
-  copy.InsertAll(bench.Held());
+  // The insertion on a copy of the design as it stands: where the name will
+  // go.
+  design::Workbench copy = bench.Copy();
   const design::Trace trace = copy.Insert(name);
   if (trace.Result != design::Outcome::kInserted) return;
   const bool slots = design::IsOpenAddressing(bench.Current().Collision);

@@ -302,6 +302,73 @@ struct DesignTexts {
   std::string_view ValueHome;       // home =
   std::string_view ValueCompared;   // compared:
   std::string_view ValueCost;       // comparisons:
+
+  // Robin Hood hashing and cuckoo hashing (design.h).
+  // A move of an insertion: "   \"X\" (" d MoveFromHome ") MoveTakes s
+  // MoveOf "\"Y\" (" e MoveFromHome ")" MoveGoesOn; its last: "   \"X\""
+  // MoveLands s "."; a cuckoo's: "   \"X\"" MoveTakes s MoveEvicting "\"Y\""
+  // MoveToOther s2 ".".
+  std::string_view MoveFromHome;
+  std::string_view MoveTakes;
+  std::string_view MoveOf;
+  std::string_view MoveGoesOn;
+  std::string_view MoveLands;
+  std::string_view MoveEvicting;
+  std::string_view MoveToOther;
+  // A search that stopped early: EarlyStop "\"Y\"" EarlyStopSlot s
+  // EarlyStopStands e EarlyStopProbe i EarlyStopEnd.
+  std::string_view EarlyStop;
+  std::string_view EarlyStopSlot;
+  std::string_view EarlyStopStands;
+  std::string_view EarlyStopProbe;
+  std::string_view EarlyStopEnd;
+  // A deletion without tombstones: Emptied s EmptiedEnd; then ShiftHeading
+  // and "\"X\" a -> b" each, or NoShift; ShiftEnds s, ShiftEmpty or ShiftHome.
+  std::string_view Emptied;
+  std::string_view EmptiedEnd;
+  std::string_view ShiftHeading;
+  std::string_view ShiftEnds;
+  std::string_view ShiftEmpty;
+  std::string_view ShiftHome;
+  // Cuckoo: CuckooPlaces h CuckooAnd o ", " InsertTrying ...; after a chain
+  // at its bound CuckooBound e CuckooBoundEnd, then CuckooRebuilt r
+  // CuckooRebuiltTries e CuckooRebuiltEnd, or CuckooGaveUp; CuckooEvictions e.
+  std::string_view CuckooPlaces;
+  std::string_view CuckooAnd;
+  std::string_view CuckooBound;
+  std::string_view CuckooBoundEnd;
+  std::string_view CuckooRebuilt;
+  CountedText CuckooRebuiltTries;
+  std::string_view CuckooRebuiltEnd;
+  std::string_view CuckooGaveUp;
+  std::string_view CuckooEvictions;
+  // The figures: LengthsLabel "0:n 1:n ..." LengthsLongest l LengthsVariance
+  // v "."; LinearLengths then the same for linear probing; CuckooFirst n1
+  // CuckooSecond n2 CuckooEvicted e CuckooRebuilds r ".".
+  std::string_view LengthsLabel;
+  std::string_view LengthsLongest;
+  std::string_view LengthsVariance;
+  std::string_view LinearLengths;
+  std::string_view CuckooFirst;
+  std::string_view CuckooSecond;
+  std::string_view CuckooEvicted;
+  std::string_view CuckooRebuilds;
+  std::span<const std::string_view> ReachCuckoo;
+  std::string_view CurveCuckooStop;
+  std::array<std::string_view, 6> RobinInsertLines;
+  std::array<std::string_view, 9> RobinProbeLines;
+  std::array<std::string_view, 8> CuckooInsertLines;
+  std::array<std::string_view, 5> CuckooProbeLines;
+  std::string_view ValueDistance;  // d =
+  std::string_view ValueTheirs;    // the occupant's distance
+  std::string_view ValueEvictions; // evictions
+  // The listing of a cuckoo table: after ListHome h, ListOther o, then ")".
+  std::string_view ListOther;
+  // The cost curve's table of the strategies that move names, on a page of
+  // its own (CurveColumns heads the others'), after the load column.
+  std::string_view CurveColumnsMoving;
+  // A cuckoo curve whose fill had no name left that the table did not hold.
+  std::string_view CurveNoNewNames;
 };
 
 extern const DesignTexts kHungarianDesignTexts;

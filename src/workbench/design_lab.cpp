@@ -378,6 +378,59 @@ void WriteSpread(const design::Spread& s) {
   if (s.Rough) WriteLine(T().SpreadRough);
 }
 
+// "0:12 1:5 2:3; longest 2, variance 0.53."
+void WriteLengths(std::string_view label, const design::Figures& f) {
+  const DesignTexts& t = T();
+  WriteLine(label);
+  std::string row("  ");
+  for (std::size_t k = 0; k < f.ProbeLengths.size(); ++k) {
+    if (f.ProbeLengths[k] == 0) continue;
+    std::string item = std::to_string(k) + ":" + std::to_string(f.ProbeLengths[k]) + " ";
+    // A long spread keeps to one row: its tail is in the longest figure.
+    if (row.size() + item.size() > 40) {
+      row += "... ";
+      break;
+    }
+    row += item;
+  }
+  row.pop_back();
+  WriteText(row);
+  WriteText(t.LengthsLongest);
+  WriteInt(static_cast<int>(f.ProbeLengths.size()) - 1);
+  WriteText(t.LengthsVariance);
+  WriteReal(f.LengthVariance, 0, 2);
+  WriteLine(".");
+}
+
+// Linear probing and Robin Hood hashing: the spread of the probe lengths,
+// Robin Hood's beside linear probing's for the same names; cuckoo hashing:
+// the names in each of their two places, the evictions and the rebuilds.
+void WriteMovingFigures(const design::Workbench& bench, const design::Figures& f) {
+  const DesignTexts& t = T();
+  const Strategy strategy = bench.Current().Collision;
+  if (f.ProbeLengths.empty()) return;
+  if (strategy == Strategy::kLinear || strategy == Strategy::kRobinHood) {
+    WriteLengths(t.LengthsLabel, f);
+  }
+  if (strategy == Strategy::kRobinHood) {
+    Design d = bench.Current();
+    d.Collision = Strategy::kLinear;
+    design::Workbench linear(d);
+    if (linear.InsertAll(bench.Held())) WriteLengths(t.LinearLengths, design::Measure(linear));
+  }
+  if (strategy == Strategy::kCuckoo) {
+    WriteText(t.CuckooFirst);
+    WriteInt(f.ProbeLengths[0]);
+    WriteText(t.CuckooSecond);
+    WriteInt(f.ProbeLengths.size() > 1 ? f.ProbeLengths[1] : 0);
+    WriteText(t.CuckooEvicted);
+    WriteInt(static_cast<int>(bench.Table().Evictions()));
+    WriteText(t.CuckooRebuilds);
+    WriteInt(bench.Table().Rebuilds());
+    WriteLine(".");
+  }
+}
+
 void ShowMeasure(const design::Workbench& bench) {
   design::Figures f = design::Measure(bench);
   WriteText(T().MeasureHeading);
@@ -411,6 +464,7 @@ void ShowMeasure(const design::Workbench& bench) {
   WriteInt(f.LongestProbe);
   NewLine();
   if (!Open(bench)) WriteHistogram(f);
+  WriteMovingFigures(bench, f);
   WriteSpread(f.HashSpread);
   if (f.SecondCopies > 0) {
     WriteText(T().HeldTwice);
@@ -581,6 +635,10 @@ void ShowReach(const design::Workbench& bench) {
   WriteSize(bench, m);
   WriteLine(".");
   if (!Open(bench)) return WriteLine(t.ReachChaining);
+  if (bench.Current().Collision == Strategy::kCuckoo) {
+    for (std::string_view line : t.ReachCuckoo) WriteLine(line);
+    return;
+  }
   const std::vector<int> steps = table.Steps();
   const bool stepped = steps.front() != 0;
   int fewest_step = steps.front();
@@ -766,22 +824,27 @@ void WriteCurveAbout(const design::Sweep& sweep) {
     WriteText(t.StrategyNames[IndexOf(curve.Collision)]);
     WriteText(t.CurveStopAt);
     WriteReal(at, 0, 2);
-    WriteLine(curve.Stop == design::SweepStop::kUnplaced ? t.CurveUnplaced : t.CurveTooSlow);
+    WriteLine(curve.Stop == design::SweepStop::kTooSlow      ? t.CurveTooSlow
+              : curve.Stop == design::SweepStop::kNoNewNames ? t.CurveNoNewNames
+              : curve.Collision == Strategy::kCuckoo         ? t.CurveCuckooStop
+                                                             : t.CurveUnplaced);
   }
 }
 
 // The figures as a table: one row a load, measured and predicted for each
-// strategy.
-void CurveTable(const design::Sweep& sweep, bool hits) {
+// strategy; those that move names (`moving`) or the others, so that a row
+// keeps within the screen's width.
+void CurveTable(const design::Sweep& sweep, bool hits, bool moving) {
   const DesignTexts& t = T();
   WriteLine(hits ? t.CurveHits : t.CurveMisses);
   WriteText("     a");
-  WriteLine(t.CurveColumns);
+  WriteLine(moving ? t.CurveColumnsMoving : t.CurveColumns);
   const std::size_t rows = sweep.Curves.front().Points.size();
   for (std::size_t i = 0; i < rows; ++i) {
     std::string row = FormatReal(sweep.Curves.front().Points[i].Load, 2);
     row.insert(0, 6 - std::min<std::size_t>(6, row.size()), ' ');
     for (const design::SweepCurve& curve : sweep.Curves) {
+      if (design::Entry(curve.Collision).Moves != moving) continue;
       std::string cell = "          ";
       if (i < curve.Points.size()) {
         const design::SweepPoint& point = curve.Points[i];
@@ -850,9 +913,13 @@ void ShowCurve(const design::Workbench& bench, std::string_view argument) {
   PlotCurves(sweep, false);
   WriteCurveAbout(sweep);
   ShowPage(Text().LabTitle, -1);
-  CurveTable(sweep, true);
+  CurveTable(sweep, true, false);
   ShowPage(Text().LabTitle, -1);
-  CurveTable(sweep, false);
+  CurveTable(sweep, false, false);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, true, true);
+  ShowPage(Text().LabTitle, -1);
+  CurveTable(sweep, false, true);
 }
 
 // --- The twin ---------------------------------------------------------------
@@ -919,8 +986,78 @@ std::span<const std::string_view> LinesOf(design::Algorithm algorithm) {
       return t.SlotInsertLines;
     case design::Algorithm::kSlotProbe:
       return t.SlotProbeLines;
+    case design::Algorithm::kRobinInsert:
+      return t.RobinInsertLines;
+    case design::Algorithm::kRobinProbe:
+      return t.RobinProbeLines;
+    case design::Algorithm::kCuckooInsert:
+      return t.CuckooInsertLines;
+    case design::Algorithm::kCuckooProbe:
+      return t.CuckooProbeLines;
   }
   std::abort();
+}
+
+std::string Quoted(const NameString& name) {
+  // Appended piece by piece: g++ 12 at -O3 takes "\"" + a string for an
+  // overlapping copy (-Wrestrict).
+  std::string quoted(1, '"');
+  quoted += NameText(name);
+  quoted += '"';
+  return quoted;
+}
+
+// The values of a step of Robin Hood's or cuckoo hashing's own lines (those
+// without a probe's i): a move, a rebuild, a cuckoo place.
+std::string MovingStepValues(const DesignState::Last& last, const design::Step& step) {
+  const DesignTexts& t = T();
+  std::string values;
+  auto add = [&values](const std::string& more) {
+    if (!values.empty() && !more.empty()) values += "; ";
+    values += more;
+  };
+  auto slot_of = [&t](const design::Step& s) {
+    switch (s.State) {
+      case SlotState::kEmpty:
+        return std::string(t.Empty);
+      case SlotState::kTombstone:
+        return std::string(t.Tombstone);
+      case SlotState::kName:
+        break;
+    }
+    return Quoted(s.Met);
+  };
+  if (last.Design.Collision == Strategy::kRobinHood && step.Line == 8) {
+    return std::to_string(step.Slot) + "; " + std::to_string(step.To) + ": " +
+           std::string(t.Empty);
+  }
+  if (step.Slot >= 0 && (step.Line == 2 || step.Line == 3) &&
+      last.Design.Collision == Strategy::kCuckoo) {
+    add((step.Line == 2 ? "p1 " : "p2 ") + std::to_string(step.Slot) + ": " + slot_of(step));
+  } else if (step.From >= 0 || step.To >= 0) {
+    if (step.Moved != NameString{}) {
+      add(Quoted(step.Moved) + " " + (step.From >= 0 ? std::to_string(step.From) : "") + " -> " +
+          std::to_string(step.To));
+    } else {
+      add(std::to_string(step.Slot) + " -> " + std::to_string(step.To));
+    }
+    if (step.Line == 7 && last.Operation == design::Operation::kInsert &&
+        step.Met != NameString{}) {
+      add("y = " + Quoted(step.Met));
+    }
+  } else if (step.Slot >= 0 && step.Moved != NameString{}) {
+    add("x = " + Quoted(step.Moved) + ", " + std::to_string(step.Slot));
+  }
+  if (step.Evictions >= 0) add(std::string(t.ValueEvictions) + std::to_string(step.Evictions));
+  if (step.Rebuilds >= 0) {
+    add("rebuilds " + std::to_string(step.Rebuilds) +
+        (last.Trace.Result == Outcome::kInserted ? " -> " + std::to_string(last.Trace.Slot) : ""));
+  }
+  if (last.Operation != design::Operation::kInsert && last.Design.Collision == Strategy::kCuckoo) {
+    add(std::string(t.ValueCompared) + std::to_string(step.Compared) + ", " +
+        std::string(t.ValueCost) + std::to_string(step.Comparisons));
+  }
+  return values;
 }
 
 // The values a step had: where it stands, what it met, the count so far.
@@ -928,12 +1065,18 @@ std::string StepValues(const DesignState::Last& last, const design::Step& step) 
   const DesignTexts& t = T();
   const bool open = design::IsOpenAddressing(last.Design.Collision);
   std::string values;
+  const design::Strategy strategy = last.Design.Collision;
   if (step.I < 0 && step.Line == 1) {
     values = std::string(t.ValueHash) +
              std::to_string(design::HashValue(last.Design.Hash, last.Name)) + ", " +
-             std::string(open ? t.ValueHome : t.ValueBucket) + std::to_string(step.Slot);
+             std::string(strategy == Strategy::kCuckoo ? "p1 = "
+                         : open                         ? t.ValueHome
+                                                        : t.ValueBucket) +
+             std::to_string(step.Slot);
+    if (strategy == Strategy::kCuckoo) values += ", p2 = " + std::to_string(last.Trace.Other);
     return values;
   }
+  if (design::Entry(strategy).Moves && step.I < 0) return MovingStepValues(last, step);
   if (open && step.I >= 0) {
     values = "i = " + std::to_string(step.I) + " -> " + std::to_string(step.Slot) + ": ";
   }
@@ -951,6 +1094,17 @@ std::string StepValues(const DesignState::Last& last, const design::Step& step) 
     case SlotState::kName:
       values += (open ? "" : "x = ") + std::string(NameText(step.Met));
       break;
+  }
+  // Robin Hood: the distances compared, and a displacement.
+  if (strategy == Strategy::kRobinHood) {
+    if (step.MetDistance >= 0) {
+      values += " (" + std::string(t.ValueTheirs) + std::to_string(step.MetDistance) + ")";
+    }
+    if (last.Operation == design::Operation::kInsert) {
+      values += "; " + Quoted(step.Moved) + ", " + std::string(t.ValueDistance) +
+                std::to_string(step.Distance);
+      if (step.Line == 4) values += "; -> " + std::to_string(step.To);
+    }
   }
   if (last.Operation != design::Operation::kInsert) {
     if (!values.empty()) values += "; ";
@@ -1018,7 +1172,12 @@ void ListSlots(const design::Workbench& bench) {
         NameString name = table.At(i).front();
         WriteText(NameText(name));
         WriteText(T().ListHome);
-        WriteInt(bench.Search(name).Home);
+        const Trace places = bench.Search(name);
+        WriteInt(places.Home);
+        if (bench.Current().Collision == Strategy::kCuckoo) {
+          WriteText(T().ListOther);
+          WriteInt(places.Other);
+        }
         WriteChar(')');
       }
       NewLine();

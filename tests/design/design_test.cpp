@@ -504,3 +504,79 @@ TEST(LooksFirst, ARebuildLeavesTheSecondCopiesOut) {
 
 }  // namespace
 }  // namespace design
+
+namespace design {
+namespace {
+
+// Robin Hood: a name farther from its home takes the slot of one nearer
+// its own, which moves on; a deletion shifts the names after it back.
+TEST(RobinHood, DisplacesTheRicherAndShiftsBackOnDeletion) {
+  // Under the sum hash in 8 slots: "A" (65) home 1, "B" (66) home 2, "I"
+  // (73) home 1.
+  Workbench bench(Design{8, HashFunction::kSum, Strategy::kRobinHood});
+  bench.Insert(MakeName("A"));
+  bench.Insert(MakeName("B"));
+  const Trace trace = bench.Insert(MakeName("I"));
+  // "I" meets "A" (distance 0 = its own 0), then "B" at home (0 < 1): it
+  // takes slot 2, and "B" goes on to slot 3.
+  EXPECT_EQ(trace.Slot, 2);
+  ASSERT_EQ(trace.Moves.size(), 2u);
+  EXPECT_EQ(trace.Moves[0].To, 2);
+  EXPECT_EQ(trace.Moves[1].Name, MakeName("B"));
+  EXPECT_EQ(trace.Moves[1].From, 2);
+  EXPECT_EQ(trace.Moves[1].To, 3);
+  EXPECT_EQ(bench.HeldAt(), (std::vector<int>{1, 3, 2}));
+  // "Q" (81) has home 1: it compares "A" (0 from home) and "I" (1), then
+  // stops early at "B", 1 from home where the probe has come 2.
+  const Trace miss = bench.Search(MakeName("Q"));
+  EXPECT_TRUE(miss.StoppedEarly);
+  EXPECT_EQ(miss.Comparisons, 3);
+  const Trace deleted = bench.Delete(MakeName("A"));
+  ASSERT_EQ(deleted.Moves.size(), 2u);
+  EXPECT_EQ(deleted.Moves[0].From, 2);  // "I" back to its home
+  EXPECT_EQ(deleted.Moves[0].To, 1);
+  EXPECT_EQ(deleted.Moves[1].From, 3);  // "B" back to its home
+  EXPECT_EQ(deleted.ShiftStop, 4);
+  EXPECT_EQ(bench.Table().StateAt(3), SlotState::kEmpty);
+  EXPECT_EQ(bench.Table().Tombstones(), 0);
+  EXPECT_EQ(bench.HeldAt(), (std::vector<int>{2, 1}));
+}
+
+// Three names with the same two places: the third's chain of evictions
+// goes round them until the bound, and the table is rebuilt with a new
+// second hash, which places all three.
+TEST(Cuckoo, ACycleStopsAtTheBoundAndTheTableIsRebuilt) {
+  const int m = 7;
+  Workbench probe(Design{m, HashFunction::kSum, Strategy::kCuckoo});
+  std::vector<NameString> same;
+  Trace first;
+  for (int i = 0; i < 2000 && same.size() < 3; ++i) {
+    const NameString name = MakeName("N" + std::to_string(i));
+    const Trace places = probe.Table().Search(name);
+    if (same.empty()) {
+      first = places;
+      same.push_back(name);
+    } else if (places.Home == first.Home && places.Other == first.Other) {
+      same.push_back(name);
+    }
+  }
+  ASSERT_EQ(same.size(), 3u);
+  Workbench bench(Design{m, HashFunction::kSum, Strategy::kCuckoo});
+  EXPECT_EQ(bench.Insert(same[0]).Evictions, 0);
+  EXPECT_EQ(bench.Insert(same[1]).Slot, first.Other);
+  const Trace third = bench.Insert(same[2]);
+  EXPECT_EQ(third.Evictions - third.RebuildEvictions, CuckooEvictionBound(m));
+  EXPECT_GE(third.Rebuilds, 1);
+  ASSERT_EQ(third.Result, Outcome::kInserted);
+  for (const NameString& name : same) EXPECT_EQ(bench.Search(name).Result, Outcome::kFound);
+  EXPECT_EQ(bench.Table().Rebuilds(), third.Rebuilds);
+  // Each held where the workbench says.
+  for (std::size_t i = 0; i < same.size(); ++i) {
+    EXPECT_EQ(bench.Table().At(bench.HeldAt()[i]).front(), same[i]);
+  }
+  // A hit looks at two places at most.
+  for (const NameString& name : same) EXPECT_LE(bench.Search(name).Visited.size(), 2u);
+}
+
+}  // namespace
+}  // namespace design

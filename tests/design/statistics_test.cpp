@@ -180,11 +180,23 @@ TEST(Measure, ComesCloseToThePredictionOnALargeTable) {
     design.Size = strategy == Strategy::kChaining ? 199 : 997;
     Workbench bench;
     ASSERT_TRUE(bench.Redesign(design));
-    for (const NameString& name : names) bench.Insert(name);
+    // Cuckoo hashing's two places a name hold it below a load of about 0.5.
+    const std::size_t count = strategy == Strategy::kCuckoo ? 400 : names.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(bench.Insert(names[i]).Result, Outcome::kInserted);
+    }
     Figures f = Measure(bench);
     SCOPED_TRACE(static_cast<int>(strategy));
-    EXPECT_NEAR(f.Hit, f.Predicted.Hit, 0.1 * f.Predicted.Hit);
-    EXPECT_NEAR(f.Miss, f.Predicted.Miss, 0.15 * f.Predicted.Miss);
+    if (f.Predicted.HitDefined) {
+      EXPECT_NEAR(f.Hit, f.Predicted.Hit, 0.1 * f.Predicted.Hit);
+    } else {
+      // A hit looks at two places at most.
+      EXPECT_GE(f.Hit, 2);
+      EXPECT_LE(f.Hit, 3);
+    }
+    if (f.Predicted.MissDefined) {
+      EXPECT_NEAR(f.Miss, f.Predicted.Miss, 0.15 * f.Predicted.Miss);
+    }
   }
 }
 

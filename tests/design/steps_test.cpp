@@ -105,7 +105,7 @@ TEST(StepsTest, EveryOperationOfTheStandardRun) {
 // the slot's state says, and the count as the counting rule has it.
 TEST(StepsTest, ASessionInEveryStrategyReadsItsTraceSlotBySlot) {
   for (design::Strategy strategy : design::kStrategies) {
-    if (!design::IsOpenAddressing(strategy)) continue;
+    if (!design::IsOpenAddressing(strategy) || design::Entry(strategy).Moves) continue;
     design::Design d;
     d.Size = 13;
     d.Collision = strategy;
@@ -145,6 +145,89 @@ TEST(StepsTest, ASessionInEveryStrategyReadsItsTraceSlotBySlot) {
     for (const NameString& name : names) check(Operation::kInsert, name, bench.Insert(name));
     for (int i = 0; i < 11; i += 3) check(Operation::kDelete, names[i], bench.Delete(names[i]));
     for (const NameString& name : names) check(Operation::kSearch, name, bench.Search(name));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Robin Hood and cuckoo hashing: a session in each, every step list held to
+// its trace: the moves of the trace are the displacement or eviction steps,
+// in order and with their slots; a probe ends at the line its outcome says
+// with the trace's key comparisons; an insertion at the line that placed it.
+TEST(StepsTest, TheMovingStrategiesShowEachMoveAsAStep) {
+  struct Lines {
+    design::Strategy Strategy;
+    int Move;        // the line of a displacement or an eviction
+    int ShiftMove;   // a deletion's move (Robin Hood's backward shift)
+    int Found;       // a search that found the key (cuckoo: in its first place;
+    int FoundToo;    // in its second)
+    int Deleted;     // a deletion's last line
+    int Placed[3];   // the lines an insertion that placed the name may end at
+  };
+  for (const Lines& lines : {Lines{design::Strategy::kRobinHood, 4, 7, 5, 5, 8, {3, 3, 3}},
+                             Lines{design::Strategy::kCuckoo, 7, -1, 2, 3, 5, {2, 3, 5}}}) {
+    design::Design d;
+    d.Size = 11;
+    d.Collision = lines.Strategy;
+    d.Hash = design::HashFunction::kXor;
+    design::Workbench bench(d);
+    RandomSeed = 7;
+    std::vector<NameString> names;
+    for (int i = 0; i < 7; ++i) names.push_back(MakeRandomName());
+    int moves_seen = 0;
+    auto check = [&](Operation operation, const NameString& name, const design::Trace& trace) {
+      SCOPED_TRACE(std::string(NameText(name)));
+      const std::vector<Step> steps = design::StepsOf(lines.Strategy, operation, name, trace);
+      ASSERT_FALSE(steps.empty());
+      EXPECT_EQ(steps.front().Line, 1);
+      EXPECT_EQ(steps.front().Slot, trace.Home);
+      const int move_line = operation == Operation::kDelete ? lines.ShiftMove : lines.Move;
+      std::vector<std::pair<int, int>> moved;
+      for (const Step& step : steps) {
+        if (step.Line == move_line) moved.push_back({step.From, step.To});
+      }
+      std::vector<std::pair<int, int>> traced;
+      for (const design::Move& move : trace.Moves) {
+        // A cuckoo chain's last move puts a name into an empty slot (line 5).
+        if (lines.Strategy == design::Strategy::kCuckoo &&
+            trace.Visited[static_cast<std::size_t>(move.Visit)].State == SlotState::kEmpty) {
+          continue;
+        }
+        // Robin Hood's last move of an insertion, into the empty slot, is line 3.
+        if (lines.Strategy == design::Strategy::kRobinHood && operation == Operation::kInsert &&
+            trace.Visited[static_cast<std::size_t>(move.Visit)].State == SlotState::kEmpty) {
+          continue;
+        }
+        traced.push_back({move.From, move.To});
+      }
+      if (trace.Rebuilds == 0) {
+        EXPECT_EQ(moved, traced);
+      }
+      moves_seen += static_cast<int>(traced.size());
+      if (operation == Operation::kInsert) {
+        if (trace.Rebuilds > 0) {
+          EXPECT_EQ(steps.back().Line, 6);
+          EXPECT_EQ(steps.back().Rebuilds, trace.Rebuilds);
+        } else {
+          const int last = steps.back().Line;
+          EXPECT_TRUE(last == lines.Placed[0] || last == lines.Placed[1] || last == lines.Placed[2])
+              << last;
+        }
+        return;
+      }
+      EXPECT_EQ(steps.back().Comparisons, trace.Comparisons);
+      if (trace.Result == design::Outcome::kDeleted) {
+        EXPECT_EQ(steps.back().Line, lines.Deleted);
+      } else if (trace.Result == design::Outcome::kFound) {
+        EXPECT_TRUE(steps.back().Line == lines.Found || steps.back().Line == lines.FoundToo);
+      }
+    };
+    for (const NameString& name : names) check(Operation::kInsert, name, bench.Insert(name));
+    for (int i = 0; i < 7; i += 2) check(Operation::kDelete, names[i], bench.Delete(names[i]));
+    for (const NameString& name : names) check(Operation::kSearch, name, bench.Search(name));
+    EXPECT_GT(moves_seen, 0) << "the session moves no name";
   }
 }
 

@@ -133,4 +133,29 @@ TEST(SweepTest, AHopelessCurveStopsAsTooSlow) {
   EXPECT_TRUE(sweep.Curves[1].Points.front().Measured);
 }
 
+// Cuckoo hashing: a hit looks at two places, so it costs 2 or 3 at every
+// load the curve reaches, and the curve stops where a name finds no place
+// even after the rebuilds, short of a full table; in a large table the
+// names drawn run out of different names first, and the curve says so.
+TEST(SweepTest, TheCuckooCurveStopsWhereTheLoadCannotGo) {
+  const design::Sweep small = design::MeasureSweep(HashFunction::kFnv1a, 997, Names(997));
+  const design::SweepCurve& cuckoo = small.Curves[static_cast<std::size_t>(design::Strategy::kCuckoo)];
+  EXPECT_EQ(cuckoo.Stop, design::SweepStop::kUnplaced);
+  double reached = 0;
+  for (const design::SweepPoint& point : cuckoo.Points) {
+    if (!point.Measured) continue;
+    reached = point.Load;
+    EXPECT_GE(point.Hit, 2) << point.Load;
+    EXPECT_LE(point.Hit, 3) << point.Load;
+    EXPECT_FALSE(point.Predicted.HitDefined);
+    EXPECT_TRUE(point.Predicted.MissDefined);
+  }
+  EXPECT_GE(reached, 0.35);
+  EXPECT_LE(reached, 0.85);
+  const int large = 20011;
+  const design::Sweep sweep = design::MeasureSweep(HashFunction::kFnv1a, large, Names(large));
+  EXPECT_EQ(sweep.Curves[static_cast<std::size_t>(design::Strategy::kCuckoo)].Stop,
+            design::SweepStop::kNoNewNames);
+}
+
 }  // namespace

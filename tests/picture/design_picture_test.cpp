@@ -113,4 +113,39 @@ TEST(DesignPictureTest, ANameInSlotZeroAfterAGrowthKeepsItsPlace) {
       << Json(picture);
 }
 
+// Robin Hood: an insertion's displacements, in order; a search that stopped
+// early says so. Cuckoo: each name's second place beside its home, and an
+// insertion's evictions and rebuilds.
+TEST(DesignPictureTest, TheMovesOfRobinHoodAndTheTwoPlacesOfCuckoo) {
+  design::Workbench robin({8, design::HashFunction::kSum, design::Strategy::kRobinHood,
+                           design::Resize::kNone, 0.75});
+  DesignPicture picture;
+  picture.Follow(&robin);
+  for (std::string_view name : {"A", "B", "I"}) {
+    picture.Traced(DesignPicture::Kind::kInsert, Name(name), robin.Insert(Name(name)), {});
+  }
+  EXPECT_NE(Json(picture).find("\"moves\":[{\"name\":\"I\",\"to\":2},"
+                               "{\"name\":\"B\",\"from\":2,\"to\":3}]"),
+            std::string::npos)
+      << Json(picture);
+  picture.KeyTaken();
+  picture.Traced(DesignPicture::Kind::kSearch, Name("Q"), robin.Search(Name("Q")), {});
+  EXPECT_NE(Json(picture).find("\"stoppedEarly\":true"), std::string::npos) << Json(picture);
+
+  design::Workbench cuckoo({5, design::HashFunction::kSum, design::Strategy::kCuckoo,
+                            design::Resize::kNone, 0.75});
+  picture.Follow(&cuckoo);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("A"), cuckoo.Insert(Name("A")), {});
+  const design::Trace a = cuckoo.Search(Name("A"));
+  // "A" (65) has home 0; its second place comes from the second hash.
+  EXPECT_NE(Json(picture).find("{\"state\":\"name\",\"name\":\"A\",\"home\":0,\"other\":" +
+                               std::to_string(a.Other) + "}"),
+            std::string::npos)
+      << Json(picture);
+  EXPECT_NE(Json(picture).find("\"other\":" + std::to_string(a.Other) +
+                               ",\"evictions\":0,\"rebuilds\":0"),
+            std::string::npos)
+      << Json(picture);
+}
+
 }  // namespace

@@ -118,7 +118,16 @@ namespace fs = std::filesystem;
   X(TwinComparisons) X(TwinHere) X(TwinInTwin) X(TwinEnd) X(ExplainInsert) X(ExplainSearch)    \
   X(ExplainDelete) X(ExplainIn) X(ExplainSize) X(ExplainEnd) X(ExplainAlgorithm)               \
   X(ExplainSteps) X(ExplainNothing) X(ChainInsertLines) X(ChainProbeLines) X(SlotInsertLines)  \
-  X(SlotProbeLines) X(ValueHash) X(ValueBucket) X(ValueHome) X(ValueCompared) X(ValueCost)
+  X(SlotProbeLines) X(ValueHash) X(ValueBucket) X(ValueHome) X(ValueCompared) X(ValueCost)          \
+  X(MoveFromHome) X(MoveTakes) X(MoveOf) X(MoveGoesOn) X(MoveLands) X(MoveEvicting) \
+  X(MoveToOther) X(EarlyStop) X(EarlyStopSlot) X(EarlyStopStands) X(EarlyStopProbe) \
+  X(EarlyStopEnd) X(Emptied) X(EmptiedEnd) X(ShiftHeading) X(ShiftEnds) X(ShiftEmpty) \
+  X(ShiftHome) X(CuckooPlaces) X(CuckooAnd) X(CuckooBound) X(CuckooBoundEnd) X(CuckooRebuilt) \
+  X(CuckooRebuiltTries) X(CuckooRebuiltEnd) X(CuckooGaveUp) X(CuckooEvictions) X(LengthsLabel) \
+  X(LengthsLongest) X(LengthsVariance) X(LinearLengths) X(CuckooFirst) X(CuckooSecond) \
+  X(CuckooEvicted) X(CuckooRebuilds) X(ReachCuckoo) X(CurveCuckooStop) X(RobinInsertLines) \
+  X(RobinProbeLines) X(CuckooInsertLines) X(CuckooProbeLines) X(ValueDistance) X(ValueTheirs) \
+  X(ValueEvictions) X(ListOther) X(CurveColumnsMoving) X(CurveNoNewNames)
 
 #define FAULT_TEXTS_FIELDS(X)                                                                  \
   X(Title) X(Exercise) X(Again) X(LabAgain) X(AgainEnd) X(HowTo) X(Emptied) X(EmptiedEnd)        \
@@ -281,6 +290,13 @@ const std::set<std::pair<std::string, std::string>> kNotYetShown = {
     {"TranscriptLost", "en"},
     {"OutputLost", "hu"},
     {"OutputLost", "en"},
+    // A cuckoo rebuild that took one try, and a cuckoo curve that ran out of
+    // names (a size of several thousand; sweep_test holds it): no session
+    // makes them yet.
+    {"CuckooRebuiltTries", "hu"},
+    {"CurveNoNewNames", "hu"},
+    {"CurveNoNewNames", "en"},
+    {"CuckooRebuiltTries", "en"},
 };
 
 std::string Trimmed(std::string_view text) {

@@ -6,7 +6,8 @@
 // the picture draws that: the design named above it, and in #table one child
 // per slot with data-slot (open addressing: empty, a name with its home slot
 // as data-home, or a tombstone with data-tombstone) or per bucket with
-// data-bucket (chaining, as above). The last operation marks the slots it
+// data-bucket (chaining, as above); a cuckoo design's name has its second place
+// as data-other, shown beside its home. The last operation marks the slots it
 // visited with data-mark ("home", "visited", then its outcome: "inserted",
 // "found", "deleted", "missed") and data-visit, their order from 1.
 function hashdemoDesignView(shared) {
@@ -101,14 +102,19 @@ function hashdemoDesignView(shared) {
     head.appendChild(said(after));
     if (slot.state === 'name') {
       item.setAttribute('data-home', String(slot.home));
-      item.title = `${slot.name} (${t.home(slot.home)})`;
+      // Cuckoo hashing: the name's second place beside its home.
+      const cuckoo = slot.other !== undefined;
+      if (cuckoo) item.setAttribute('data-other', String(slot.other));
+      const where = cuckoo ? t.places(slot.home, slot.other) : t.home(slot.home);
+      item.title = `${slot.name} (${where})`;
       if (compact) item.appendChild(element('span', { class: 'slot-initials', 'aria-hidden': 'true' }, initials(slot.name)));
       item.appendChild(element('span', { 'data-name': '', class: compact ? 'said-only' : 'slot-name' }, slot.name));
       if (compact) {
-        item.appendChild(element('span', { class: 'slot-home', 'aria-hidden': 'true' }, `⌂${slot.home}`));
-        item.appendChild(said(t.home(slot.home)));
+        item.appendChild(element('span', { class: 'slot-home', 'aria-hidden': 'true' },
+          cuckoo ? `⌂${slot.home}/${slot.other}` : `⌂${slot.home}`));
+        item.appendChild(said(where));
       } else {
-        item.appendChild(element('span', { class: 'slot-home' }, t.home(slot.home)));
+        item.appendChild(element('span', { class: 'slot-home' }, where));
       }
     } else if (slot.state === 'tombstone') {
       item.setAttribute('data-tombstone', '');
@@ -175,7 +181,7 @@ function hashdemoDesignView(shared) {
     const t = texts().design;
     if (operation.kind === 'redesign') return t.redesign(operation.from, operation.to, open, design, t);
     if (operation.kind === 'empty') return t.emptied;
-    const text = t.operation(operation, open, t);
+    const text = t.operation(operation, open, t, design);
     if (operation.to === operation.from) return text;
     return `${text} ${t.grown(operation.from, operation.to, open)}${operation.now === undefined ? '' : ' ' + t.now(operation.now, open)}`;
   }

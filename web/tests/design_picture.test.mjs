@@ -224,6 +224,38 @@ describe('the picture of a design of the lab', () => {
     await page.context().close();
   });
 
+  // Cuckoo hashing: each name stands in one of its two places, both drawn;
+  // an insertion that evicts says so, and a deletion leaves no tombstone.
+  for (const [label, viewport, address, lines, places, evicted] of [
+    ['phone', { width: 390, height: 844 }, '', ['e kakukk', 'c összeg', 'm 7', 'f Kiss Anna', 'f Nagy László',
+      'f Siks Anna', 'f Tóth Gábor', 't Nagy László'], /^helyei: \d+ és \d+$/, /kilakoltatás|kiürült, törölt jel nélkül/],
+    ['laptop, in English', { width: 1366, height: 768 }, '#lang=en', ['c cuckoo', 'u sum', 's 7', 'i Kiss Anna',
+      'i Nagy László', 'i Siks Anna', 'i Tóth Gábor', 'd Nagy László'], /^places \d+ and \d+$/, /eviction|emptied, no tombstone/],
+  ]) {
+    test(`draws a cuckoo design's two places a name on a ${label}`, async () => {
+      const page = await openLab(viewport, address);
+      for (const line of lines) await labCommand(page, line);
+      const shown = await page.evaluate(() => [...document.querySelectorAll('#table > [data-slot]')]
+        .filter((item) => item.querySelector('[data-name]'))
+        .map((item) => ({
+          slot: item.getAttribute('data-slot'), home: item.getAttribute('data-home'),
+          other: item.getAttribute('data-other'), where: item.querySelector('.slot-home').textContent,
+        })));
+      assert.equal(shown.length, 3);
+      for (const { slot, home, other, where } of shown) {
+        assert.ok(slot === home || slot === other, `${slot} is neither ${home} nor ${other}`);
+        assert.notEqual(home, other);
+        assert.match(where, places);
+      }
+      assert.equal(await page.locator('#table [data-tombstone]').count(), 0);
+      assert.match(await page.locator('#table-operations').textContent(), evicted);
+      mkdirSync(SHOTS, { recursive: true });
+      await page.locator('#picture').screenshot({ path: path.join(SHOTS, `design-cuckoo-${label.split(',')[0]}.png`) });
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+
   const SCREENS = [
     ['laptop', { width: 1366, height: 768 }, '', ['e lineáris', 'm 1000', 'g 40', 'k Kiss Anna'], /^.+ \(kezdőhelye \d+\)$/],
     ['phone, in English', { width: 390, height: 844 }, '#lang=en', ['c linear', 's 1000', 'g 40', 'f Kiss Anna'], /^.+ \(home \d+\)$/],

@@ -131,7 +131,8 @@ hashdemoLanguages.en = (function () {
         hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
         strategies: {
           chaining: 'separate chaining', linear: 'linear probing', quadratic: 'quadratic probing',
-          triangular: 'triangular probing', double: 'double hashing',
+          triangular: 'triangular probing', double: 'double hashing', robinhood: 'Robin Hood hashing',
+          cuckoo: 'cuckoo hashing',
         },
         growths: { none: 'none', doubling: 'doubling', prime: 'to the next prime' },
         line: (d, open, t) =>
@@ -145,6 +146,8 @@ hashdemoLanguages.en = (function () {
         empty: 'empty',
         tombstone: 'tombstone',
         home: (h) => `home ${h}`,
+        // Cuckoo hashing: a name's two places.
+        places: (h, o) => `places ${h} and ${o}`,
         marks: {
           home: 'home', visited: 'tried', inserted: 'placed here', found: 'found', deleted: 'deleted',
           missed: 'stopped here',
@@ -154,18 +157,26 @@ hashdemoLanguages.en = (function () {
         compactLegend: 'Initials stand for the names; after ⌂ the home slot; hover over a slot, tap it or reach it with the arrow keys for the whole name.',
         kinds: { insert: 'inserted', search: 'searched', delete: 'deleted' },
         states: { empty: 'empty', tombstone: 'tombstone' },
-        operation: (o, open, t) => {
-          const where = open ? `home slot ${o.home}${o.step ? `, step ${o.step}` : ''}` : `bucket ${o.home}`;
+        operation: (o, open, t, d) => {
+          const where = o.other !== undefined ? t.places(o.home, o.other)
+            : open ? `home slot ${o.home}${o.step ? `, step ${o.step}` : ''}` : `bucket ${o.home}`;
+          // Robin Hood and cuckoo hashing leave no tombstone.
+          const moving = d && (d.strategy === 'robinhood' || d.strategy === 'cuckoo');
           const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
           const tried = visits.length ? `${open ? 'slots tried' : 'the chain'}: ${visits.join(', ')}` : (open ? '' : 'the chain is empty');
           const outcome = {
             inserted: open ? `placed in slot ${o.slot}` : 'placed at the end of the chain',
-            found: open ? `found in slot ${o.slot}` : 'found', deleted: open ? `a tombstone left in slot ${o.slot}` : 'deleted',
+            found: open ? `found in slot ${o.slot}` : 'found',
+            deleted: moving ? `slot ${o.slot} emptied, no tombstone` : open ? `a tombstone left in slot ${o.slot}` : 'deleted',
             missed: 'not there', unreachable: 'no free slot can be reached: nothing changed',
             full: 'the table is full: nothing changed',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
-          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
+          const early = o.stoppedEarly ? ' (stopped early at a name nearer its home)' : '';
+          const moves = o.moves ? `; moved: ${o.moves.map((m) => `"${m.name}" ${m.from === undefined ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
+          const evictions = o.evictions ? `; ${o.evictions} ${o.evictions === 1 ? 'eviction' : 'evictions'}` +
+            (o.rebuilds ? `, ${o.rebuilds} ${o.rebuilds === 1 ? 'rebuild' : 'rebuilds'} with a new second hash` : '') : '';
+          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''}${early} → ${outcome}${compared}${moves}${evictions}.`;
         },
         grown: (from, to, open) => `The table grew: ${from} → ${to} ${open ? 'slots' : 'buckets'}, the names inserted again in their order.`,
         emptied: 'The table was emptied: every name left it.',
@@ -176,7 +187,8 @@ hashdemoLanguages.en = (function () {
         hashTitle: (name) => `The last name's place: "${name}"`,
         hashNone: 'This design has worked on no name yet.',
         hashHint: (hash, open) => `The ${hash} hash turns the name's code page 852 bytes into a value H; H mod m is ${open ? 'the home slot' : 'the bucket'}.`,
-        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; step ${step}` : ''}.`,
+        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; step ${step}` : ''}` +
+          `${o.other !== undefined ? `; its second place, from a second hash: ${o.other}` : ''}.`,
       },
     },
     labControls: {
@@ -208,7 +220,8 @@ hashdemoLanguages.en = (function () {
       hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
         ['chaining', 'separate chaining'], ['linear', 'linear probing'], ['quadratic', 'quadratic probing'],
-        ['triangular', 'triangular probing'], ['double', 'double hashing'],
+        ['triangular', 'triangular probing'], ['double', 'double hashing'], ['robin', 'Robin Hood hashing'],
+        ['cuckoo', 'cuckoo hashing'],
       ],
       growths: [['none', 'none'], ['double', 'doubling'], ['prime', 'to the next prime']],
     },

@@ -133,7 +133,8 @@ hashdemoLanguages.hu = (function () {
         hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
         strategies: {
           chaining: 'láncolás', linear: 'lineáris próbálás', quadratic: 'négyzetes próbálás',
-          triangular: 'háromszög-próbálás', double: 'kettős hasítás',
+          triangular: 'háromszög-próbálás', double: 'kettős hasítás', robinhood: 'Robin Hood-hasítás',
+          cuckoo: 'kakukkhasítás',
         },
         growths: { none: 'nincs', doubling: 'duplázás', prime: 'a következő prímre' },
         line: (d, open, t) =>
@@ -148,6 +149,8 @@ hashdemoLanguages.hu = (function () {
         empty: 'üres',
         tombstone: 'törölt jel',
         home: (h) => `kezdőhelye ${h}`,
+        // Kakukkhasítás: a név két helye.
+        places: (h, o) => `helyei: ${h} és ${o}`,
         marks: {
           home: 'kezdőhely', visited: 'próbálva', inserted: 'ide került', found: 'megvan', deleted: 'törölve',
           missed: 'itt állt meg',
@@ -157,18 +160,26 @@ hashdemoLanguages.hu = (function () {
         compactLegend: 'A nevek helyett monogram; ⌂ után a kezdőhely; a teljes név a hely fölé állva, rá koppintva vagy a nyílbillentyűkkel rálépve látszik.',
         kinds: { insert: 'fölvétele', search: 'keresése', delete: 'törlése' },
         states: { empty: 'üres', tombstone: 'törölt' },
-        operation: (o, open, t) => {
-          const where = open ? `kezdőhely ${o.home}${o.step ? `, lépésköz ${o.step}` : ''}` : `${o.home}. lista`;
+        operation: (o, open, t, d) => {
+          const where = o.other !== undefined ? t.places(o.home, o.other)
+            : open ? `kezdőhely ${o.home}${o.step ? `, lépésköz ${o.step}` : ''}` : `${o.home}. lista`;
+          // A Robin Hood- és a kakukkhasítás nem hagy törölt jelet.
+          const moving = d && (d.strategy === 'robinhood' || d.strategy === 'cuckoo');
           const visits = o.visited.map((v) => open ? `${v.slot} ${v.name ?? t.states[v.state]}` : v.name);
           const tried = visits.length ? `${open ? 'próbált helyek' : 'a lista nevei'}: ${visits.join(', ')}` : (open ? '' : 'a lista üres');
           const outcome = {
             inserted: open ? `a(z) ${o.slot}. helyre került` : 'a lista végére került',
-            found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan', deleted: open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
+            found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan',
+            deleted: moving ? `a(z) ${o.slot}. hely kiürült, törölt jel nélkül` : open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
             missed: 'nincs meg', unreachable: 'nem ér el szabad helyet: a tábla nem változott',
             full: 'megtelt a tábla: nem változott',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
-          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
+          const early = o.stoppedEarly ? ' (korai megállás egy kezdőjéhez közelebbi névnél)' : '';
+          const moves = o.moves ? `; áthelyezve: ${o.moves.map((m) => `"${m.name}" ${m.from === undefined ? '' : m.from + ' '}→ ${m.to}`).join(', ')}` : '';
+          const evictions = o.evictions ? `; ${o.evictions} kilakoltatás` +
+            (o.rebuilds ? `, ${o.rebuilds} újraépítés új második címfüggvénnyel` : '') : '';
+          return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''}${early} → ${outcome}${compared}${moves}${evictions}.`;
         },
         grown: (from, to, open) => `A tábla nőtt: ${from} → ${to} ${open ? 'hely' : 'lista'}, a nevek újra beillesztve a régi sorrendben.`,
         emptied: 'A tábla kiürült: minden név kikerült belőle.',
@@ -179,7 +190,8 @@ hashdemoLanguages.hu = (function () {
         hashTitle: (name) => `Az utolsó név címe: "${name}"`,
         hashNone: 'Még nem dolgozott nevet ez a terv.',
         hashHint: (hash, open) => `A(z) ${hash} címfüggvény a név 852-es kódlap szerinti bájtjaiból H értéket ad; H mod m ${open ? 'a kezdőhely' : 'a lista száma'}.`,
-        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; lépésköz ${step}` : ''}.`,
+        hashResult: (o, m, step) => `H = ${o.value}; ${o.value} mod ${m} = ${o.home}${step ? `; lépésköz ${step}` : ''}` +
+          `${o.other !== undefined ? `; második helye egy második címfüggvényből: ${o.other}` : ''}.`,
       },
     },
     labControls: {
@@ -211,7 +223,8 @@ hashdemoLanguages.hu = (function () {
       hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
         ['lánc', 'láncolás'], ['lineáris', 'lineáris próbálás'], ['négyzetes', 'négyzetes próbálás'],
-        ['háromszög', 'háromszög-próbálás'], ['kettős', 'kettős hasítás'],
+        ['háromszög', 'háromszög-próbálás'], ['kettős', 'kettős hasítás'], ['robin', 'Robin Hood-hasítás'],
+        ['kakukk', 'kakukkhasítás'],
       ],
       growths: [['nincs', 'nincs'], ['dupla', 'duplázás'], ['prím', 'a következő prímre']],
     },
