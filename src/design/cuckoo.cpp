@@ -149,10 +149,19 @@ class CuckooTable : public CollisionTable {
     return trace.Slot == trace.Home ? 0 : 1;
   }
 
+  // Reach's two places without its trace, for the cost curve.
   int SearchCounted(const NameString& key, bool& found) const override {
-    const Trace trace = Search(key);
-    found = trace.Result == Outcome::kFound;
-    return trace.Comparisons;
+    const int first = FirstOf(key);
+    const int second = SecondOf(key, first);
+    const int places[] = {first, second};
+    int met = 0;
+    found = false;
+    for (int k = 0; k < (second == first ? 1 : 2) && !found; ++k) {
+      if (states_[places[k]] != SlotState::kName) continue;
+      ++met;
+      found = slots_[places[k]] == key;
+    }
+    return CostOf(met);
   }
 
   int Size() const override { return size_; }

@@ -46,6 +46,7 @@ class DoubleHashingTable : public OpenAddressingTable {
     return size_ > 2 ? 1 + static_cast<int>(hash % static_cast<uint32_t>(size_ - 1)) : 1;
   }
   long long Offset(long long i, int step) const override { return i * step; }
+  long long Stride(int step) const override { return step; }
   long long Period(int step) const override { return size_ / std::gcd(step, size_); }
 
  private:

@@ -16,6 +16,7 @@ class LinearProbingTable : public OpenAddressingTable {
 
  protected:
   long long Offset(long long i, int /*step*/) const override { return i; }
+  long long Stride(int /*step*/) const override { return 1; }
 };
 
 }  // namespace

@@ -50,20 +50,23 @@ int OpenAddressingTable::Seek(int home, int step, const NameString* key, int cop
   // may come back to a slot before their period ends, and a copy met again
   // is compared again but is not the next copy.
   std::vector<int> passed;
-  long long period = Period(step);
-  for (long long i = 0; i < period; ++i) {
-    int slot = SlotOf(home, step, i);
-    SlotState state = states_[slot];
+  int found = -1;
+  Walk(home, step, [&](int slot) {
+    const SlotState state = states_[slot];
     if (trace) trace->Visited.push_back({slot, state, slots_[slot]});
-    if (state == SlotState::kEmpty) return -1;
-    if (state == SlotState::kTombstone) continue;
+    if (state == SlotState::kEmpty) return true;
+    if (state == SlotState::kTombstone) return false;
     ++met;
-    if (!key || !(slots_[slot] == *key)) continue;
-    if (std::find(passed.begin(), passed.end(), slot) != passed.end()) continue;
-    if (static_cast<int>(passed.size()) == copies) return slot;
+    if (!key || !(slots_[slot] == *key)) return false;
+    if (std::find(passed.begin(), passed.end(), slot) != passed.end()) return false;
+    if (static_cast<int>(passed.size()) == copies) {
+      found = slot;
+      return true;
+    }
     passed.push_back(slot);
-  }
-  return -1;
+    return false;
+  });
+  return found;
 }
 
 Trace OpenAddressingTable::Insert(const NameString& name) {
@@ -87,21 +90,22 @@ Trace OpenAddressingTable::Insert(const NameString& name) {
 
 int OpenAddressingTable::InsertCounted(const NameString& name) {
   const Trace start = Start(name);
-  const long long period = Period(start.Step);
   int met = 0;
-  for (long long i = 0; i < period; ++i) {
-    const int slot = SlotOf(start.Home, start.Step, i);
+  int taken = -1;
+  Walk(start.Home, start.Step, [&](int slot) {
     if (states_[slot] == SlotState::kName) {
       ++met;
-      continue;
+      return false;
     }
-    if (states_[slot] == SlotState::kTombstone) --tombstones_;
-    states_[slot] = SlotState::kName;
-    slots_[slot] = name;
-    ++names_;
-    return met;
-  }
-  return -1;
+    taken = slot;
+    return true;
+  });
+  if (taken < 0) return -1;
+  if (states_[taken] == SlotState::kTombstone) --tombstones_;
+  states_[taken] = SlotState::kName;
+  slots_[taken] = name;
+  ++names_;
+  return met;
 }
 
 int OpenAddressingTable::SearchCounted(const NameString& key, bool& found) const {

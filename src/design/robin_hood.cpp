@@ -42,6 +42,7 @@ class RobinHoodTable : public OpenAddressingTable {
       return trace;
     }
     NameString carried = name;
+    int carried_home = trace.Home;
     int carried_from = -1;  // the name being inserted
     int distance = 0;       // the carried name's, at the slot now probed
     for (int i = 0;; ++i) {
@@ -51,6 +52,7 @@ class RobinHoodTable : public OpenAddressingTable {
       if (states_[slot] == SlotState::kEmpty) {
         states_[slot] = SlotState::kName;
         slots_[slot] = carried;
+        homes_[slot] = carried_home;
         if (carried_from < 0) {
           trace.Slot = slot;
         } else {
@@ -68,6 +70,7 @@ class RobinHoodTable : public OpenAddressingTable {
           trace.Moves.push_back({carried, carried_from, slot, i});
         }
         std::swap(carried, slots_[slot]);
+        std::swap(carried_home, homes_[slot]);
         carried_from = slot;
         distance = theirs;
       }
@@ -101,6 +104,7 @@ class RobinHoodTable : public OpenAddressingTable {
       }
       trace.Moves.push_back({slots_[next], next, hole, -1});
       slots_[hole] = slots_[next];
+      homes_[hole] = homes_[next];
       hole = next;
     }
     states_[hole] = SlotState::kEmpty;
@@ -110,9 +114,30 @@ class RobinHoodTable : public OpenAddressingTable {
     return trace;
   }
 
+  // Insert's walk without its trace, for the cost curve: the slots probed
+  // before the empty one that ends it, or -1 on a full table.
   int InsertCounted(const NameString& name) override {
-    const Trace trace = Insert(name);
-    return trace.Result == Outcome::kInserted ? static_cast<int>(trace.Visited.size()) - 1 : -1;
+    if (names_ == size_) return -1;
+    NameString carried = name;
+    int carried_home = HomeOf(name);
+    const int home = carried_home;
+    int distance = 0;
+    for (int i = 0, slot = home;; ++i, slot = slot + 1 == size_ ? 0 : slot + 1) {
+      if (states_[slot] == SlotState::kEmpty) {
+        states_[slot] = SlotState::kName;
+        slots_[slot] = carried;
+        homes_[slot] = carried_home;
+        ++names_;
+        return i;
+      }
+      const int theirs = DistanceAt(slot);
+      if (theirs < distance) {
+        std::swap(carried, slots_[slot]);
+        std::swap(carried_home, homes_[slot]);
+        distance = theirs;
+      }
+      ++distance;
+    }
   }
 
   int SearchCounted(const NameString& key, bool& found) const override {
@@ -145,15 +170,17 @@ class RobinHoodTable : public OpenAddressingTable {
   }
   int Next(int slot, int i) const { return (slot + i) % size_; }
   // How many slots past its home the name in `slot` stands.
-  int DistanceAt(int slot) const { return (slot - HomeOf(slots_[slot]) + size_) % size_; }
+  int DistanceAt(int slot) const {
+    const int distance = slot - homes_[slot];
+    return distance < 0 ? distance + size_ : distance;
+  }
 
   // The key's copy after `copies` others, or -1 at an empty slot, at a name
   // nearer its home than the probe has come, or after every slot. Null
   // `key`: a name the table lacks.
   int Seek(int home, const NameString* key, int copies, Trace* trace, int& met) const {
     met = 0;
-    for (int i = 0; i < size_; ++i) {
-      const int slot = Next(home, i);
+    for (int i = 0, slot = home; i < size_; ++i, slot = slot + 1 == size_ ? 0 : slot + 1) {
       if (trace) {
         trace->Visited.push_back({slot, states_[slot], slots_[slot]});
         trace->Distances.push_back(states_[slot] == SlotState::kEmpty ? -1 : DistanceAt(slot));
@@ -168,6 +195,10 @@ class RobinHoodTable : public OpenAddressingTable {
     }
     return -1;
   }
+
+  // The home slot of the name in each slot, kept beside it as it moves, so
+  // that a distance costs no hash.
+  std::vector<int> homes_ = std::vector<int>(static_cast<std::size_t>(size_), 0);
 };
 
 }  // namespace

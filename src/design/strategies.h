@@ -32,6 +32,9 @@ class OpenAddressingTable : public CollisionTable {
   virtual int StepOf(uint32_t /*hash*/) const { return 0; }
   // The offset of the i-th slot of the sequence from the home slot, i from 0.
   virtual long long Offset(long long i, int step) const = 0;
+  // The distance between one slot of the sequence and the next when it is
+  // the same all along (Offset(i, step) = i x Stride(step)), else 0.
+  virtual long long Stride(int /*step*/) const { return 0; }
   // How many slots a probe may visit: enough for its sequence to reach every
   // slot it ever reaches.
   virtual long long Period(int /*step*/) const { return size_; }
@@ -39,6 +42,33 @@ class OpenAddressingTable : public CollisionTable {
   int SlotOf(int home, int step, long long i) const {
     const int slot = home + static_cast<int>(Offset(i, step) % size_);
     return slot >= size_ ? slot - size_ : slot;
+  }
+  // Calls `visit` with each slot of the sequence from `home` in turn, i from
+  // 0 to the period, until it returns true. Each slot is the last moved on by
+  // the offsets' difference (reduced below m should a sequence's ever pass
+  // it), so a long probe costs no division a slot: the cost curve's walks
+  // are long.
+  template <typename Visit>
+  void Walk(int home, int step, Visit visit) const {
+    const long long period = Period(step);
+    long long offset = 0;  // the offset of slot i: 0 for i = 0 in every sequence
+    int slot = home;
+    const long long even = Stride(step);
+    const int stride = static_cast<int>(even % size_);
+    for (long long i = 0; i < period; ++i) {
+      if (i > 0 && even > 0) {
+        slot += stride;
+        if (slot >= size_) slot -= size_;
+      } else if (i > 0) {
+        const long long next = Offset(i, step);
+        long long moved = next - offset;
+        offset = next;
+        if (moved >= size_) moved %= size_;
+        slot += static_cast<int>(moved);
+        if (slot >= size_) slot -= size_;
+      }
+      if (visit(slot)) return;
+    }
   }
   // The cost of a search for a name the table does not hold, from `home`.
   int MissCost(int home, int step) const;

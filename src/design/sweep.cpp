@@ -10,6 +10,12 @@ int Steps(Strategy strategy) {
   return IsOpenAddressing(strategy) ? kSweepOpenSteps : kSweepChainingSteps;
 }
 
+bool Holds(const CollisionTable& table, const NameString& name) {
+  bool found = false;
+  table.SearchCounted(name, found);
+  return found;
+}
+
 int NamesAt(int step, int size) {
   return static_cast<int>(std::lround(step * kSweepStep * size));
 }
@@ -44,9 +50,7 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
       // it, itself and the test that ends the search. An insertion never
       // looks for the name, so a later search for this copy meets what the
       // insertion met.
-      while (two_places && next < fill && table->Reach(names[next], 0).Result == Outcome::kFound) {
-        ++next;
-      }
+      while (two_places && next < fill && Holds(*table, names[next])) ++next;
       if (next >= fill) {
         curve.Stop = SweepStop::kNoNewNames;
         break;
@@ -61,9 +65,13 @@ SweepCurve MeasureCurve(Strategy strategy, HashFunction hash, int size,
       }
       hits += met + 2;
     }
-    if (curve.Stop == SweepStop::kNone && Entry(strategy).Moves) {
-      // Names that went in may have moved since (a displacement, an
-      // eviction): each is searched for where it stands now.
+    // Robin Hood's displacements keep the sum of the names' distances from
+    // home as it is (each slot an insertion probes adds one to it, whichever
+    // name is carried on), so reaching each name where it stands costs in
+    // all what the insertions met, as in linear probing. Cuckoo's evictions
+    // move names between their two places, which changes what reaching them
+    // costs: each is searched for where it stands now.
+    if (curve.Stop == SweepStop::kNone && two_places) {
       hits = 0;
       for (int i : placed) {
         bool found = false;
