@@ -45,7 +45,7 @@ const std::string kEmptyBucket = "{\"count\":0,\"names\":[],\"removed\":[]}";
 TEST_F(PictureTest, AnEmptyTableHasSixteenEmptyBucketsAndNoHash) {
   std::string buckets;
   for (int b = 0; b < kBucketCount; ++b) buckets += (b ? "," : "") + kEmptyBucket;
-  EXPECT_EQ(Json(), "{\"buckets\":[" + buckets + "],\"operations\":[],\"hash\":null}");
+  EXPECT_EQ(Json(), "{\"buckets\":[" + buckets + "],\"operations\":[],\"lines\":{},\"hash\":null}");
 }
 
 // Bucket 1 gets A, Q, a (single letters whose low four bits are 1). The
@@ -67,9 +67,14 @@ TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
             "{\"name\":\"Q\",\"mark\":\"found\"},{\"name\":\"a\"}],\"removed\":[]}");
   EXPECT_EQ(BucketJson(2), "{\"count\":0,\"mark\":\"search\",\"names\":[],\"removed\":[]}");
   std::string json = Json();
+  // Each with its hash, its rows of the screen and its steps.
   EXPECT_NE(json.find("\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"bucket\":1,"
-                      "\"compared\":2,\"found\":true},{\"kind\":\"search\",\"name\":\"B\","
-                      "\"bucket\":2,\"compared\":0,\"found\":false}]"),
+                      "\"compared\":2,\"found\":true,\"value\":81,\"rows\":[10,12],"
+                      "\"algorithm\":\"chainProbe\",\"steps\":[[1,-1,1,\"empty\",null,0,0],"
+                      "[2,-1,1,\"name\",\"A\",1,1],[2,-1,1,\"name\",\"Q\",2,2],[3,-1,1,\"name\",\"Q\",2,3]]},"
+                      "{\"kind\":\"search\",\"name\":\"B\",\"bucket\":2,\"compared\":0,\"found\":false,"
+                      "\"value\":66,\"rows\":[12,14],\"algorithm\":\"chainProbe\",\"steps\":["
+                      "[1,-1,2,\"empty\",null,0,0],[4,-1,2,\"empty\",null,0,0]]}]"),
             std::string::npos)
       << json;
 }

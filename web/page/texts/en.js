@@ -56,6 +56,8 @@ hashdemoLanguages.en = (function () {
       operationsTitle: 'Since the last key',
       buckets: 'The 16 buckets, each with its chain, head first',
       hashLabel: 'The hash of the last name, worked out',
+      stepMode: 'Step by step',
+      stepsLabel: 'Step by step: the operation, its algorithm and its values',
       explanationsTitle: 'Explanations for learners',
     },
     run: {
@@ -146,7 +148,7 @@ hashdemoLanguages.en = (function () {
         home: (h) => `home ${h}`,
         marks: {
           home: 'home', visited: 'tried', inserted: 'placed here', found: 'found', deleted: 'deleted',
-          missed: 'stopped here',
+          missed: 'stopped here', current: 'probed now',
         },
         visit: (k) => `probe ${k}`,
         legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
@@ -210,6 +212,45 @@ hashdemoLanguages.en = (function () {
         ['triangular', 'triangular probing'], ['double', 'double hashing'],
       ],
       growths: [['none', 'none'], ['double', 'doubling'], ['prime', 'to the next prime']],
+    },
+    steps: {
+      controlsLabel: 'Steps',
+      controls: {
+        start: 'Start of operation', back: 'Step back', forward: 'Step forward', end: 'End of operation',
+        previousOperation: 'Previous operation', nextOperation: 'Next operation', play: 'Play', pause: 'Pause',
+        slower: 'Slower', faster: 'Faster',
+      },
+      speedLabel: 'Speed',
+      speed: (n) => `${n} steps a second`,
+      codeLabel: 'The algorithm, its running line marked',
+      valuesLabel: 'The values at this step',
+      noSteps: 'No operation on this page: step forward for the next page.',
+      where: (op, ops, step, steps) => `Operation ${op} of ${ops}, step ${step} of ${steps}`,
+      title: (kind, name, algorithm) =>
+        `${{ insert: 'Inserting', search: 'Searching for', delete: 'Deleting' }[kind]} ${name}` +
+        ` (${algorithm.startsWith('slot') ? 'open addressing' : 'separate chaining'})`,
+      growthTitle: (from, to) => `The growth: the names go again from ${from} into ${to} slots`,
+      growthLines: ['for each name, in the order the names went in:', 'place it in the larger table as an insertion does'],
+      variables: {
+        name: 'name', H: 'H', home: 'home slot', bucket: 'bucket b', i: 'i', slot: 'slot', met: 'met',
+        compared: 'names compared so far', comparisons: 'key comparisons', from: 'from', to: 'to',
+      },
+      states: { empty: 'empty', tombstone: 'tombstone', name: 'a name' },
+      lineSaid: (line) => `Line ${line}`,
+      said(operation, step) {
+        if (step.growth) return `${step.growth.name} moves from ${step.growth.from} to ${step.growth.to}`;
+        const open = operation.algorithm.startsWith('slot');
+        if (step.line === 1) return `H = ${operation.value}, ${open ? 'home slot' : 'bucket'} ${step.slot}`;
+        const where = open && step.i >= 0 ? `i = ${step.i}, slot ${step.slot}: ` : '';
+        if (step.state === 'name' && step.line === 2) {
+          if (operation.kind === 'insert') return `${where}${step.met} is there`;
+          return `${where}compared with ${step.met}: ${step.met === operation.name ? 'equal' : 'not equal'}`;
+        }
+        if (step.state === 'tombstone' && step.line === 2) return `${where}a tombstone`;
+        if (step.state === 'empty' && step.line === 2) return `${where}empty`;
+        const last = { insert: 'placed', search: 'done', delete: 'done' }[operation.kind];
+        return `${where}${last}; key comparisons: ${step.comparisons}`;
+      },
     },
     explanations: {
       loading: 'Loading the explanations…',

@@ -57,6 +57,8 @@ hashdemoLanguages.hu = (function () {
       operationsTitle: 'Az utolsó billentyű óta',
       buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
       hashLabel: 'Az utolsó név hasítása lépésenként',
+      stepMode: 'Lépésenként',
+      stepsLabel: 'Lépésenként: a művelet, az algoritmusa és az értékei',
       explanationsTitle: 'Magyarázatok tanulóknak',
     },
     run: {
@@ -147,7 +149,7 @@ hashdemoLanguages.hu = (function () {
         home: (h) => `kezdőhelye ${h}`,
         marks: {
           home: 'kezdőhely', visited: 'próbálva', inserted: 'ide került', found: 'megvan', deleted: 'törölve',
-          missed: 'itt állt meg',
+          missed: 'itt állt meg', current: 'most vizsgált',
         },
         visit: (k) => `${k}. próba`,
         legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
@@ -211,6 +213,45 @@ hashdemoLanguages.hu = (function () {
         ['háromszög', 'háromszög-próbálás'], ['kettős', 'kettős hasítás'],
       ],
       growths: [['nincs', 'nincs'], ['dupla', 'duplázás'], ['prím', 'a következő prímre']],
+    },
+    steps: {
+      controlsLabel: 'Lépések',
+      controls: {
+        start: 'A művelet eleje', back: 'Vissza egy lépést', forward: 'Előre egy lépést', end: 'A művelet vége',
+        previousOperation: 'Előző művelet', nextOperation: 'Következő művelet', play: 'Lejátszás', pause: 'Szünet',
+        slower: 'Lassabban', faster: 'Gyorsabban',
+      },
+      speedLabel: 'Sebesség',
+      speed: (n) => `${String(n).replace('.', ',')} lépés másodpercenként`,
+      codeLabel: 'Az algoritmus, a futó sora kiemelve',
+      valuesLabel: 'Az értékek ennél a lépésnél',
+      noSteps: 'Ezen a lapon nincs művelet: előre lépve jön a következő lap.',
+      where: (op, ops, step, steps) => `${ops} műveletből a(z) ${op}., ${steps} lépésből a(z) ${step}.`,
+      title: (kind, name, algorithm) =>
+        `${name} ${{ insert: 'fölvétele', search: 'keresése', delete: 'törlése' }[kind]}` +
+        ` (${algorithm.startsWith('slot') ? 'nyílt címzés' : 'láncolás'})`,
+      growthTitle: (from, to) => `A növekedés: a nevek újra, ${from} helyről ${to} helyre`,
+      growthLines: ['minden nevet, abban a sorrendben, ahogy bekerültek:', 'a nagyobb táblába teszek, ahogy a fölvétel teszi'],
+      variables: {
+        name: 'név', H: 'H', home: 'kezdőhely', bucket: 'b vödör', i: 'i', slot: 'hely', met: 'ott',
+        compared: 'eddig összevetett nevek', comparisons: 'kulcs-összehasonlítások', from: 'honnan', to: 'hová',
+      },
+      states: { empty: 'üres', tombstone: 'törölt jel', name: 'egy név' },
+      lineSaid: (line) => `${line}. sor`,
+      said(operation, step) {
+        if (step.growth) return `${step.growth.name} a(z) ${step.growth.from}. helyről a(z) ${step.growth.to}. helyre kerül`;
+        const open = operation.algorithm.startsWith('slot');
+        if (step.line === 1) return `H = ${operation.value}, ${open ? 'kezdőhely' : 'vödör'}: ${step.slot}`;
+        const where = open && step.i >= 0 ? `i = ${step.i}, ${step.slot}. hely: ` : '';
+        if (step.state === 'name' && step.line === 2) {
+          if (operation.kind === 'insert') return `${where}ott ${step.met} áll`;
+          return `${where}összevetve ezzel: ${step.met}: ${step.met === operation.name ? 'egyezik' : 'nem egyezik'}`;
+        }
+        if (step.state === 'tombstone' && step.line === 2) return `${where}törölt jel`;
+        if (step.state === 'empty' && step.line === 2) return `${where}üres`;
+        const last = { insert: 'a helyére került', search: 'kész', delete: 'kész' }[operation.kind];
+        return `${where}${last}; kulcs-összehasonlítások: ${step.comparisons}`;
+      },
     },
     explanations: {
       loading: 'Betöltöm a magyarázatokat…',
