@@ -116,7 +116,7 @@ void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trac
   }
   operations_.push_back({kind, name, design::HashValue(bench_->Current().Hash, name), trace, growth,
                          grown ? bench_->Search(name).Slot : -1, bench_->Current().Collision,
-                         CursorRow(), std::move(moves)});
+                         CursorRow() - 1, std::move(moves)});
   NoteLayout();
 }
 
@@ -126,7 +126,7 @@ void DesignPicture::Redesigned(int from, int to) {
   sizes.From = from;
   sizes.To = to;
   operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1,
-                         bench_->Current().Collision, CursorRow(), {}});
+                         bench_->Current().Collision, CursorRow() - 1, {}});
   NoteLayout();
 }
 
@@ -135,7 +135,7 @@ void DesignPicture::Emptied() {
   design::Growth none;
   none.From = none.To = bench_->Table().Size();
   operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, none, -1,
-                         bench_->Current().Collision, CursorRow(), {}});
+                         bench_->Current().Collision, CursorRow() - 1, {}});
   NoteLayout();
 }
 
@@ -236,7 +236,7 @@ void DesignPicture::Write(std::string& json) const {
     json += ",\"rows\":[";
     WriteNumber(json, operation.Row);
     json += ',';
-    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow());
+    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
     json += ']';
     WriteField(json, "from", operation.Growth.From);
     WriteField(json, "to", operation.Growth.To);

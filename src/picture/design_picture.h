@@ -65,7 +65,7 @@ class DesignPicture {
     design::Growth Growth;
     int Now;  // the name's slot after a growth, else -1
     design::Strategy Collision;
-    int Row;  // the cursor's row when it was traced: where its lines begin
+    int Row;  // the cursor's row (from 0) when it was traced: where its lines begin
     // A growth's moves: each name held, from its place before to its place after.
     std::vector<Move> Moves;
   };

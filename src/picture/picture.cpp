@@ -40,14 +40,14 @@ void TablePicture::Traced(const HashTable& table, TableOperation operation, Name
   hashed_bucket_ = bucket;
   const int met = static_cast<int>(trace.Visited.size());
   if (operation == TableOperation::kInsert) {
-    operations_.push_back({kind, name, bucket, 0, false, operation, trace, CursorRow()});
+    operations_.push_back({kind, name, bucket, 0, false, operation, trace, CursorRow() - 1});
     Mark(bucket, met, "inserted");
     return;
   }
   const bool found = trace.Result == design::Outcome::kFound ||
                      trace.Result == design::Outcome::kDeleted;
   operations_.push_back({kind, name, bucket, operation == TableOperation::kHash ? 0 : met,
-                         found, operation, trace, CursorRow()});
+                         found, operation, trace, CursorRow() - 1});
   if (operation == TableOperation::kHash) return;
   // The names compared before the last keep their places; the last is the
   // one found, or the tail where the walk stopped.
@@ -157,7 +157,7 @@ void TablePicture::Write(std::string& json) const {
     json += ",\"rows\":[";
     WriteNumber(json, operation.Row);
     json += ',';
-    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow());
+    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
     json += ']';
     if (operation.Done != TableOperation::kHash) {
       const design::Operation done = operation.Done == TableOperation::kInsert ? design::Operation::kInsert

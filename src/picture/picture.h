@@ -61,7 +61,7 @@ class TablePicture final : public TableListener {
     bool Found;
     TableOperation Done;
     design::Trace Trace;
-    int Row;  // the cursor's row when it was traced: where its lines begin
+    int Row;  // the cursor's row (from 0) when it was traced: where its lines begin
   };
 
   void Mark(int bucket, int index, const char* mark);

@@ -55,13 +55,13 @@ TEST(DesignPictureTest, SlotsTombstoneAndTheLastProbe) {
             "\"visited\":[{\"slot\":6,\"state\":\"name\",\"name\":\"a\"}],\"outcome\":\"deleted\","
             "\"slot\":6,\"comparisons\":2,\"algorithm\":\"slotProbe\",\"steps\":["
             "[1,-1,6,\"empty\",null,0,0],[2,0,6,\"name\",\"a\",0,0],[4,0,6,\"name\",\"a\",1,2],"
-            "[6,0,6,\"name\",\"a\",1,2]],\"rows\":[1,1],\"from\":0,\"to\":0},"
+            "[6,0,6,\"name\",\"a\",1,2]],\"rows\":[0,0],\"from\":0,\"to\":0},"
             "{\"kind\":\"search\",\"name\":\"h\",\"value\":104,\"home\":6,\"step\":0,"
             "\"visited\":[{\"slot\":6,\"state\":\"tombstone\"},{\"slot\":0,\"state\":\"name\","
             "\"name\":\"h\"}],\"outcome\":\"found\",\"slot\":0,\"comparisons\":2,"
             "\"algorithm\":\"slotProbe\",\"steps\":[[1,-1,6,\"empty\",null,0,0],"
             "[2,0,6,\"tombstone\",null,0,0],[5,0,6,\"tombstone\",null,0,0],[2,1,0,\"name\",\"h\",0,0],"
-            "[4,1,0,\"name\",\"h\",1,2]],\"rows\":[1,1],\"from\":0,\"to\":0}],"
+            "[4,1,0,\"name\",\"h\",1,2]],\"rows\":[0,0],\"from\":0,\"to\":0}],"
             "\"lines\":{\"slotProbe\":[" + LinesJson(DesignText().SlotProbeLines) + "]}}");
 }
 
@@ -89,11 +89,11 @@ TEST(DesignPictureTest, GrowthAndChains) {
       std::string::npos)
       << json;
   // Each name's way in the growth: [name, before, after, home before].
-  EXPECT_NE(json.find("\"moves\":[[\"a\",1,1,1],[\"c\",1,3,1]],\"rows\":[1,1],\"from\":2,\"to\":4}"),
+  EXPECT_NE(json.find("\"moves\":[[\"a\",1,1,1],[\"c\",1,3,1]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
       std::string::npos)
       << json;
-  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"rows\":[1,1],\"from\":4,\"to\":5},"
-                      "{\"kind\":\"empty\",\"rows\":[1,1],\"from\":4,\"to\":4}"),
+  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"rows\":[0,0],\"from\":4,\"to\":5},"
+                      "{\"kind\":\"empty\",\"rows\":[0,0],\"from\":4,\"to\":4}"),
             std::string::npos)
       << json;
 }
@@ -133,7 +133,7 @@ TEST(DesignPictureTest, ANameInSlotZeroAfterAGrowthKeepsItsPlace) {
   ASSERT_EQ(growth.To, 4);
   picture.Traced(DesignPicture::Kind::kInsert, Name("d"), trace, growth);
   EXPECT_NE(Json(picture).find("\"now\":0,"), std::string::npos) << Json(picture);
-  EXPECT_NE(Json(picture).find("\"moves\":[[\"a\",0,1,1],[\"d\",0,0,0]],\"rows\":[1,1],\"from\":2,\"to\":4}"),
+  EXPECT_NE(Json(picture).find("\"moves\":[[\"a\",0,1,1],[\"d\",0,0,0]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
             std::string::npos)
       << Json(picture);
 }

@@ -69,11 +69,11 @@ TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
   std::string json = Json();
   // Each with its hash, its rows of the screen and its steps.
   EXPECT_NE(json.find("\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"bucket\":1,"
-                      "\"compared\":2,\"found\":true,\"value\":81,\"rows\":[10,12],"
+                      "\"compared\":2,\"found\":true,\"value\":81,\"rows\":[9,11],"
                       "\"algorithm\":\"chainProbe\",\"steps\":[[1,-1,1,\"empty\",null,0,0],"
                       "[2,-1,1,\"name\",\"A\",1,1],[2,-1,1,\"name\",\"Q\",2,2],[3,-1,1,\"name\",\"Q\",2,3]]},"
                       "{\"kind\":\"search\",\"name\":\"B\",\"bucket\":2,\"compared\":0,\"found\":false,"
-                      "\"value\":66,\"rows\":[12,14],\"algorithm\":\"chainProbe\",\"steps\":["
+                      "\"value\":66,\"rows\":[11,13],\"algorithm\":\"chainProbe\",\"steps\":["
                       "[1,-1,2,\"empty\",null,0,0],[4,-1,2,\"empty\",null,0,0]]}]"),
             std::string::npos)
       << json;

@@ -200,11 +200,13 @@
     changed: () => changed(),
     waited(run) {
       changed();
+      steps.waited();
       announceWait(run);
       keepPlace(run);
     },
     ended(run) {
       changed();
+      steps.waited();
       // Predict mode's summary, which the run writes on its last page, said
       // and shown beside the screen.
       const summary = run.programName === 'predict' ? answerLines(run) : [];
@@ -574,6 +576,8 @@
         language,
         stepping: steps.on(),
         step: steps.step(),
+        stepCount: steps.count(),
+        speed: steps.speed(),
       };
     },
     screen() {

@@ -299,7 +299,6 @@ var hashdemoSteps = (function () {
     const place = () => wait && wait.flat[at];
 
     function showStep(say) {
-      const running = run();
       const spot = place();
       if (!spot) {
         picture.show(wait.state);
@@ -323,7 +322,6 @@ var hashdemoSteps = (function () {
       if (say) tell(sayStep(entry, step, spot));
       refresh();
       placeChanged();
-      void running;
     }
 
     function tell(text) {
@@ -342,12 +340,18 @@ var hashdemoSteps = (function () {
       const t = texts();
       if (!entry) {
         where.textContent = t.noSteps;
+        delete panel.dataset.op;
+        delete panel.dataset.step;
+        delete title.dataset.kind;
         title.textContent = '';
         code.replaceChildren();
         values.replaceChildren();
         return;
       }
       where.textContent = t.where(spot.op + 1, wait.list.length, spot.step + 1, entry.steps.length);
+      panel.dataset.op = String(spot.op + 1);
+      panel.dataset.step = String(spot.step + 1);
+      title.dataset.kind = step.growth ? GROWTH : entry.operation.kind;
       title.textContent = step.growth ? t.growthTitle(entry.operation.from, entry.operation.to)
         : t.title(entry.operation.kind, entry.operation.name, entry.operation.algorithm);
       code.replaceChildren(...linesOf(entry, step).map((line, k) => {
@@ -374,11 +378,13 @@ var hashdemoSteps = (function () {
       }
       const open = entry.operation.algorithm.startsWith('slot');
       const index = entry.steps.indexOf(step);
+      // The names compared so far, as many as the program counts at the step.
       const met = entry.steps.slice(0, index + 1).filter((s) => s.line === 2 && s.state === 'name' && s.met !== null)
-        .map((s) => s.met);
+        .map((s) => s.met).slice(0, step.compared);
       const rows = [['name', operation.name], ['H', operation.value], [open ? 'home' : 'bucket', open ? operation.home : entry.steps[0].slot]];
       if (open) rows.push(['i', step.i < 0 ? '–' : step.i], ['slot', step.i < 0 ? '–' : step.slot]);
-      if (step.i >= 0 || (!open && step.line > 1)) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
+      // What the probe met: a slot's content, or the chain's next name.
+      if (open ? step.i >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
       if (operation.kind !== 'insert') {
         rows.push(['compared', met.length ? met.join(', ') : '–'], ['comparisons', step.comparisons]);
       }
@@ -390,14 +396,18 @@ var hashdemoSteps = (function () {
       return `${t.lineSaid(step.line)}: ${t.said(entry.operation, step)}`;
     }
 
+    // A page wait turns on, the standard run's back to its wait before: the
+    // lab's and the quiz's waits before are keys typed into a line.
+    const canTurn = (running) => running && running.exitCode === null && running.atWait && !running.atPrompt;
+    const canReturn = (running) => running && running.programName === 'standard' && running.wait > 1;
+
     function refresh() {
       const count = wait ? wait.flat.length : 0;
       const running = run();
-      const canTurn = running && running.exitCode === null && running.atWait && !running.atPrompt;
-      buttons.back.disabled = at <= 0 && !(running && running.wait > 1);
+      buttons.back.disabled = at <= 0 && !canReturn(running);
       buttons.start.disabled = !count;
       buttons.end.disabled = !count;
-      buttons.forward.disabled = at >= count - 1 && !canTurn;
+      buttons.forward.disabled = at >= count - 1 && !canTurn(running);
       buttons.previousOperation.disabled = !count;
       buttons.nextOperation.disabled = !count;
       buttons.play.disabled = false;
@@ -418,7 +428,7 @@ var hashdemoSteps = (function () {
         go(at + 1);
         return true;
       }
-      if (running && running.exitCode === null && running.atWait && !running.atPrompt) {
+      if (canTurn(running)) {
         entering = 'first';
         nextPage();
         return true;
@@ -428,7 +438,7 @@ var hashdemoSteps = (function () {
     function back() {
       const running = run();
       if (at > 0) go(at - 1);
-      else if (running && running.wait > 1) {
+      else if (canReturn(running)) {
         entering = 'last';
         previousPage();
       }
@@ -522,6 +532,8 @@ var hashdemoSteps = (function () {
       accessKeys,
       beside,
       rebuild,
+      // The run waits (its picture came just before): which controls go on.
+      waited: () => refresh(),
       // A new run: at its first wait in step mode, stand at step N (from 1).
       startAt(step) {
         entering = step === null ? entering : step - 1;
@@ -532,6 +544,7 @@ var hashdemoSteps = (function () {
       },
       // The place for the address: the step from 1 while in step mode, else null.
       step: () => (on && wait && wait.flat.length ? at + 1 : null),
+      count: () => (wait ? wait.flat.length : 0),
       on: () => on,
       speed: () => speed,
     };
