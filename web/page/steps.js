@@ -121,7 +121,7 @@ var hashdemoSteps = (function () {
     bucket.mark = operation.kind;
     const met = steps.slice(0, at + 1).filter((s) => s.line === 2).length;
     bucket.names.forEach((entry, k) => {
-      if (k < met) entry.mark = 'compared';
+      if (k < met) entry.mark = k === met - 1 && step.line === 2 && operation.kind !== 'insert' ? 'current' : 'compared';
     });
     if (operation.kind === 'insert' && step.line === 3) {
       bucket.names.push({ name: operation.name, mark: 'inserted' });
@@ -138,7 +138,7 @@ var hashdemoSteps = (function () {
     }
     const current = step.line === 2 ? { bucket: steps[0].slot, index: met - 1 } : { bucket: steps[0].slot };
     return {
-      state: { buckets, operations: finished ? [...done, operation] : done, hash: state.hash },
+      state: { buckets, operations: finished ? [...done, operation] : done, hash: hashOf(operation.name) },
       current,
     };
   }
@@ -167,11 +167,14 @@ var hashdemoSteps = (function () {
       const visits = open ? operation.visited.slice(0, Math.max(0, step.i + 1)) : operation.visited.slice(0, walked(steps.slice(0, at + 1)));
       const last = probe.at(-1);
       const ended = at === probe.length - 1;
-      shown = { ...operation, visited: visits, from: table.size, to: table.size };
+      // A chain's name being compared is marked apart from those before it.
+      const comparing = !open && !ended && step.line === 2 && operation.kind !== 'insert';
+      shown = { ...operation, visited: comparing ? visits.slice(0, -1) : visits, from: table.size, to: table.size };
       delete shown.moves;
       if (!ended) {
         delete shown.slot;
         shown.outcome = 'current';
+        shown.comparisons = step.comparisons;
         if (open && step.i >= 0) shown.slot = step.slot;
         else if (open) shown.slot = operation.home;
       } else if (operation.kind === 'insert' && last.line === (open ? 4 : 3)) {
@@ -194,6 +197,17 @@ var hashdemoSteps = (function () {
     if (open) picture.slots = table.slots;
     else picture.buckets = table.buckets.map((names) => ({ names }));
     return { state: picture, current, finished };
+  }
+
+  // The hash of the program's table worked out for the running operation's
+  // name, byte by byte, as the program writes it for the last name: the XOR
+  // of its code page 852 bytes; modulo 16 the bucket.
+  function hashOf(name) {
+    const letters = [...name];
+    const bytes = letters.map((letter) => hashdemoAddress.keyCode(letter) ?? 0x3f);
+    const steps = [];
+    bytes.reduce((h, byte) => (steps.push(h ^ byte), h ^ byte), 0);
+    return { name, letters, bytes, steps, bucket: (steps.at(-1) ?? 0) % 16 };
   }
 
   // A name's home in the larger table: as the wait's table has it, where it

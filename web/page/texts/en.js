@@ -105,7 +105,7 @@ hashdemoLanguages.en = (function () {
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
       bucket: ['Bucket ', ','],
       bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
-      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
+      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted', current: 'compared now' },
       summary: (n, m, factor, empty, longest) =>
         `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
         `empty buckets: ${empty}; longest chain: ${longest}.`,
@@ -163,7 +163,7 @@ hashdemoLanguages.en = (function () {
             inserted: open ? `placed in slot ${o.slot}` : 'placed at the end of the chain',
             found: open ? `found in slot ${o.slot}` : 'found', deleted: open ? `a tombstone left in slot ${o.slot}` : 'deleted',
             missed: 'not there', unreachable: 'no free slot can be reached: nothing changed',
-            full: 'the table is full: nothing changed',
+            full: 'the table is full: nothing changed', current: 'in progress',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;

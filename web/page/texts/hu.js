@@ -107,7 +107,7 @@ hashdemoLanguages.hu = (function () {
       // What a screen reader says before and after a bucket's number.
       bucket: ['', '. vödör,'],
       bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
-      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
+      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve', current: 'most vetem össze' },
       summary: (n, m, factor, empty, longest) =>
         `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
         `leghosszabb lánc: ${longest}.`,
@@ -164,7 +164,7 @@ hashdemoLanguages.hu = (function () {
             inserted: open ? `a(z) ${o.slot}. helyre került` : 'a lista végére került',
             found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan', deleted: open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
             missed: 'nincs meg', unreachable: 'nem ér el szabad helyet: a tábla nem változott',
-            full: 'megtelt a tábla: nem változott',
+            full: 'megtelt a tábla: nem változott', current: 'folyamatban',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
           return `"${o.name}" ${t.kinds[o.kind]}: ${where}${tried ? '; ' + tried : ''} → ${outcome}${compared}.`;
