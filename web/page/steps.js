@@ -268,7 +268,7 @@ var hashdemoSteps = (function () {
     speedLabel.append(speedText, ' ', speedField, ' ', speedShown);
     controls.append(speedLabel);
     const where = element('p', { class: 'step-where' });
-    const title = element('h3', { class: 'step-title' });
+    const title = element('h2', { class: 'step-title' });
     const code = element('ol', { class: 'step-code' });
     const values = element('dl', { class: 'step-values' });
     panel.append(controls, where, title, code, values);
