@@ -312,7 +312,9 @@ var hashdemoSteps = (function () {
 
     const place = () => wait && wait.flat[at];
 
-    function showStep(say) {
+    // `say`: a step newly reached, to be said; `keep`: the address to hold it
+    // (not while the page's texts change, which may be for a new address).
+    function showStep(say, keep = true) {
       const spot = place();
       if (!spot) {
         picture.show(wait.state);
@@ -321,7 +323,7 @@ var hashdemoSteps = (function () {
         drawPanel(null);
         if (say) tell(texts().noSteps);
         refresh();
-        placeChanged();
+        if (keep) placeChanged();
         return;
       }
       const { list } = wait;
@@ -335,7 +337,7 @@ var hashdemoSteps = (function () {
       drawPanel(entry, step, spot);
       if (say) tell(sayStep(entry, step, spot));
       refresh();
-      placeChanged();
+      if (keep) placeChanged();
     }
 
     function tell(text) {
@@ -537,7 +539,7 @@ var hashdemoSteps = (function () {
       speedShown.textContent = t.speed(speed);
       code.setAttribute('aria-label', t.codeLabel);
       values.setAttribute('aria-label', t.valuesLabel);
-      if (on && wait) showStep(false);
+      if (on && wait) showStep(false, false);
       else refresh();
     }
     rebuild();

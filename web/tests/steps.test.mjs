@@ -428,6 +428,13 @@ describe('step mode', () => {
     await idle(page, 3);
     const state = await page.evaluate(() => hashdemo.state());
     assert.equal(state.step, state.stepCount);
+    // An address typed while stepping is the place to go to.
+    await page.evaluate(() => {
+      location.hash = '#wait=6&lang=en';
+    });
+    await idle(page, 6);
+    assert.match(page.url(), /#wait=6&lang=en&step=1$/);
+    assert.equal((await page.evaluate(() => hashdemo.state())).language, 'en');
     assert.deepEqual(page.errors, []);
   });
 
