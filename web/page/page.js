@@ -100,6 +100,7 @@
     nextPage: () => nextPage(),
     previousPage: () => previousPage(),
     placeChanged: () => current && keepPlace(current),
+    changed: () => current && changed(),
   });
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
@@ -311,8 +312,10 @@
     labControls.setEnabled(run.programName === 'lab' && run.atPrompt && !run.asking && run.exitCode === null);
     quizRound.hidden = run.programName !== 'quiz';
     labPanel.hidden = run.programName !== 'lab';
-    // The quiz's table is for the learner to work out: no picture of it.
-    picturePanel.hidden = run.programName === 'quiz';
+    // The quiz's table is for the learner to work out: no picture of it;
+    // in step mode the steps of its traces alone.
+    picturePanel.hidden = run.programName === 'quiz' && !steps.on();
+    picturePanel.classList.toggle('steps-only', run.programName === 'quiz');
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 

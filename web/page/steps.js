@@ -234,7 +234,7 @@ var hashdemoSteps = (function () {
 
   // --- The mode ---
 
-  function attach({ panel, toggle, texts, run, screen, picture, announce, nextPage, previousPage, placeChanged }) {
+  function attach({ panel, toggle, texts, run, screen, picture, announce, nextPage, previousPage, placeChanged, changed }) {
     let on = false;
     let wait = null; // { state, list, tables, flat }
     let at = 0; // the step shown, from 0, within the wait
@@ -291,7 +291,9 @@ var hashdemoSteps = (function () {
       const list = operationsOf(state);
       const flat = [];
       list.forEach((entry, op) => entry.steps.forEach((_, step) => flat.push({ op, step })));
-      return { state, list, tables: list.length ? tablesBefore(state, list) : [], flat };
+      // The quiz's traces come without a table: their steps have no picture.
+      const tables = list.length && !state.traces ? tablesBefore(state, list) : [];
+      return { state, list, tables, flat };
     }
 
     // The picture of a wait: in page mode drawn whole; in step mode kept,
@@ -299,7 +301,7 @@ var hashdemoSteps = (function () {
     function beside(state) {
       wait = flatten(state);
       if (!on) {
-        picture.show(state);
+        if (!state.traces) picture.show(state);
         return;
       }
       const target = entering;
@@ -317,8 +319,7 @@ var hashdemoSteps = (function () {
     function showStep(say, keep = true) {
       const spot = place();
       if (!spot) {
-        picture.show(wait.state);
-        picture.mark(null);
+        showPicture(wait.state, null);
         screen.show(null);
         drawPanel(null);
         if (say) tell(texts().noSteps);
@@ -329,15 +330,25 @@ var hashdemoSteps = (function () {
       const { list } = wait;
       const entry = list[spot.op];
       const step = entry.steps[spot.step];
-      const drawn = pictureAt(wait.state, wait, spot);
-      picture.show(drawn.state);
-      picture.mark(drawn.current);
+      if (wait.state.traces) showPicture(null);
+      else {
+        const drawn = pictureAt(wait.state, wait, spot);
+        showPicture(drawn.state, drawn.current);
+      }
       const lastOfAll = at === wait.flat.length - 1;
       screen.show(lastOfAll ? null : entry.operation.rows);
       drawPanel(entry, step, spot);
       if (say) tell(sayStep(entry, step, spot));
       refresh();
       if (keep) placeChanged();
+    }
+
+    // A picture drawn and marked; none for the quiz's traces, which keep
+    // the picture as it was.
+    function showPicture(state, current) {
+      if (!state || state.traces) return;
+      picture.show(state);
+      picture.mark(current);
     }
 
     function tell(text) {
@@ -515,6 +526,7 @@ var hashdemoSteps = (function () {
       toggle.setAttribute('aria-pressed', String(on));
       document.body.classList.toggle('stepping', on);
       document.body.classList.toggle('reduced-motion', Boolean(reducedMotion.matches));
+      changed();
       if (!wait) {
         placeChanged();
         return;
@@ -523,8 +535,7 @@ var hashdemoSteps = (function () {
         at = Math.min(Math.max(0, step), Math.max(0, wait.flat.length - 1));
         showStep(true);
       } else {
-        picture.show(wait.state);
-        picture.mark(null);
+        showPicture(wait.state, null);
         screen.show(null);
         placeChanged();
       }

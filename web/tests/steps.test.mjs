@@ -438,6 +438,22 @@ describe('step mode', () => {
     assert.deepEqual(page.errors, []);
   });
 
+  test('the quiz\'s trace after an answer, step by step, the panel alone beside the screen', async () => {
+    const page = await open('#quiz=162&keys=6%0D');
+    await installSnapshot(page);
+    assert.equal(await page.isHidden('#picture'), true);
+    await page.keyboard.press('Alt+s');
+    assert.equal(await page.isVisible('#steps'), true);
+    assert.equal(await page.isHidden('#table'), true);
+    const shots = await walkWait(page);
+    const [steps] = byOperation(shots);
+    assert.ok(steps.length >= 2, `${steps.length} steps`);
+    assert.equal(steps[0].line, 1);
+    assert.ok(steps.every((shot) => shot.litCount === 1));
+    assert.match(page.url(), /#quiz=162&keys=6%0D&lang=hu&step=\d+$/);
+    assert.deepEqual(page.errors, []);
+  });
+
   test('each step is said once in the live region, in the learner\'s language', async () => {
     const page = await open('#wait=40&lang=en');
     await listen(page);
