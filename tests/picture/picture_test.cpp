@@ -2,6 +2,7 @@
 
 #include "narrator/narrator.h"
 #include "picture/picture.h"
+#include "picture/trace_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,3 +135,23 @@ TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
 }
 
 }  // namespace
+
+// The quiz's traces, told apart from the tables: each with its steps, and
+// forgotten at the next key.
+TEST_F(PictureTest, TheTracesToldApartAreWrittenWithTheirSteps) {
+  TracePicture traces;
+  TraceListener* previous = SetTraceListener(&traces);
+  InsertName(table_, Name("A"));
+  const design::Trace trace = SearchName(table_, Name("Q"));
+  TellExplained(design::Strategy::kChaining, design::Operation::kSearch, 81, Name("Q"), trace);
+  SetTraceListener(previous);
+  ASSERT_TRUE(traces.Any());
+  std::string json;
+  traces.Write(json);
+  EXPECT_EQ(json.substr(0, json.find(",\"lines\"")),
+            "{\"traces\":true,\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"value\":81,"
+            "\"home\":1,\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"steps\":["
+            "[1,-1,1,\"empty\",null,0,0],[2,-1,1,\"name\",\"A\",1,1],[4,-1,1,\"empty\",null,1,2]]}]");
+  traces.KeyTaken();
+  EXPECT_FALSE(traces.Any());
+}
