@@ -47,7 +47,6 @@ var hashdemoSteps = (function () {
   }
 
   const copyTable = (table) => JSON.parse(JSON.stringify(table));
-  const lineOf = (steps, line) => steps.find((step) => step.line === line);
   const walked = (steps) => steps.filter((step) => step.line === 2 && step.growth === undefined).length;
   const probeSteps = (steps) => steps.filter((step) => step.growth === undefined);
 
@@ -61,11 +60,9 @@ var hashdemoSteps = (function () {
     else if (open) table = { size: state.design.size, slots: copyTable(state.slots) };
     else table = { size: state.design.size, buckets: state.buckets.map((bucket) => bucket.names.slice()) };
     const tables = [copyTable(table)];
-    for (let k = state.operations.length - 1; k >= 0; k--) {
-      const operation = state.operations[k];
-      const entry = list.find((item) => item.index === k);
-      if (entry) table = undo(table, entry, open && design);
-      if (entry) tables.unshift(copyTable(table));
+    for (let k = list.length - 1; k >= 0; k--) {
+      table = undo(table, list[k], open && design);
+      tables.unshift(copyTable(table));
     }
     return tables;
   }
