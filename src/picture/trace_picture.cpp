@@ -30,6 +30,9 @@ void TracePicture::Write(std::string& json) const {
     WriteNumber(json, operation.Value);
     json += ",\"home\":";
     WriteNumber(json, operation.Trace.Home);
+    json += ",\"strategy\":\"";
+    json += design::Entry(operation.Strategy).Name;
+    json += '"';
     json += ",\"rows\":[";
     WriteNumber(json, operation.Row);
     json += ',';

@@ -18,7 +18,8 @@ class TracePicture final : public TraceListener {
 
   // In UTF-8:
   //   {"traces":true,"operations":[{"kind":"search","name":"…","value":78,
-  //     "home":10,"rows":[3,6],"algorithm":"chainProbe","steps":[...]}, ...],
+  //     "home":10,"strategy":"chaining","rows":[3,6],"algorithm":"chainProbe",
+  //     "steps":[...]}, ...],
   //    "lines":{...}}
   // the fields as picture/picture.h and picture/steps_json.h give them.
   void Write(std::string& json) const;

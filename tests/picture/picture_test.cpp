@@ -150,7 +150,7 @@ TEST_F(PictureTest, TheTracesToldApartAreWrittenWithTheirSteps) {
   traces.Write(json);
   EXPECT_EQ(json.substr(0, json.find(",\"lines\"")),
             "{\"traces\":true,\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"value\":81,"
-            "\"home\":1,\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"steps\":["
+            "\"home\":1,\"strategy\":\"chaining\",\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"steps\":["
             "[1,-1,1,\"empty\",null,0,0],[2,-1,1,\"name\",\"A\",1,1],[4,-1,1,\"empty\",null,1,2]]}]");
   traces.KeyTaken();
   EXPECT_FALSE(traces.Any());

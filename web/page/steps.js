@@ -267,8 +267,9 @@ var hashdemoSteps = (function () {
     const where = element('p', { class: 'step-where' });
     const title = element('h2', { class: 'step-title' });
     const code = element('ol', { class: 'step-code' });
+    const offsetNote = element('p', { class: 'step-offset', hidden: '' });
     const values = element('dl', { class: 'step-values' });
-    panel.append(controls, where, title, code, values);
+    panel.append(controls, where, title, code, offsetNote, values);
 
     const accessKeys = Object.fromEntries(CONTROLS.map(([name, code]) => [code, buttons[name]]));
 
@@ -364,6 +365,7 @@ var hashdemoSteps = (function () {
       const t = texts();
       if (!entry) {
         where.textContent = t.noSteps;
+        offsetNote.hidden = true;
         delete panel.dataset.op;
         delete panel.dataset.step;
         delete title.dataset.kind;
@@ -386,6 +388,11 @@ var hashdemoSteps = (function () {
         }
         return item;
       }));
+      // The strategy's probe offset, where the page knows its formula.
+      const strategy = entry.operation.strategy ?? (wait.state.design && wait.state.design.strategy);
+      const offset = !step.growth && entry.operation.algorithm.startsWith('slot') && t.offsets[strategy];
+      offsetNote.hidden = !offset;
+      offsetNote.textContent = offset ? t.offsetIs(offset) : '';
       values.replaceChildren();
       for (const [name, value] of valuesOf(entry, step)) {
         values.append(element('dt', {}, t.variables[name]), element('dd', { 'data-var': name }, String(value)));

@@ -361,6 +361,8 @@ describe('step mode', () => {
         const [steps] = byOperation(shots);
         const expected = model.steps(KINDS[command], argument);
         compareOperation(steps, expected, `${row.word}: ${command} ${argument}`);
+        // Open addressing names its probe offset beside the lines.
+        assert.equal(await page.isVisible('.step-offset'), !row.chained && !expected.at(-1).growth);
         // The cells at the end of the operation are the model's table.
         assert.deepEqual(shots.at(-1).cells, model.table, `${row.word}: ${command} ${argument}: the table after it`);
         if (expected.some((step) => step.growth)) {

@@ -229,6 +229,8 @@ hashdemoLanguages.en = (function () {
       title: (kind, name, algorithm) =>
         `${{ insert: 'Inserting', search: 'Searching for', delete: 'Deleting' }[kind]} ${name}` +
         ` (${algorithm.startsWith('slot') ? 'open addressing' : 'separate chaining'})`,
+      offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
+      offsetIs: (formula) => `Here offset(i) = ${formula}.`,
       growthTitle: (from, to) => `The growth: the names go again from ${from} into ${to} slots`,
       growthLines: ['for each name, in the order the names went in:', 'place it in the larger table as an insertion does'],
       variables: {

@@ -230,6 +230,8 @@ hashdemoLanguages.hu = (function () {
       title: (kind, name, algorithm) =>
         `${name} ${{ insert: 'fölvétele', search: 'keresése', delete: 'törlése' }[kind]}` +
         ` (${algorithm.startsWith('slot') ? 'nyílt címzés' : 'láncolás'})`,
+      offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
+      offsetIs: (formula) => `Itt eltolás(i) = ${formula}.`,
       growthTitle: (from, to) => `A növekedés: a nevek újra, ${from} helyről ${to} helyre`,
       growthLines: ['minden nevet, abban a sorrendben, ahogy bekerültek:', 'a nagyobb táblába teszek, ahogy a fölvétel teszi'],
       variables: {
