@@ -96,7 +96,8 @@
       show: (state) => hashdemoPicture.show(state),
       mark: (where) => hashdemoSteps.markCurrent(element('table'), where),
     },
-    announce: (text) => announce('', text),
+    // A step said alone, or after what the page said of the wait.
+    announce: (text, after) => (after ? announcer.append(' ', text) : announce('', text)),
     nextPage: () => nextPage(),
     previousPage: () => previousPage(),
     placeChanged: () => current && keepPlace(current),
@@ -201,19 +202,19 @@
     changed: () => changed(),
     waited(run) {
       changed();
-      steps.waited();
       announceWait(run);
+      steps.waited();
       keepPlace(run);
     },
     ended(run) {
       changed();
-      steps.waited();
       // Predict mode's summary, which the run writes on its last page, said
       // and shown beside the screen.
       const summary = run.programName === 'predict' ? answerLines(run) : [];
       showSummary(summary);
       if (summary.length) announce('', summary.join(' '), ` ${statusText(run)}`);
       else announce(statusText(run));
+      steps.waited();
       keepPlace(run);
     },
     beside: (state) => steps.beside(state),

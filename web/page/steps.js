@@ -307,8 +307,11 @@ var hashdemoSteps = (function () {
       if (target === 'last') at = Math.max(0, wait.flat.length - 1);
       else if (typeof target === 'number') at = Math.min(Math.max(0, target), Math.max(0, wait.flat.length - 1));
       else at = 0;
-      showStep(true);
+      // Said once the page has said the wait (waited), after it.
+      showStep(false);
+      unsaid = true;
     }
+    let unsaid = false;
 
     const place = () => wait && wait.flat[at];
 
@@ -349,11 +352,19 @@ var hashdemoSteps = (function () {
       picture.mark(current);
     }
 
-    function tell(text) {
+    function tell(text, after = false) {
       const key = `${run() && run().wait}:${at}:${text}`;
       if (key === announced) return;
       announced = key;
-      announce(text);
+      announce(text, after);
+    }
+    function sayShown(after) {
+      const spot = place();
+      if (!spot) tell(texts().noSteps, after);
+      else {
+        const entry = wait.list[spot.op];
+        tell(sayStep(entry, entry.steps[spot.step]), after);
+      }
     }
 
     function linesOf(entry, step) {
@@ -455,6 +466,8 @@ var hashdemoSteps = (function () {
     }
     function forward() {
       const running = run();
+      // A page being turned: the steps go on at its first.
+      if (entering !== null) return true;
       if (wait && at < wait.flat.length - 1) {
         go(at + 1);
         return true;
@@ -563,8 +576,15 @@ var hashdemoSteps = (function () {
       accessKeys,
       beside,
       rebuild,
-      // The run waits (its picture came just before): which controls go on.
-      waited: () => refresh(),
+      // The run waits (its picture came just before, and the page has said
+      // the wait): which controls go on, and the step reached, said after.
+      waited() {
+        refresh();
+        // A key typed into a line at the prompt says nothing of steps.
+        const running = run();
+        if (on && unsaid && wait && (wait.flat.length || !(running && running.atPrompt))) sayShown(true);
+        unsaid = false;
+      },
       // A new run: at its first wait in step mode, stand at step N (from 1).
       startAt(step) {
         entering = step === null ? entering : step - 1;

@@ -404,6 +404,14 @@ describe('step mode', () => {
     await page.waitForTimeout(400);
     assert.equal((await page.evaluate(() => hashdemo.state())).step, paused);
     assert.equal(await page.getAttribute('[data-step-control="play"]', 'aria-pressed'), 'false');
+    // Played from the wait's last step, the run turns its page and goes on.
+    await page.evaluate(() => {
+      while (hashdemo.state().step < hashdemo.state().stepCount) document.querySelector('[data-step-control="forward"]').click();
+    });
+    await page.keyboard.press('Alt+g');
+    await page.waitForFunction(() => hashdemo.state().wait === 4 && hashdemo.state().step >= 3);
+    await page.keyboard.press('Alt+g');
+    assert.equal(await page.getAttribute('[data-step-control="play"]', 'aria-pressed'), 'false');
     assert.deepEqual(page.errors, []);
   });
 
@@ -465,6 +473,15 @@ describe('step mode', () => {
     assert.equal(said.length, 4, said.join(' | '));
     assert.match(said[0], /^Line 1: H = \d+, bucket \d+$/);
     assert.ok(said.slice(1).some((text) => /compared with .*: (not )?equal/.test(text)), said.join(' | '));
+    // Over a page's turn: the new page, then its first step.
+    await page.evaluate(() => {
+      while (hashdemo.state().step < hashdemo.state().stepCount) document.querySelector('[data-step-control="forward"]').click();
+    });
+    await heard(page);
+    await page.keyboard.press('Alt+.');
+    await idle(page, 41);
+    const turned = await heard(page);
+    assert.match(turned.at(-1), /^New page: .* Line 1: H = \d+, bucket \d+$/);
   });
 
   test('screenshots: a phone and a laptop, in both languages, the standard run and the lab\'s open addressing', async () => {
