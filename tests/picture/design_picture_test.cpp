@@ -127,15 +127,35 @@ TEST(DesignPictureTest, ANameInSlotZeroAfterAGrowthKeepsItsPlace) {
                            design::Resize::kDoubling, 0.75});
   DesignPicture picture;
   picture.Follow(&bench);
-  bench.Insert(Name("a"));
+  picture.Traced(DesignPicture::Kind::kInsert, Name("a"), bench.Insert(Name("a")), {});
+  picture.KeyTaken();
   design::Growth growth;
   design::Trace trace = bench.Insert(Name("d"), &growth);
   ASSERT_EQ(growth.To, 4);
   picture.Traced(DesignPicture::Kind::kInsert, Name("d"), trace, growth);
   EXPECT_NE(Json(picture).find("\"now\":0,"), std::string::npos) << Json(picture);
-  EXPECT_NE(Json(picture).find("\"moves\":[[\"a\",0,1,1],[\"d\",0,0,0]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
+  EXPECT_NE(Json(picture).find("\"moves\":[[\"a\",1,1,1],[\"d\",0,0,0]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
             std::string::npos)
       << Json(picture);
 }
 
 }  // namespace
+
+// A growth's moves: each name told before from where it stood in the smaller
+// table to where it stands in the larger, the name inserted from where its
+// probe put it. "b" (98) goes from bucket 0 of 2 to bucket 2 of 4, "c" (99)
+// from 1 to 3.
+TEST(DesignPictureTest, AGrowthMovesEachNameFromItsOldPlace) {
+  design::Workbench bench({2, design::HashFunction::kSum, design::Strategy::kChaining,
+                           design::Resize::kDoubling, 0.75});
+  DesignPicture picture;
+  picture.Follow(&bench);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("b"), bench.Insert(Name("b")), {});
+  picture.KeyTaken();
+  design::Growth growth;
+  design::Trace trace = bench.Insert(Name("c"), &growth);
+  ASSERT_EQ(growth.To, 4);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("c"), trace, growth);
+  EXPECT_NE(Json(picture).find("\"moves\":[[\"b\",0,2,0],[\"c\",1,3,1]]"), std::string::npos)
+      << Json(picture);
+}
