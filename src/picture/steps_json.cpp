@@ -58,7 +58,8 @@ design::Algorithm WriteSteps(std::string& json, design::Strategy strategy,
   const design::Algorithm algorithm = design::AlgorithmOf(strategy, operation);
   json += ",\"algorithm\":\"";
   json += AlgorithmName(algorithm);
-  json += "\",\"steps\":[";
+  json += design::IsOpenAddressing(strategy) ? "\",\"open\":true" : "\",\"open\":false";
+  json += ",\"steps\":[";
   bool first = true;
   for (const design::Step& step : design::StepsOf(strategy, operation, name, trace)) {
     if (!first) json += ',';

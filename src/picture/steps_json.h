@@ -10,8 +10,9 @@
 
 namespace picture_json {
 
-// Appends ,"algorithm":"chainProbe","steps":[[line,i,slot,"state","met" or
-// null,compared,comparisons], ...] and returns the algorithm.
+// Appends ,"algorithm":"chainProbe","open":false,"steps":[[line,i,slot,
+// "state","met" or null,compared,comparisons], ...] ("open": the strategy is
+// open addressing, its steps probe slots) and returns the algorithm.
 design::Algorithm WriteSteps(std::string& json, design::Strategy strategy,
                              design::Operation operation, const NameString& name,
                              const design::Trace& trace);

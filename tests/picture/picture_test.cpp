@@ -71,10 +71,10 @@ TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
   // Each with its hash, its rows of the screen and its steps.
   EXPECT_NE(json.find("\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"bucket\":1,"
                       "\"compared\":2,\"found\":true,\"value\":81,\"rows\":[9,11],"
-                      "\"algorithm\":\"chainProbe\",\"steps\":[[1,-1,1,\"empty\",null,0,0],"
+                      "\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":[[1,-1,1,\"empty\",null,0,0],"
                       "[2,-1,1,\"name\",\"A\",1,1],[2,-1,1,\"name\",\"Q\",2,2],[3,-1,1,\"name\",\"Q\",2,3]]},"
                       "{\"kind\":\"search\",\"name\":\"B\",\"bucket\":2,\"compared\":0,\"found\":false,"
-                      "\"value\":66,\"rows\":[11,13],\"algorithm\":\"chainProbe\",\"steps\":["
+                      "\"value\":66,\"rows\":[11,13],\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":["
                       "[1,-1,2,\"empty\",null,0,0],[4,-1,2,\"empty\",null,0,0]]}]"),
             std::string::npos)
       << json;
@@ -150,7 +150,7 @@ TEST_F(PictureTest, TheTracesToldApartAreWrittenWithTheirSteps) {
   traces.Write(json);
   EXPECT_EQ(json.substr(0, json.find(",\"lines\"")),
             "{\"traces\":true,\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"value\":81,"
-            "\"home\":1,\"strategy\":\"chaining\",\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"steps\":["
+            "\"home\":1,\"strategy\":\"chaining\",\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":["
             "[1,-1,1,\"empty\",null,0,0],[2,-1,1,\"name\",\"A\",1,1],[4,-1,1,\"empty\",null,1,2]]}]");
   traces.KeyTaken();
   EXPECT_FALSE(traces.Any());

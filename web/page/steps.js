@@ -61,14 +61,25 @@ var hashdemoSteps = (function () {
     else table = { size: state.design.size, buckets: state.buckets.map((bucket) => bucket.names.slice()) };
     const tables = [copyTable(table)];
     for (let k = list.length - 1; k >= 0; k--) {
-      table = undo(table, list[k], open && design);
+      table = design ? undoDesign(table, list[k], open) : undoChain(table, list[k]);
       tables.unshift(copyTable(table));
     }
     return tables;
   }
 
-  function undo(table, { operation, steps }, open) {
-    const probe = probeSteps(steps);
+  // The program's table: insertion appends at the chain's tail (line 3),
+  // deletion unlinks the name found (line 5).
+  function undoChain(table, { operation, steps }) {
+    const bucket = table.buckets[steps[0].slot];
+    if (operation.kind === 'insert') bucket.splice(walked(steps), 1);
+    const unlinked = steps.find((step) => step.line === 5);
+    if (operation.kind === 'delete' && unlinked) bucket.splice(unlinked.compared - 1, 0, operation.name);
+    return table;
+  }
+
+  // A design's table, by the operation's outcome and the slot or bucket it
+  // names, whatever its algorithm's lines.
+  function undoDesign(table, { operation }, open) {
     if (operation.moves) {
       // Before a growth: the smaller table, each name where it stood.
       const size = operation.from;
@@ -83,17 +94,16 @@ var hashdemoSteps = (function () {
       for (const [name, from] of rest) buckets[from].push(name);
       return { size, buckets };
     }
-    const last = probe.at(-1);
-    if (operation.kind === 'insert') {
-      if (open) {
-        if (last.line === 4) table.slots[last.slot] = last.state === 'tombstone' ? { state: 'tombstone' } : { state: 'empty' };
-      } else {
-        table.buckets[probe[0].slot].splice(walked(probe), 1);
-      }
-    } else if (operation.kind === 'delete') {
-      const at = probe.find((step) => step.line === (open ? 6 : 5));
-      if (at && open) table.slots[at.slot] = { state: 'name', name: operation.name, home: operation.home };
-      else if (at) table.buckets[probe[0].slot].splice(at.compared - 1, 0, operation.name);
+    const { slot, outcome, visited } = operation;
+    if (outcome === 'inserted' && open) {
+      const before = [...visited].reverse().find((visit) => visit.slot === slot);
+      table.slots[slot] = { state: before && before.state === 'tombstone' ? 'tombstone' : 'empty' };
+    } else if (outcome === 'inserted') {
+      table.buckets[slot].splice(visited.length, 1);
+    } else if (outcome === 'deleted' && open) {
+      table.slots[slot] = { state: 'name', name: operation.name, home: operation.home };
+    } else if (outcome === 'deleted') {
+      table.buckets[slot].splice(visited.length - 1, 0, operation.name);
     }
     return table;
   }
@@ -162,7 +172,6 @@ var hashdemoSteps = (function () {
       current = open ? { slot: step.growth.to } : { bucket: step.growth.to, index: table.buckets[step.growth.to].length - 1 };
     } else {
       const visits = open ? operation.visited.slice(0, Math.max(0, step.i + 1)) : operation.visited.slice(0, walked(steps.slice(0, at + 1)));
-      const last = probe.at(-1);
       const ended = at === probe.length - 1;
       // A chain's name being compared is marked apart from those before it.
       const comparing = !open && !ended && step.line === 2 && operation.kind !== 'insert';
@@ -174,12 +183,12 @@ var hashdemoSteps = (function () {
         shown.comparisons = step.comparisons;
         if (open && step.i >= 0) shown.slot = step.slot;
         else if (open) shown.slot = operation.home;
-      } else if (operation.kind === 'insert' && last.line === (open ? 4 : 3)) {
-        if (open) table.slots[last.slot] = { state: 'name', name: operation.name, home: operation.home };
-        else table.buckets[last.slot].push(operation.name);
-      } else if (operation.kind === 'delete' && last.line === (open ? 6 : 5)) {
-        if (open) table.slots[last.slot] = { state: 'tombstone' };
-        else table.buckets[last.slot].splice(last.compared - 1, 1);
+      } else if (operation.outcome === 'inserted') {
+        if (open) table.slots[operation.slot] = { state: 'name', name: operation.name, home: operation.home };
+        else table.buckets[operation.slot].splice(operation.visited.length, 0, operation.name);
+      } else if (operation.outcome === 'deleted') {
+        if (open) table.slots[operation.slot] = { state: 'tombstone' };
+        else table.buckets[operation.slot].splice(operation.visited.length - 1, 1);
       }
       if (open) current = { slot: step.i >= 0 ? step.slot : operation.home };
       else current = { bucket: probe[0].slot, index: step.line === 2 ? visits.length - 1 : undefined };
@@ -390,7 +399,7 @@ var hashdemoSteps = (function () {
       panel.dataset.step = String(spot.step + 1);
       title.dataset.kind = step.growth ? GROWTH : entry.operation.kind;
       title.textContent = step.growth ? t.growthTitle(entry.operation.from, entry.operation.to)
-        : t.title(entry.operation.kind, entry.operation.name, entry.operation.algorithm);
+        : t.title(entry.operation.kind, entry.operation.name, entry.operation.open);
       code.replaceChildren(...linesOf(entry, step).map((line, k) => {
         const item = element('li', { 'data-line': String(k + 1) }, line);
         if (k + 1 === step.line) {
@@ -401,7 +410,7 @@ var hashdemoSteps = (function () {
       }));
       // The strategy's probe offset, where the page knows its formula.
       const strategy = entry.operation.strategy ?? (wait.state.design && wait.state.design.strategy);
-      const offset = !step.growth && entry.operation.algorithm.startsWith('slot') && t.offsets[strategy];
+      const offset = !step.growth && entry.operation.open && t.offsets[strategy];
       offsetNote.hidden = !offset;
       offsetNote.textContent = offset ? t.offsetIs(offset) : '';
       values.replaceChildren();
@@ -418,7 +427,7 @@ var hashdemoSteps = (function () {
       if (step.growth) {
         return [['name', step.growth.name], ['from', step.growth.from], ['to', step.growth.to]];
       }
-      const open = entry.operation.algorithm.startsWith('slot');
+      const open = entry.operation.open;
       const index = entry.steps.indexOf(step);
       // The names compared so far, as many as the program counts at the step.
       const met = entry.steps.slice(0, index + 1).filter((s) => s.line === 2 && s.state === 'name' && s.met !== null)

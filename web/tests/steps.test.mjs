@@ -234,13 +234,16 @@ function slotSteps(slots, kind, name, hash, offset) {
 // A model of a design: its table, its operations' steps, and its growth
 // (doubling when (names + tombstones) / m passes the limit after an
 // insertion: the names again, in the order they went in).
-function designModel({ chained, offset }, size, hash) {
+function designModel({ chained, offset, steps: stepsOf }, size, hash) {
+  // A row's own model of its steps (a strategy with an algorithm of its own):
+  // stepsOf(table, kind, name, H) gives the steps and changes the table.
+  const stepsOfRow = stepsOf ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
   const model = {
     order: [],
     limit: null,
     table: chained ? Array.from({ length: size }, () => []) : Array(size).fill(''),
     steps(kind, name) {
-      const steps = chained ? chainSteps(model.table, kind, name, hash(name)) : slotSteps(model.table, kind, name, hash(name), offset);
+      const steps = stepsOfRow(model.table, kind, name, hash(name));
       if (kind === 'insert') model.order.push(name);
       if (kind === 'delete' && steps.some((s) => s.line === (chained ? 5 : 6))) model.order.splice(model.order.indexOf(name), 1);
       if (kind === 'insert' && model.limit !== null && model.load() > model.limit) steps.push(...model.grow());
@@ -327,7 +330,9 @@ describe('step mode', () => {
   });
 
   // One session per strategy, each row its model: a strategy added (another
-  // branch's) is one more row here.
+  // branch's) is one more row here: its word in the lab, and its probe offset
+  // (open addressing as the others), `chained`, or `steps`, a model of its
+  // own algorithm's steps (see designModel).
   const STRATEGIES = [
     { word: 'lánc', chained: true },
     { word: 'lineáris', offset: (i) => i },
@@ -340,7 +345,7 @@ describe('step mode', () => {
   const SESSION = [
     ['f', 'Kiss Anna'], ['f', 'Kiss Nana'], ['f', 'Siks Anna'], ['f', 'Nagy László'], ['k', 'Siks Anna'],
     ['t', 'Kiss Nana'], ['k', 'Siks Anna'], ['k', 'Nincs Ilyen'], ['n', 'dupla 0,5'], ['f', 'Tóth Gábor'],
-    ['k', 'Tóth Gábor'],
+    ['k', 'Tóth Gábor'], ['g', '2'],
   ];
   const KINDS = { f: 'insert', k: 'search', t: 'delete' };
   for (const row of STRATEGIES) {
@@ -358,16 +363,21 @@ describe('step mode', () => {
           continue;
         }
         const shots = await walkWait(page);
-        const [steps] = byOperation(shots);
-        const expected = model.steps(KINDS[command], argument);
-        compareOperation(steps, expected, `${row.word}: ${command} ${argument}`);
+        let expected = [];
+        // Generated names go in one wait, one operation each.
+        for (const steps of byOperation(shots)) {
+          const what = `${row.word}: ${command} ${argument}, ${steps[0].vars.name}`;
+          const before = JSON.parse(JSON.stringify(model.table));
+          expected = model.steps(KINDS[command] ?? 'insert', steps[0].vars.name);
+          compareOperation(steps, expected, what);
+          // The picture: the table as it stood before the operation.
+          assert.deepEqual(steps[0].cells, before, `${what}: the table before it`);
+        }
         // Open addressing names its probe offset beside the lines.
         assert.equal(await page.isVisible('.step-offset'), !row.chained && !expected.at(-1).growth);
         // The cells at the end of the operation are the model's table.
         assert.deepEqual(shots.at(-1).cells, model.table, `${row.word}: ${command} ${argument}: the table after it`);
-        if (expected.some((step) => step.growth)) {
-          assert.equal(steps.at(-1).kind, 'growth');
-        }
+        if (expected.some((step) => step.growth)) assert.equal(shots.at(-1).kind, 'growth');
       }
       assert.deepEqual(page.errors, []);
     });

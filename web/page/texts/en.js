@@ -226,9 +226,9 @@ hashdemoLanguages.en = (function () {
       valuesLabel: 'The values at this step',
       noSteps: 'No operation on this page: step forward for the next page.',
       where: (op, ops, step, steps) => `Operation ${op} of ${ops}, step ${step} of ${steps}`,
-      title: (kind, name, algorithm) =>
+      title: (kind, name, open) =>
         `${{ insert: 'Inserting', search: 'Searching for', delete: 'Deleting' }[kind]} ${name}` +
-        ` (${algorithm.startsWith('slot') ? 'open addressing' : 'separate chaining'})`,
+        ` (${open ? 'open addressing' : 'separate chaining'})`,
       offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
       offsetIs: (formula) => `Here offset(i) = ${formula}.`,
       growthTitle: (from, to) => `The growth: the names go again from ${from} into ${to} slots`,
@@ -241,7 +241,7 @@ hashdemoLanguages.en = (function () {
       lineSaid: (line) => `Line ${line}`,
       said(operation, step) {
         if (step.growth) return `${step.growth.name} moves from ${step.growth.from} to ${step.growth.to}`;
-        const open = operation.algorithm.startsWith('slot');
+        const { open } = operation;
         if (step.line === 1) return `H = ${operation.value}, ${open ? 'home slot' : 'bucket'} ${step.slot}`;
         const where = open && step.i >= 0 ? `i = ${step.i}, slot ${step.slot}: ` : '';
         if (step.state === 'name' && step.line === 2) {

@@ -227,9 +227,9 @@ hashdemoLanguages.hu = (function () {
       valuesLabel: 'Az értékek ennél a lépésnél',
       noSteps: 'Ezen a lapon nincs művelet: előre lépve jön a következő lap.',
       where: (op, ops, step, steps) => `${ops} műveletből a(z) ${op}., ${steps} lépésből a(z) ${step}.`,
-      title: (kind, name, algorithm) =>
+      title: (kind, name, open) =>
         `${name} ${{ insert: 'fölvétele', search: 'keresése', delete: 'törlése' }[kind]}` +
-        ` (${algorithm.startsWith('slot') ? 'nyílt címzés' : 'láncolás'})`,
+        ` (${open ? 'nyílt címzés' : 'láncolás'})`,
       offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
       offsetIs: (formula) => `Itt eltolás(i) = ${formula}.`,
       growthTitle: (from, to) => `A növekedés: a nevek újra, ${from} helyről ${to} helyre`,
@@ -242,7 +242,7 @@ hashdemoLanguages.hu = (function () {
       lineSaid: (line) => `${line}. sor`,
       said(operation, step) {
         if (step.growth) return `${step.growth.name} a(z) ${step.growth.from}. helyről a(z) ${step.growth.to}. helyre kerül`;
-        const open = operation.algorithm.startsWith('slot');
+        const { open } = operation;
         if (step.line === 1) return `H = ${operation.value}, ${open ? 'kezdőhely' : 'vödör'}: ${step.slot}`;
         const where = open && step.i >= 0 ? `i = ${step.i}, ${step.slot}. hely: ` : '';
         if (step.state === 'name' && step.line === 2) {
