@@ -11,6 +11,7 @@
 namespace {
 
 TableListener* table_listener = nullptr;
+TraceListener* trace_listener = nullptr;
 
 using design::Outcome;
 using design::SlotState;
@@ -459,4 +460,15 @@ TableListener* SetTableListener(TableListener* listener) {
   TableListener* previous = table_listener;
   table_listener = listener;
   return previous;
+}
+
+TraceListener* SetTraceListener(TraceListener* listener) {
+  TraceListener* previous = trace_listener;
+  trace_listener = listener;
+  return previous;
+}
+
+void TellExplained(design::Strategy strategy, design::Operation operation, uint32_t value,
+                   NameString name, const design::Trace& trace) {
+  if (trace_listener) trace_listener->Explained(strategy, operation, value, name, trace);
 }

@@ -10,6 +10,7 @@
 
 #include "design/design.h"
 #include "design/faults.h"
+#include "design/steps.h"
 #include "names/name_string.h"
 #include "table/hash_table.h"
 #include "texts/texts.h"
@@ -83,3 +84,19 @@ void PrintTable(const HashTable& table, ListingWaits waits = {});
 // operations (the browser page's picture); none by default. The previous one
 // is returned.
 TableListener* SetTableListener(TableListener* listener);
+
+// Hears of an operation the run explains on a table of its own that no
+// picture shows (the quiz's traces, worked on copies): the page's step mode
+// steps through it. None by default; the previous one is returned.
+class TraceListener {
+ public:
+  virtual void Explained(design::Strategy strategy, design::Operation operation, uint32_t value,
+                         NameString name, const design::Trace& trace) = 0;
+
+ protected:
+  ~TraceListener() = default;
+};
+TraceListener* SetTraceListener(TraceListener* listener);
+// Tells the trace listener, if there is one: `value` is the hash H.
+void TellExplained(design::Strategy strategy, design::Operation operation, uint32_t value,
+                   NameString name, const design::Trace& trace);

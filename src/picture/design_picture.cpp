@@ -1,6 +1,9 @@
 #include "picture/design_picture.h"
 
+#include "console/console.h"
+#include "design/steps.h"
 #include "picture/json.h"
+#include "picture/steps_json.h"
 
 namespace {
 
@@ -77,14 +80,44 @@ DesignPicture* CurrentDesignPicture() {
 void DesignPicture::Follow(const design::Workbench* bench) {
   bench_ = bench;
   operations_.clear();
+  if (bench_) NoteLayout();
+}
+
+void DesignPicture::NoteLayout() {
+  layout_.clear();
+  const std::vector<NameString>& held = bench_->Held();
+  const std::vector<int>& at = bench_->HeldAt();
+  for (std::size_t j = 0; j < held.size() && j < at.size(); ++j) layout_.emplace_back(held[j], at[j]);
 }
 
 void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trace& trace,
                            const design::Growth& growth) {
   if (!bench_) return;
   bool grown = growth.To != growth.From && !growth.Failed;
+  std::vector<Move> moves;
+  if (grown) {
+    // Each name held before, where it stood; the name inserted where its
+    // probe put it in the smaller table. A name held twice takes its places
+    // in turn.
+    std::vector<bool> taken(layout_.size(), false);
+    const std::vector<int>& now = bench_->HeldAt();
+    for (std::size_t j = 0; j < bench_->Held().size() && j < now.size(); ++j) {
+      const NameString& held = bench_->Held()[j];
+      int place = -1;
+      for (std::size_t k = 0; k < layout_.size(); ++k) {
+        if (!taken[k] && layout_[k].first == held) {
+          taken[k] = true;
+          place = layout_[k].second;
+          break;
+        }
+      }
+      moves.push_back({held, place < 0 ? trace.Slot : place, now[j]});
+    }
+  }
   operations_.push_back({kind, name, design::HashValue(bench_->Current().Hash, name), trace, growth,
-                         grown ? bench_->Search(name).Slot : -1});
+                         grown ? bench_->Search(name).Slot : -1, bench_->Current().Collision,
+                         CursorRow() - 1, std::move(moves)});
+  NoteLayout();
 }
 
 void DesignPicture::Redesigned(int from, int to) {
@@ -92,14 +125,18 @@ void DesignPicture::Redesigned(int from, int to) {
   design::Growth sizes;
   sizes.From = from;
   sizes.To = to;
-  operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1});
+  operations_.push_back({Kind::kRedesign, NameString{}, 0, design::Trace{}, sizes, -1,
+                         bench_->Current().Collision, CursorRow() - 1, {}});
+  NoteLayout();
 }
 
 void DesignPicture::Emptied() {
   if (!bench_) return;
   design::Growth none;
   none.From = none.To = bench_->Table().Size();
-  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, none, -1});
+  operations_.push_back({Kind::kEmpty, NameString{}, 0, design::Trace{}, none, -1,
+                         bench_->Current().Collision, CursorRow() - 1, {}});
+  NoteLayout();
 }
 
 void DesignPicture::Write(std::string& json) const {
@@ -145,6 +182,7 @@ void DesignPicture::Write(std::string& json) const {
     json += '}';
   }
   json += "],\"operations\":[";
+  unsigned used = 0;
   for (std::size_t i = 0; i < operations_.size(); ++i) {
     const Operation& operation = operations_[i];
     if (i > 0) json += ',';
@@ -196,10 +234,40 @@ void DesignPicture::Write(std::string& json) const {
         WriteField(json, "evictions", trace.Evictions);
         WriteField(json, "rebuilds", trace.Rebuilds);
       }
+      const design::Operation done = operation.Done == Kind::kInsert   ? design::Operation::kInsert
+                                     : operation.Done == Kind::kSearch ? design::Operation::kSearch
+                                                                       : design::Operation::kDelete;
+      used |= 1u << static_cast<unsigned>(
+                  picture_json::WriteSteps(json, operation.Collision, done, operation.Name, trace));
+      if (!operation.Moves.empty()) {
+        json += ",\"grown\":[";
+        for (std::size_t k = 0; k < operation.Moves.size(); ++k) {
+          const Move& move = operation.Moves[k];
+          if (k > 0) json += ',';
+          json += '[';
+          WriteString(json, NameText(move.Name));
+          json += ',';
+          WriteNumber(json, move.From);
+          json += ',';
+          WriteNumber(json, move.To);
+          json += ',';
+          WriteNumber(json, design::HashValue(d.Hash, move.Name) %
+                                static_cast<uint32_t>(operation.Growth.From));
+          json += ']';
+        }
+        json += ']';
+      }
     }
+    json += ",\"rows\":[";
+    WriteNumber(json, operation.Row);
+    json += ',';
+    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
+    json += ']';
     WriteField(json, "from", operation.Growth.From);
     WriteField(json, "to", operation.Growth.To);
     json += '}';
   }
-  json += "]}";
+  json += ']';
+  picture_json::WriteAlgorithmLines(json, used);
+  json += '}';
 }

@@ -6,6 +6,7 @@
 // without one nothing is kept.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design.h"
@@ -41,11 +42,21 @@ class DesignPicture {
   //     "outcome":"inserted","slot":4,"comparisons":0,"from":7,"to":7}, ...]}
   // "value" is the hash H, "home" H mod m; after a growth ("to" above "from")
   // the visits and "slot" were in the smaller table, and "now" is where the
-  // name stands in the larger one. A redesign is {"kind":"redesign","from":16,"to":7}; emptying
+  // name stands in the larger one, and "moves" each name's way in the
+  // growth, in the order the names went in again: [name, its slot or bucket
+  // in the smaller table, in the larger, its home in the smaller]. Each
+  // insertion, search and deletion also has the fields of its steps
+  // (picture/steps_json.h) and "rows", the first row of the screen its lines
+  // went to and the row after the last; "lines" the algorithms' lines. A redesign is {"kind":"redesign","from":16,"to":7}; emptying
   // {"kind":"empty","from":7,"to":7}.
   void Write(std::string& json) const;
 
  private:
+  struct Move {
+    NameString Name;
+    int From;
+    int To;
+  };
   struct Operation {
     Kind Done;
     NameString Name;
@@ -53,10 +64,18 @@ class DesignPicture {
     design::Trace Trace;
     design::Growth Growth;
     int Now;  // the name's slot after a growth, else -1
+    design::Strategy Collision;
+    int Row;  // the cursor's row (from 0) when it was traced: where its lines begin
+    // A growth's moves: each name held, from its place before to its place after.
+    std::vector<Move> Moves;
   };
+
+  // Where each name stood after the last operation told, for a growth's moves.
+  void NoteLayout();
 
   const design::Workbench* bench_ = nullptr;
   std::vector<Operation> operations_;
+  std::vector<std::pair<NameString, int>> layout_;
 };
 
 // The picture the lab's design reports to; null (the default) keeps none.

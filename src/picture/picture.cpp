@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "console/charset.h"
+#include "console/console.h"
 #include "console/cp852.h"
 #include "picture/json.h"
+#include "picture/steps_json.h"
 
 namespace {
 
@@ -38,14 +40,14 @@ void TablePicture::Traced(const HashTable& table, TableOperation operation, Name
   hashed_bucket_ = bucket;
   const int met = static_cast<int>(trace.Visited.size());
   if (operation == TableOperation::kInsert) {
-    operations_.push_back({kind, name, bucket, 0, false});
+    operations_.push_back({kind, name, bucket, 0, false, operation, trace, CursorRow() - 1});
     Mark(bucket, met, "inserted");
     return;
   }
   const bool found = trace.Result == design::Outcome::kFound ||
                      trace.Result == design::Outcome::kDeleted;
   operations_.push_back({kind, name, bucket, operation == TableOperation::kHash ? 0 : met,
-                         found});
+                         found, operation, trace, CursorRow() - 1});
   if (operation == TableOperation::kHash) return;
   // The names compared before the last keep their places; the last is the
   // one found, or the tail where the walk stopped.
@@ -135,6 +137,7 @@ void TablePicture::Write(std::string& json) const {
     json += "]}";
   }
   json += "],\"operations\":[";
+  unsigned used = 0;
   for (std::size_t i = 0; i < operations_.size(); ++i) {
     const Operation& operation = operations_[i];
     if (i > 0) json += ',';
@@ -146,9 +149,28 @@ void TablePicture::Write(std::string& json) const {
     WriteNumber(json, operation.Bucket);
     json += ",\"compared\":";
     WriteNumber(json, operation.Compared);
-    json += operation.Found ? ",\"found\":true}" : ",\"found\":false}";
+    json += operation.Found ? ",\"found\":true" : ",\"found\":false";
+    uint8_t value = 0;
+    for (char c : NameText(operation.Name)) value ^= static_cast<uint8_t>(c);
+    json += ",\"value\":";
+    WriteNumber(json, value);
+    json += ",\"rows\":[";
+    WriteNumber(json, operation.Row);
+    json += ',';
+    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
+    json += ']';
+    if (operation.Done != TableOperation::kHash) {
+      const design::Operation done = operation.Done == TableOperation::kInsert ? design::Operation::kInsert
+                                     : operation.Done == TableOperation::kSearch ? design::Operation::kSearch
+                                                                                 : design::Operation::kDelete;
+      used |= 1u << static_cast<unsigned>(picture_json::WriteSteps(
+                  json, design::Strategy::kChaining, done, operation.Name, operation.Trace));
+    }
+    json += '}';
   }
-  json += "],\"hash\":";
+  json += ']';
+  picture_json::WriteAlgorithmLines(json, used);
+  json += ",\"hash\":";
   if (!hashed_) {
     json += "null}";
     return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design.h"
 #include "table/hash_table.h"
 
 class TablePicture final : public TableListener {
@@ -23,13 +24,19 @@ class TablePicture final : public TableListener {
   //   {"buckets":[{"count":2,"mark":"insert","names":[{"name":"Nagy László"},
   //     {"name":"Sebestyén Ferenc","mark":"inserted"}],"removed":[]}, ...16],
   //    "operations":[{"kind":"insert","name":"…","bucket":10,"compared":0,
-  //     "found":false}, ...],
+  //     "found":false,"value":78,"rows":[3,6],"algorithm":"chainInsert",
+  //     "steps":[[1,-1,10,"empty",null,0,0], ...]}, ...],
+  //    "lines":{"chainInsert":["b = H mod m", ...]},
   //    "hash":{"name":"…","letters":["N",…],"bytes":[78,…],"steps":[78,…],
   //     "bucket":10} or null}
   // A bucket's mark is the kind of the last operation on it since the key
   // ("insert", "search", "delete", "hash"); a name's is "inserted", "compared" or
   // "found"; "removed" holds the names deleted since the key, each with the
-  // place in the chain it left ("index": the names before it).
+  // place in the chain it left ("index": the names before it). An
+  // operation's "value" is its hash H (the XOR of its bytes), "rows" the
+  // first row of the screen its lines went to and the row after the last,
+  // its steps those of design/steps.h (picture/steps_json.h), and "lines"
+  // the algorithms' lines in the learner's language.
   void Write(std::string& json) const;
 
  private:
@@ -52,6 +59,9 @@ class TablePicture final : public TableListener {
     int Bucket;
     int Compared;
     bool Found;
+    TableOperation Done;
+    design::Trace Trace;
+    int Row;  // the cursor's row (from 0) when it was traced: where its lines begin
   };
 
   void Mark(int bucket, int index, const char* mark);

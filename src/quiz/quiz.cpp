@@ -596,12 +596,18 @@ void WriteTrace(const HashTable& table, const Question& question) {
   switch (question.Kind) {
     case QuestionKind::kBucket: {
       TableCopy copy(table);
-      NarrateChainInsertion(question.Name, InsertName(copy.Table, question.Name));
+      const design::Trace trace = InsertName(copy.Table, question.Name);
+      TellExplained(design::Strategy::kChaining, design::Operation::kInsert, XorOfBytes(NameText(question.Name)),
+                    question.Name, trace);
+      NarrateChainInsertion(question.Name, trace);
       return;
     }
     case QuestionKind::kSlot: {
       design::Workbench workbench = SlotTable(question);
-      NarrateInsertion(workbench.Current(), question.Name, workbench.Insert(question.Name));
+      const design::Trace trace = workbench.Insert(question.Name);
+      TellExplained(workbench.Current().Collision, design::Operation::kInsert,
+                    design::HashValue(workbench.Current().Hash, question.Name), question.Name, trace);
+      NarrateInsertion(workbench.Current(), question.Name, trace);
       return;
     }
     case QuestionKind::kComparisons:
@@ -611,6 +617,9 @@ void WriteTrace(const HashTable& table, const Question& question) {
       const int length = table[HashName(question.Name)].Count;
       const design::Trace trace =
           search ? SearchName(copy.Table, question.Name) : DeleteName(copy.Table, question.Name);
+      TellExplained(design::Strategy::kChaining,
+                    search ? design::Operation::kSearch : design::Operation::kDelete,
+                    XorOfBytes(NameText(question.Name)), question.Name, trace);
       NarrateChainProbe(search ? text.Search : text.Delete, question.Name, trace, length);
       NewLine();
       const bool found = trace.Result == design::Outcome::kFound ||

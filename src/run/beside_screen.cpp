@@ -2,22 +2,27 @@
 
 #include "picture/design_picture.h"
 #include "picture/picture.h"
+#include "picture/trace_picture.h"
 #include "narrator/narrator.h"
 
 namespace {
 
-// The program's table, or the lab's chosen design while it has one.
+// The program's table, or the lab's chosen design while it has one; the
+// quiz's traces at the wait after them.
 class TablePictures final : public BesideScreen {
  public:
   TablePictures() {
     SetTableListener(&table_);
     SetDesignPicture(&design_);
+    SetTraceListener(&traces_);
   }
   TablePictures(const TablePictures&) = delete;
   TablePictures& operator=(const TablePictures&) = delete;
 
   void Write(std::string& out) override {
-    if (design_.Following()) {
+    if (traces_.Any()) {
+      traces_.Write(out);
+    } else if (design_.Following()) {
       design_.Write(out);
     } else {
       table_.Write(out);
@@ -26,11 +31,13 @@ class TablePictures final : public BesideScreen {
   void KeyTaken() override {
     table_.KeyTaken();
     design_.KeyTaken();
+    traces_.KeyTaken();
   }
 
  private:
   TablePicture table_;
   DesignPicture design_;
+  TracePicture traces_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "design/design.h"
+#include "design/steps.h"
 #include "texts/texts.h"
 
 template <std::size_t Count>
@@ -379,4 +380,29 @@ extern const DesignTexts kEnglishDesignTexts;
 inline const DesignTexts* CurrentDesignTexts = &kHungarianDesignTexts;
 inline const DesignTexts& DesignText() {
   return *CurrentDesignTexts;
+}
+
+// An algorithm's lines of pseudo-code in the chosen language: the lab's x
+// and the page's step mode show the same.
+inline std::span<const std::string_view> AlgorithmLines(design::Algorithm algorithm) {
+  const DesignTexts& t = DesignText();
+  switch (algorithm) {
+    case design::Algorithm::kChainInsert:
+      return t.ChainInsertLines;
+    case design::Algorithm::kChainProbe:
+      return t.ChainProbeLines;
+    case design::Algorithm::kSlotInsert:
+      return t.SlotInsertLines;
+    case design::Algorithm::kSlotProbe:
+      return t.SlotProbeLines;
+    case design::Algorithm::kRobinInsert:
+      return t.RobinInsertLines;
+    case design::Algorithm::kRobinProbe:
+      return t.RobinProbeLines;
+    case design::Algorithm::kCuckooInsert:
+      return t.CuckooInsertLines;
+    case design::Algorithm::kCuckooProbe:
+      return t.CuckooProbeLines;
+  }
+  return {};
 }

@@ -975,29 +975,6 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
 
 // --- Step by step ------------------------------------------------------------
 
-std::span<const std::string_view> LinesOf(design::Algorithm algorithm) {
-  const DesignTexts& t = T();
-  switch (algorithm) {
-    case design::Algorithm::kChainInsert:
-      return t.ChainInsertLines;
-    case design::Algorithm::kChainProbe:
-      return t.ChainProbeLines;
-    case design::Algorithm::kSlotInsert:
-      return t.SlotInsertLines;
-    case design::Algorithm::kSlotProbe:
-      return t.SlotProbeLines;
-    case design::Algorithm::kRobinInsert:
-      return t.RobinInsertLines;
-    case design::Algorithm::kRobinProbe:
-      return t.RobinProbeLines;
-    case design::Algorithm::kCuckooInsert:
-      return t.CuckooInsertLines;
-    case design::Algorithm::kCuckooProbe:
-      return t.CuckooProbeLines;
-  }
-  std::abort();
-}
-
 std::string Quoted(const NameString& name) {
   // Appended piece by piece: g++ 12 at -O3 takes "\"" + a string for an
   // overlapping copy (-Wrestrict).
@@ -1127,7 +1104,7 @@ void ExplainSteps(const DesignState::Last& last) {
   WriteInt(last.Design.Size);
   WriteLine(t.ExplainEnd);
   WriteLine(t.ExplainAlgorithm);
-  const std::span<const std::string_view> lines = LinesOf(algorithm);
+  const std::span<const std::string_view> lines = AlgorithmLines(algorithm);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     WriteInt(static_cast<int>(i + 1), 4);
     WriteText("  ");

@@ -598,10 +598,9 @@ TEST_F(LabTest, ThePictureReceivesTheRedesignsAndTheEmptying) {
   SetDesignPicture(previous);
   std::size_t at = 0;
   for (std::string_view step :
-       {"\"size\":20,", "\"operations\":[{\"kind\":\"redesign\",\"from\":16,\"to\":16}",
-        "{\"kind\":\"insert\",\"name\":\"Kiss Anna\"",
-        "{\"kind\":\"redesign\",\"from\":16,\"to\":20}",
-        "{\"kind\":\"empty\",\"from\":20,\"to\":20}]}"}) {
+       {"\"size\":20,", "\"operations\":[{\"kind\":\"redesign\",", "\"from\":16,\"to\":16}",
+        "{\"kind\":\"insert\",\"name\":\"Kiss Anna\"", "{\"kind\":\"redesign\",",
+        "\"from\":16,\"to\":20}", "{\"kind\":\"empty\",", "\"from\":20,\"to\":20}]"}) {
     at = json.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " in " << json;
   }

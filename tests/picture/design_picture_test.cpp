@@ -6,7 +6,21 @@
 
 #include <string>
 
+#include "picture/json.h"
+#include "texts/design_texts.h"
+
 namespace {
+
+// An algorithm's lines as the picture writes them.
+template <std::size_t N>
+std::string LinesJson(const std::array<std::string_view, N>& lines) {
+  std::string json;
+  for (std::string_view line : lines) {
+    if (!json.empty()) json += ',';
+    picture_json::WriteString(json, line);
+  }
+  return json;
+}
 
 NameString Name(std::string_view ascii) {
   return MakeName(ascii);
@@ -39,11 +53,16 @@ TEST(DesignPictureTest, SlotsTombstoneAndTheLastProbe) {
             "{\"state\":\"empty\"},{\"state\":\"tombstone\"}],\"operations\":["
             "{\"kind\":\"delete\",\"name\":\"a\",\"value\":97,\"home\":6,\"step\":0,"
             "\"visited\":[{\"slot\":6,\"state\":\"name\",\"name\":\"a\"}],\"outcome\":\"deleted\","
-            "\"slot\":6,\"comparisons\":2,\"from\":0,\"to\":0},"
+            "\"slot\":6,\"comparisons\":2,\"algorithm\":\"slotProbe\",\"open\":true,\"steps\":["
+            "[1,-1,6,\"empty\",null,0,0],[2,0,6,\"name\",\"a\",0,0],[4,0,6,\"name\",\"a\",1,2],"
+            "[6,0,6,\"name\",\"a\",1,2]],\"rows\":[0,0],\"from\":0,\"to\":0},"
             "{\"kind\":\"search\",\"name\":\"h\",\"value\":104,\"home\":6,\"step\":0,"
             "\"visited\":[{\"slot\":6,\"state\":\"tombstone\"},{\"slot\":0,\"state\":\"name\","
-            "\"name\":\"h\"}],\"outcome\":\"found\",\"slot\":0,\"comparisons\":2,\"from\":0,"
-            "\"to\":0}]}");
+            "\"name\":\"h\"}],\"outcome\":\"found\",\"slot\":0,\"comparisons\":2,"
+            "\"algorithm\":\"slotProbe\",\"open\":true,\"steps\":[[1,-1,6,\"empty\",null,0,0],"
+            "[2,0,6,\"tombstone\",null,0,0],[5,0,6,\"tombstone\",null,0,0],[2,1,0,\"name\",\"h\",0,0],"
+            "[4,1,0,\"name\",\"h\",1,2]],\"rows\":[0,0],\"from\":0,\"to\":0}],"
+            "\"lines\":{\"slotProbe\":[" + LinesJson(DesignText().SlotProbeLines) + "]}}");
 }
 
 // A growth: the name's bucket in the smaller table, then in the larger;
@@ -66,11 +85,15 @@ TEST(DesignPictureTest, GrowthAndChains) {
       << json;
   EXPECT_NE(
       json.find(
-          "\"outcome\":\"inserted\",\"slot\":1,\"comparisons\":0,\"now\":3,\"from\":2,\"to\":4}"),
+          "\"outcome\":\"inserted\",\"slot\":1,\"comparisons\":0,\"now\":3,"),
       std::string::npos)
       << json;
-  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"from\":4,\"to\":5},"
-                      "{\"kind\":\"empty\",\"from\":4,\"to\":4}"),
+  // Each name's way in the growth: [name, before, after, home before].
+  EXPECT_NE(json.find("\"grown\":[[\"a\",1,1,1],[\"c\",1,3,1]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
+      std::string::npos)
+      << json;
+  EXPECT_NE(json.find("{\"kind\":\"redesign\",\"rows\":[0,0],\"from\":4,\"to\":5},"
+                      "{\"kind\":\"empty\",\"rows\":[0,0],\"from\":4,\"to\":4}"),
             std::string::npos)
       << json;
 }
@@ -104,12 +127,15 @@ TEST(DesignPictureTest, ANameInSlotZeroAfterAGrowthKeepsItsPlace) {
                            design::Resize::kDoubling, 0.75});
   DesignPicture picture;
   picture.Follow(&bench);
-  bench.Insert(Name("a"));
+  picture.Traced(DesignPicture::Kind::kInsert, Name("a"), bench.Insert(Name("a")), {});
+  picture.KeyTaken();
   design::Growth growth;
   design::Trace trace = bench.Insert(Name("d"), &growth);
   ASSERT_EQ(growth.To, 4);
   picture.Traced(DesignPicture::Kind::kInsert, Name("d"), trace, growth);
-  EXPECT_NE(Json(picture).find("\"now\":0,\"from\":2,\"to\":4}"), std::string::npos)
+  EXPECT_NE(Json(picture).find("\"now\":0,"), std::string::npos) << Json(picture);
+  EXPECT_NE(Json(picture).find("\"grown\":[[\"a\",1,1,1],[\"d\",0,0,0]],\"rows\":[0,0],\"from\":2,\"to\":4}"),
+            std::string::npos)
       << Json(picture);
 }
 
@@ -149,3 +175,22 @@ TEST(DesignPictureTest, TheMovesOfRobinHoodAndTheTwoPlacesOfCuckoo) {
 }
 
 }  // namespace
+
+// A growth's moves: each name told before from where it stood in the smaller
+// table to where it stands in the larger, the name inserted from where its
+// probe put it. "b" (98) goes from bucket 0 of 2 to bucket 2 of 4, "c" (99)
+// from 1 to 3.
+TEST(DesignPictureTest, AGrowthMovesEachNameFromItsOldPlace) {
+  design::Workbench bench({2, design::HashFunction::kSum, design::Strategy::kChaining,
+                           design::Resize::kDoubling, 0.75});
+  DesignPicture picture;
+  picture.Follow(&bench);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("b"), bench.Insert(Name("b")), {});
+  picture.KeyTaken();
+  design::Growth growth;
+  design::Trace trace = bench.Insert(Name("c"), &growth);
+  ASSERT_EQ(growth.To, 4);
+  picture.Traced(DesignPicture::Kind::kInsert, Name("c"), trace, growth);
+  EXPECT_NE(Json(picture).find("\"grown\":[[\"b\",0,2,0],[\"c\",1,3,1]]"), std::string::npos)
+      << Json(picture);
+}

@@ -2,6 +2,7 @@
 
 #include "narrator/narrator.h"
 #include "picture/picture.h"
+#include "picture/trace_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ const std::string kEmptyBucket = "{\"count\":0,\"names\":[],\"removed\":[]}";
 TEST_F(PictureTest, AnEmptyTableHasSixteenEmptyBucketsAndNoHash) {
   std::string buckets;
   for (int b = 0; b < kBucketCount; ++b) buckets += (b ? "," : "") + kEmptyBucket;
-  EXPECT_EQ(Json(), "{\"buckets\":[" + buckets + "],\"operations\":[],\"hash\":null}");
+  EXPECT_EQ(Json(), "{\"buckets\":[" + buckets + "],\"operations\":[],\"lines\":{},\"hash\":null}");
 }
 
 // Bucket 1 gets A, Q, a (single letters whose low four bits are 1). The
@@ -67,9 +68,14 @@ TEST_F(PictureTest, TheOperationsSinceTheLastKeyAreMarked) {
             "{\"name\":\"Q\",\"mark\":\"found\"},{\"name\":\"a\"}],\"removed\":[]}");
   EXPECT_EQ(BucketJson(2), "{\"count\":0,\"mark\":\"search\",\"names\":[],\"removed\":[]}");
   std::string json = Json();
+  // Each with its hash, its rows of the screen and its steps.
   EXPECT_NE(json.find("\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"bucket\":1,"
-                      "\"compared\":2,\"found\":true},{\"kind\":\"search\",\"name\":\"B\","
-                      "\"bucket\":2,\"compared\":0,\"found\":false}]"),
+                      "\"compared\":2,\"found\":true,\"value\":81,\"rows\":[9,11],"
+                      "\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":[[1,-1,1,\"empty\",null,0,0],"
+                      "[2,-1,1,\"name\",\"A\",1,1],[2,-1,1,\"name\",\"Q\",2,2],[3,-1,1,\"name\",\"Q\",2,3]]},"
+                      "{\"kind\":\"search\",\"name\":\"B\",\"bucket\":2,\"compared\":0,\"found\":false,"
+                      "\"value\":66,\"rows\":[11,13],\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":["
+                      "[1,-1,2,\"empty\",null,0,0],[4,-1,2,\"empty\",null,0,0]]}]"),
             std::string::npos)
       << json;
 }
@@ -129,3 +135,23 @@ TEST_F(PictureTest, EmptyingTheTableDropsItsMarks) {
 }
 
 }  // namespace
+
+// The quiz's traces, told apart from the tables: each with its steps, and
+// forgotten at the next key.
+TEST_F(PictureTest, TheTracesToldApartAreWrittenWithTheirSteps) {
+  TracePicture traces;
+  TraceListener* previous = SetTraceListener(&traces);
+  InsertName(table_, Name("A"));
+  const design::Trace trace = SearchName(table_, Name("Q"));
+  TellExplained(design::Strategy::kChaining, design::Operation::kSearch, 81, Name("Q"), trace);
+  SetTraceListener(previous);
+  ASSERT_TRUE(traces.Any());
+  std::string json;
+  traces.Write(json);
+  EXPECT_EQ(json.substr(0, json.find(",\"lines\"")),
+            "{\"traces\":true,\"operations\":[{\"kind\":\"search\",\"name\":\"Q\",\"value\":81,"
+            "\"home\":1,\"strategy\":\"chaining\",\"rows\":[0,0],\"algorithm\":\"chainProbe\",\"open\":false,\"steps\":["
+            "[1,-1,1,\"empty\",null,0,0],[2,-1,1,\"name\",\"A\",1,1],[4,-1,1,\"empty\",null,1,2]]}]");
+  traces.KeyTaken();
+  EXPECT_FALSE(traces.Any());
+}

@@ -86,6 +86,29 @@
       setTimeout(() => run.type(line + '\r'), ESCAPE_ALONE_MS);
     },
   });
+  // Step mode (steps.js), beside the page-by-page run.
+  const steps = hashdemoSteps.attach({
+    panel: element('steps'),
+    toggle: element('step-mode'),
+    texts: () => hashdemoTexts.of(language).steps,
+    run: () => current,
+    screen: {
+      show(range) {
+        stepRows = range;
+        drawRows();
+      },
+    },
+    picture: {
+      show: (state) => hashdemoPicture.show(state),
+      mark: (where) => hashdemoSteps.markCurrent(element('table'), where),
+    },
+    // A step said alone, or after what the page said of the wait.
+    announce: (text, after) => (after ? announcer.append(' ', text) : announce('', text)),
+    nextPage: () => nextPage(),
+    previousPage: () => previousPage(),
+    placeChanged: () => current && keepPlace(current),
+    changed: () => current && changed(),
+  });
   // The program speaks the page's language: the arguments that ask for it.
   function languageArguments() {
     return language === 'hu' ? [] : ['--lang', language];
@@ -94,18 +117,30 @@
   // The screen: 25 rows of text, trailing blanks left off, and the cursor.
   // Only rows that changed are touched.
   const shownLines = rows.map((_, i) => (hashdemoTexts.firstShown() || [])[i] ?? '');
+  // The screen of the wait, and in step mode the rows the running operation
+  // wrote ([first, after]): those after them are not written yet.
+  let screenLines = [];
+  let stepRows = null;
   function showScreen(lines, row, column) {
-    for (let i = 0; i < rows.length; i++) {
-      const line = (lines[i] || '').trimEnd();
-      if (shownLines[i] === line) continue;
-      shownLines[i] = line;
-      rows[i].textContent = line;
-    }
+    screenLines = lines;
+    drawRows();
     cursorMark.style.setProperty('--row', row);
     cursorMark.style.setProperty('--column', column);
     cursorMark.hidden = false;
     screenBox.dataset.cursor = `${row + 1},${column + 1}`;
     markFrame();
+  }
+  function drawRows() {
+    for (let i = 0; i < rows.length; i++) {
+      const line = stepRows && i >= stepRows[1] ? '' : (screenLines[i] || '').trimEnd();
+      if (shownLines[i] !== line) {
+        shownLines[i] = line;
+        rows[i].textContent = line;
+      }
+      const marked = Boolean(stepRows) && i >= stepRows[0] && i < stepRows[1];
+      if (rows[i].classList.contains('step-line') !== marked) rows[i].classList.toggle('step-line', marked);
+    }
+    cursorMark.classList.toggle('step-hidden', Boolean(stepRows));
   }
 
   // What a wait says, once: in the quiz what the answer brought (the
@@ -176,6 +211,7 @@
     waited(run) {
       changed();
       announceWait(run);
+      steps.waited();
       keepPlace(run);
     },
     ended(run) {
@@ -186,9 +222,10 @@
       showSummary(summary);
       if (summary.length) announce('', summary.join(' '), ` ${statusText(run)}`);
       else announce(statusText(run));
+      steps.waited();
       keepPlace(run);
     },
-    beside: (state) => hashdemoPicture.show(state),
+    beside: (state) => steps.beside(state),
     failed: () => cannotRun('failed'),
   };
 
@@ -284,9 +321,11 @@
     labControls.setEnabled(run.programName === 'lab' && run.atPrompt && !run.asking && run.exitCode === null);
     quizRound.hidden = run.programName !== 'quiz';
     labPanel.hidden = run.programName !== 'lab';
-    // The quiz's table is for the learner to work out, and the faulty table's
-    // steps are the screen's: no picture of either.
-    picturePanel.hidden = run.programName === 'quiz' || run.programName === 'fault';
+    // The quiz's table is for the learner to work out (in step mode the steps
+    // of its traces alone), and the faulty table's steps are the screen's: no
+    // picture of either.
+    picturePanel.hidden = (run.programName === 'quiz' && !steps.on()) || run.programName === 'fault';
+    picturePanel.classList.toggle('steps-only', run.programName === 'quiz');
     if (run.seed !== null) element('seed').textContent = String(roundSeed(run));
   }
 
@@ -318,11 +357,15 @@
   }
 
   function keepPlace(run) {
-    const address = hashdemoAddress.addressOf(run, language);
+    let address = hashdemoAddress.addressOf(run, language);
+    const step = steps.step();
+    if (step !== null) address += `&step=${step}`;
     if (address !== location.href) history.replaceState(null, '', address);
   }
 
   function startAtAddress() {
+    const step = addressParameters().get('step');
+    if (/^\d{1,5}$/.test(step || '') && Number(step) >= 1) steps.startAt(Number(step));
     const place = hashdemoAddress.placeIn(addressParameters(), PROGRAMS.standard.waits);
     if (!place) {
       start('standard', []);
@@ -415,6 +458,7 @@
     element('link-shown').hidden = true;
     hashdemoPicture.setLanguage(language);
     labControls.rebuild();
+    steps.rebuild();
   }
 
   // The page cannot run the program: the reason in both languages on the
@@ -521,6 +565,8 @@
       KeyZ: buttons.quiz,
       KeyJ: buttons.newRound,
       KeyA: buttons.predict,
+      KeyS: element('step-mode'),
+      ...steps.accessKeys,
     },
   });
 
@@ -543,6 +589,10 @@
         predicting: run.predictEvery,
         asking: run.asking,
         language,
+        stepping: steps.on(),
+        step: steps.step(),
+        stepCount: steps.count(),
+        speed: steps.speed(),
       };
     },
     screen() {

@@ -24,6 +24,8 @@ const MODES = {
     ['the lab with a design', lab(['f Kiss Anna', 'f Nagy Béla Ödön Kristóf', 'm 30', 'e lineáris', 'k Kiss Anna']), 'lab'],
     ['the quiz', '#quiz=162', 'quiz'],
     ['the explanations opened', '#wait=1', 'standard', true],
+    ['step mode mid-run', '#wait=40&step=3', 'standard'],
+    ['step mode in the lab with a design', lab(['e lineáris', 'c összeg', 'm 7', 'f Kiss Anna', 'f Kiss Nana']) + '&step=3', 'lab'],
   ],
   en: [
     ['the first screen', '#wait=1', 'standard'],
@@ -31,6 +33,8 @@ const MODES = {
     ['the lab with a design', lab(['i Kiss Anna', 'i Nagy Béla Ödön Kristóf', 's 30', 'c linear', 'f Kiss Anna']), 'lab'],
     ['the quiz', '#quiz=162', 'quiz'],
     ['the explanations opened', '#wait=1', 'standard', true],
+    ['step mode mid-run', '#wait=40&step=3', 'standard'],
+    ['step mode in the lab with a design', lab(['c linear', 'u sum', 's 7', 'i Kiss Anna', 'i Kiss Nana']) + '&step=3', 'lab'],
   ],
 };
 
@@ -57,7 +61,7 @@ describe('the page audited by axe-core', () => {
   for (const language of ['hu', 'en']) {
     for (const mode of MODES[language]) runs.push([language, 'light', ...mode]);
     // The dark scheme in the modes that draw most.
-    for (const mode of MODES[language].slice(1, 4)) runs.push([language, 'dark', ...mode]);
+    for (const mode of [...MODES[language].slice(1, 4), ...MODES[language].slice(5)]) runs.push([language, 'dark', ...mode]);
   }
   for (const [language, colorScheme, name, address, program, explanations] of runs) {
     {

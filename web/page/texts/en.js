@@ -57,6 +57,8 @@ hashdemoLanguages.en = (function () {
       operationsTitle: 'Since the last key',
       buckets: 'The 16 buckets, each with its chain, head first',
       hashLabel: 'The hash of the last name, worked out',
+      stepMode: 'Step by step',
+      stepsLabel: 'Step by step: the operation, its algorithm and its values',
       explanationsTitle: 'Explanations for learners',
     },
     run: {
@@ -104,7 +106,7 @@ hashdemoLanguages.en = (function () {
       names: (n) => `${n} ${n === 1 ? 'name' : 'names'}`,
       bucket: ['Bucket ', ','],
       bucketMarks: { insert: 'inserted into', search: 'searched', delete: 'deleted from', hash: 'hashes here' },
-      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted' },
+      nameMarks: { inserted: 'new', compared: 'not it', found: 'found', removed: 'deleted', current: 'compared now' },
       summary: (n, m, factor, empty, longest) =>
         `${n} ${n === 1 ? 'name' : 'names'} in ${m} buckets: load factor n/m = ${n}/${m} = ${factor}; ` +
         `empty buckets: ${empty}; longest chain: ${longest}.`,
@@ -150,7 +152,7 @@ hashdemoLanguages.en = (function () {
         places: (h, o) => `places ${h} and ${o}`,
         marks: {
           home: 'home', visited: 'tried', inserted: 'placed here', found: 'found', deleted: 'deleted',
-          missed: 'stopped here',
+          missed: 'stopped here', current: 'probed now',
         },
         visit: (k) => `probe ${k}`,
         legend: 'Yellow frame: the home slot; blue: a slot tried; green: placed here; dark blue: found; black: where it stopped; striped: a tombstone; dotted: empty.',
@@ -169,7 +171,7 @@ hashdemoLanguages.en = (function () {
             found: open ? `found in slot ${o.slot}` : 'found',
             deleted: moving ? `slot ${o.slot} emptied, no tombstone` : open ? `a tombstone left in slot ${o.slot}` : 'deleted',
             missed: 'not there', unreachable: 'no free slot can be reached: nothing changed',
-            full: 'the table is full: nothing changed',
+            full: 'the table is full: nothing changed', current: 'in progress',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} ${o.comparisons === 1 ? 'comparison' : 'comparisons'}`;
           const early = o.stoppedEarly ? ' (stopped early at a name nearer its home)' : '';
@@ -224,6 +226,47 @@ hashdemoLanguages.en = (function () {
         ['cuckoo', 'cuckoo hashing'],
       ],
       growths: [['none', 'none'], ['double', 'doubling'], ['prime', 'to the next prime']],
+    },
+    steps: {
+      controlsLabel: 'Steps',
+      controls: {
+        start: 'Start of operation', back: 'Step back', forward: 'Step forward', end: 'End of operation',
+        previousOperation: 'Previous operation', nextOperation: 'Next operation', play: 'Play', pause: 'Pause',
+        slower: 'Slower', faster: 'Faster',
+      },
+      speedLabel: 'Speed',
+      speed: (n) => `${n} steps a second`,
+      codeLabel: 'The algorithm, its running line marked',
+      valuesLabel: 'The values at this step',
+      noSteps: 'No operation on this page: step forward for the next page.',
+      where: (op, ops, step, steps) => `Operation ${op} of ${ops}, step ${step} of ${steps}`,
+      title: (kind, name, open) =>
+        `${{ insert: 'Inserting', search: 'Searching for', delete: 'Deleting' }[kind]} ${name}` +
+        ` (${open ? 'open addressing' : 'separate chaining'})`,
+      offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
+      offsetIs: (formula) => `Here offset(i) = ${formula}.`,
+      growthTitle: (from, to) => `The growth: the names go again from ${from} into ${to} slots`,
+      growthLines: ['for each name, in the order the names went in:', 'place it in the larger table as an insertion does'],
+      variables: {
+        name: 'name', H: 'H', home: 'home slot', bucket: 'bucket b', i: 'i', slot: 'slot', met: 'met',
+        compared: 'names compared so far', comparisons: 'key comparisons', from: 'from', to: 'to',
+      },
+      states: { empty: 'empty', tombstone: 'tombstone', name: 'a name' },
+      lineSaid: (line) => `Line ${line}`,
+      said(operation, step) {
+        if (step.growth) return `${step.growth.name} moves from ${step.growth.from} to ${step.growth.to}`;
+        const { open } = operation;
+        if (step.line === 1) return `H = ${operation.value}, ${open ? 'home slot' : 'bucket'} ${step.slot}`;
+        const where = open && step.i >= 0 ? `i = ${step.i}, slot ${step.slot}: ` : '';
+        if (step.state === 'name' && step.line === 2) {
+          if (operation.kind === 'insert') return `${where}${step.met} is there`;
+          return `${where}compared with ${step.met}: ${step.met === operation.name ? 'equal' : 'not equal'}`;
+        }
+        if (step.state === 'tombstone' && step.line === 2) return `${where}a tombstone`;
+        if (step.state === 'empty' && step.line === 2) return `${where}empty`;
+        const last = { insert: 'placed', search: 'done', delete: 'done' }[operation.kind];
+        return `${where}${last}; key comparisons: ${step.comparisons}`;
+      },
     },
     explanations: {
       loading: 'Loading the explanations…',

@@ -57,6 +57,8 @@ hashdemoLanguages.hu = (function () {
       operationsTitle: 'Az utolsó billentyű óta',
       buckets: 'A 16 vödör, mindegyik a láncával, az elejétől',
       hashLabel: 'Az utolsó név hasítása lépésenként',
+      stepMode: 'Lépésenként',
+      stepsLabel: 'Lépésenként: a művelet, az algoritmusa és az értékei',
       explanationsTitle: 'Magyarázatok tanulóknak',
     },
     run: {
@@ -108,7 +110,7 @@ hashdemoLanguages.hu = (function () {
       // What a screen reader says before and after a bucket's number.
       bucket: ['', '. vödör,'],
       bucketMarks: { insert: 'fölvétel ide', search: 'keresés itt', delete: 'törlés innen', hash: 'ide esik' },
-      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve' },
+      nameMarks: { inserted: 'új', compared: 'nem ez', found: 'megvan', removed: 'törölve', current: 'most vetem össze' },
       summary: (n, m, factor, empty, longest) =>
         `${n} név ${m} vödörben: kitöltési tényező n/m = ${n}/${m} = ${factor}; üres vödör: ${empty}; ` +
         `leghosszabb lánc: ${longest}.`,
@@ -153,7 +155,7 @@ hashdemoLanguages.hu = (function () {
         places: (h, o) => `helyei: ${h} és ${o}`,
         marks: {
           home: 'kezdőhely', visited: 'próbálva', inserted: 'ide került', found: 'megvan', deleted: 'törölve',
-          missed: 'itt állt meg',
+          missed: 'itt állt meg', current: 'most vizsgált',
         },
         visit: (k) => `${k}. próba`,
         legend: 'Sárga keret: a kezdőhely; kék: próbált hely; zöld: ide került; sötétkék: megvan; fekete: ott állt meg; csíkos: törölt jel; pontozott: üres hely.',
@@ -172,7 +174,7 @@ hashdemoLanguages.hu = (function () {
             found: open ? `megvan a(z) ${o.slot}. helyen` : 'megvan',
             deleted: moving ? `a(z) ${o.slot}. hely kiürült, törölt jel nélkül` : open ? `a(z) ${o.slot}. helyre törölt jel került` : 'törölve',
             missed: 'nincs meg', unreachable: 'nem ér el szabad helyet: a tábla nem változott',
-            full: 'megtelt a tábla: nem változott',
+            full: 'megtelt a tábla: nem változott', current: 'folyamatban',
           }[o.outcome];
           const compared = o.kind === 'insert' ? '' : `, ${o.comparisons} összehasonlítás`;
           const early = o.stoppedEarly ? ' (korai megállás egy kezdőjéhez közelebbi névnél)' : '';
@@ -227,6 +229,47 @@ hashdemoLanguages.hu = (function () {
         ['kakukk', 'kakukkhasítás'],
       ],
       growths: [['nincs', 'nincs'], ['dupla', 'duplázás'], ['prím', 'a következő prímre']],
+    },
+    steps: {
+      controlsLabel: 'Lépések',
+      controls: {
+        start: 'A művelet eleje', back: 'Vissza egy lépést', forward: 'Előre egy lépést', end: 'A művelet vége',
+        previousOperation: 'Előző művelet', nextOperation: 'Következő művelet', play: 'Lejátszás', pause: 'Szünet',
+        slower: 'Lassabban', faster: 'Gyorsabban',
+      },
+      speedLabel: 'Sebesség',
+      speed: (n) => `${String(n).replace('.', ',')} lépés másodpercenként`,
+      codeLabel: 'Az algoritmus, a futó sora kiemelve',
+      valuesLabel: 'Az értékek ennél a lépésnél',
+      noSteps: 'Ezen a lapon nincs művelet: előre lépve jön a következő lap.',
+      where: (op, ops, step, steps) => `${ops} műveletből a(z) ${op}., ${steps} lépésből a(z) ${step}.`,
+      title: (kind, name, open) =>
+        `${name} ${{ insert: 'fölvétele', search: 'keresése', delete: 'törlése' }[kind]}` +
+        ` (${open ? 'nyílt címzés' : 'láncolás'})`,
+      offsets: { linear: 'i', quadratic: 'i²', triangular: 'i·(i + 1) / 2', double: 'i·(1 + H mod (m − 1))' },
+      offsetIs: (formula) => `Itt eltolás(i) = ${formula}.`,
+      growthTitle: (from, to) => `A növekedés: a nevek újra, ${from} helyről ${to} helyre`,
+      growthLines: ['minden nevet, abban a sorrendben, ahogy bekerültek:', 'a nagyobb táblába teszek, ahogy a fölvétel teszi'],
+      variables: {
+        name: 'név', H: 'H', home: 'kezdőhely', bucket: 'b vödör', i: 'i', slot: 'hely', met: 'ott',
+        compared: 'eddig összevetett nevek', comparisons: 'kulcs-összehasonlítások', from: 'honnan', to: 'hová',
+      },
+      states: { empty: 'üres', tombstone: 'törölt jel', name: 'egy név' },
+      lineSaid: (line) => `${line}. sor`,
+      said(operation, step) {
+        if (step.growth) return `${step.growth.name} a(z) ${step.growth.from}. helyről a(z) ${step.growth.to}. helyre kerül`;
+        const { open } = operation;
+        if (step.line === 1) return `H = ${operation.value}, ${open ? 'kezdőhely' : 'vödör'}: ${step.slot}`;
+        const where = open && step.i >= 0 ? `i = ${step.i}, ${step.slot}. hely: ` : '';
+        if (step.state === 'name' && step.line === 2) {
+          if (operation.kind === 'insert') return `${where}ott ${step.met} áll`;
+          return `${where}összevetve ezzel: ${step.met}: ${step.met === operation.name ? 'egyezik' : 'nem egyezik'}`;
+        }
+        if (step.state === 'tombstone' && step.line === 2) return `${where}törölt jel`;
+        if (step.state === 'empty' && step.line === 2) return `${where}üres`;
+        const last = { insert: 'a helyére került', search: 'kész', delete: 'kész' }[operation.kind];
+        return `${where}${last}; kulcs-összehasonlítások: ${step.comparisons}`;
+      },
     },
     explanations: {
       loading: 'Betöltöm a magyarázatokat…',
