@@ -42,6 +42,35 @@ void WriteSigned(std::string& json, int value) {
   WriteNumber(json, value);
 }
 
+// What a step of a strategy that moves names adds (Robin Hood's distances,
+// cuckoo hashing's evictions and rebuilds, the name a step moves, from where
+// to where) as an eighth element, an object of those it has; nothing for the
+// others.
+void WriteMoving(std::string& json, const design::Step& step) {
+  std::string fields;
+  const auto field = [&](const char* key, int value) {
+    if (value < 0) return;
+    fields += fields.empty() ? "\"" : ",\"";
+    fields += key;
+    fields += "\":";
+    WriteNumber(fields, value);
+  };
+  if (step.Moved.Length > 0) {
+    fields += "\"moved\":";
+    WriteString(fields, NameText(step.Moved));
+  }
+  field("from", step.From);
+  field("to", step.To);
+  field("distance", step.Distance);
+  field("theirs", step.MetDistance);
+  field("evictions", step.Evictions);
+  field("rebuilds", step.Rebuilds);
+  if (fields.empty()) return;
+  json += ",{";
+  json += fields;
+  json += '}';
+}
+
 }  // namespace
 
 design::Algorithm WriteSteps(std::string& json, design::Strategy strategy,
@@ -74,6 +103,7 @@ design::Algorithm WriteSteps(std::string& json, design::Strategy strategy,
     WriteNumber(json, step.Compared);
     json += ',';
     WriteNumber(json, step.Comparisons);
+    WriteMoving(json, step);
     json += ']';
   }
   json += ']';

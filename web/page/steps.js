@@ -20,7 +20,9 @@ var hashdemoSteps = (function () {
   const SPEED_HIGHEST = 10;
   const SPEED_STEP = 0.5;
   const GROWTH = 'growth';
-  const STATE_NAMES = ['line', 'i', 'slot', 'state', 'met', 'compared', 'comparisons'];
+  // The eighth, `moving`, only a step of a strategy that moves names has:
+  // {moved, from, to, distance, theirs, evictions, rebuilds}, those it has.
+  const STATE_NAMES = ['line', 'i', 'slot', 'state', 'met', 'compared', 'comparisons', 'moving'];
 
   const element = (tag, attributes = {}, text) => {
     const made = document.createElement(tag);
@@ -95,6 +97,15 @@ var hashdemoSteps = (function () {
       return { size, buckets };
     }
     const { slot, outcome, visited } = operation;
+    if (operation.moves && open) {
+      if (undoMoves(table, operation.moves) && outcome === 'inserted') return table;
+      if (outcome === 'inserted') {
+        // A rebuild placed every name anew: the names as they stand, but the
+        // one inserted.
+        table.slots[slot] = { state: 'empty' };
+        return table;
+      }
+    }
     if (outcome === 'inserted' && open) {
       const before = [...visited].reverse().find((visit) => visit.slot === slot);
       table.slots[slot] = { state: before && before.state === 'tombstone' ? 'tombstone' : 'empty' };
@@ -106,6 +117,24 @@ var hashdemoSteps = (function () {
       table.buckets[slot].splice(visited.length - 1, 0, operation.name);
     }
     return table;
+  }
+
+  // Robin Hood's displacements and backward shifts, cuckoo hashing's
+  // evictions, taken back from the last: each name back where it came from
+  // (the name inserted came from none), and a slot that no later move left
+  // empty again. True when the moves place the name inserted: they alone
+  // then undo the insertion.
+  function undoMoves(table, moves) {
+    const homes = new Map(table.slots.filter((entry) => entry.state === 'name').map((entry) => [entry.name, entry.home]));
+    let placed = false;
+    for (let k = moves.length - 1; k >= 0; k--) {
+      const move = moves[k];
+      const leftLater = moves.slice(k + 1).some((later) => later.from === move.to);
+      if (!leftLater) table.slots[move.to] = { state: 'empty' };
+      if (move.from === undefined) placed = true;
+      else table.slots[move.from] = { state: 'name', name: move.name, home: homes.get(move.name) };
+    }
+    return placed;
   }
 
   // --- The state picture.js draws at a step ---
@@ -438,6 +467,14 @@ var hashdemoSteps = (function () {
       if (open ? step.i >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
       if (operation.kind !== 'insert') {
         rows.push(['compared', met.length ? met.join(', ') : '–'], ['comparisons', step.comparisons]);
+      }
+      // Robin Hood's distances, cuckoo hashing's evictions, the name a step moves.
+      const moving = step.moving || {};
+      for (const name of ['distance', 'theirs', 'evictions', 'rebuilds']) {
+        if (moving[name] !== undefined) rows.push([name, moving[name]]);
+      }
+      if (moving.moved !== undefined) {
+        rows.push(['moved', `${moving.moved}: ${moving.from === undefined ? '–' : moving.from} → ${moving.to}`]);
       }
       return rows;
     }

@@ -250,11 +250,16 @@ hashdemoLanguages.en = (function () {
       variables: {
         name: 'name', H: 'H', home: 'home slot', bucket: 'bucket b', i: 'i', slot: 'slot', met: 'met',
         compared: 'names compared so far', comparisons: 'key comparisons', from: 'from', to: 'to',
+        distance: 'its distance from home', theirs: 'the occupant\'s distance', evictions: 'evictions',
+        rebuilds: 'rebuilds', moved: 'moved',
       },
       states: { empty: 'empty', tombstone: 'tombstone', name: 'a name' },
       lineSaid: (line) => `Line ${line}`,
       said(operation, step) {
         if (step.growth) return `${step.growth.name} moves from ${step.growth.from} to ${step.growth.to}`;
+        if (step.moving && step.moving.moved !== undefined && step.moving.from !== undefined) {
+          return `${step.moving.moved} moves from slot ${step.moving.from} to slot ${step.moving.to}`;
+        }
         const { open } = operation;
         if (step.line === 1) return `H = ${operation.value}, ${open ? 'home slot' : 'bucket'} ${step.slot}`;
         const where = open && step.i >= 0 ? `i = ${step.i}, slot ${step.slot}: ` : '';

@@ -253,11 +253,16 @@ hashdemoLanguages.hu = (function () {
       variables: {
         name: 'név', H: 'H', home: 'kezdőhely', bucket: 'b vödör', i: 'i', slot: 'hely', met: 'ott',
         compared: 'eddig összevetett nevek', comparisons: 'kulcs-összehasonlítások', from: 'honnan', to: 'hová',
+        distance: 'távolsága a kezdőhelytől', theirs: 'az ott álló távolsága', evictions: 'kilakoltatások',
+        rebuilds: 'újraépítések', moved: 'áthelyezve',
       },
       states: { empty: 'üres', tombstone: 'törölt jel', name: 'egy név' },
       lineSaid: (line) => `${line}. sor`,
       said(operation, step) {
         if (step.growth) return `${step.growth.name} a(z) ${step.growth.from}. helyről a(z) ${step.growth.to}. helyre kerül`;
+        if (step.moving && step.moving.moved !== undefined && step.moving.from !== undefined) {
+          return `${step.moving.moved} a(z) ${step.moving.from}. helyről a(z) ${step.moving.to}. helyre kerül`;
+        }
         const { open } = operation;
         if (step.line === 1) return `H = ${operation.value}, ${open ? 'kezdőhely' : 'vödör'}: ${step.slot}`;
         const where = open && step.i >= 0 ? `i = ${step.i}, ${step.slot}. hely: ` : '';
