@@ -99,44 +99,61 @@ void TablePicture::Write(std::string& json) const {
   json += "{\"buckets\":[";
   for (int b = 0; b < kBucketCount; ++b) {
     if (b > 0) json += ',';
-    const Bucket* bucket = table_ ? &(*table_)[b] : nullptr;
-    json += "{\"count\":";
-    WriteNumber(json, bucket ? bucket->Count : 0);
-    if (bucket_marks_[b]) {
-      json += ",\"mark\":\"";
-      json += bucket_marks_[b];
-      json += '"';
-    }
-    json += ",\"names\":[";
-    int index = 0;
-    for (const NameNode* node = bucket ? bucket->Head : nullptr; node; node = node->Next, ++index) {
-      if (index > 0) json += ',';
-      json += "{\"name\":";
-      WriteString(json, NameText(node->Name));
-      for (const NodeMark& marked : marks_) {
-        if (marked.Bucket == b && marked.Index == index) {
-          json += ",\"mark\":\"";
-          json += marked.Mark;
-          json += '"';
-        }
-      }
-      json += '}';
-    }
-    json += "],\"removed\":[";
-    bool first = true;
-    for (const Gone& gone : gone_) {
-      if (gone.Bucket != b) continue;
-      if (!first) json += ',';
-      first = false;
-      json += "{\"index\":";
-      WriteNumber(json, gone.Index);
-      json += ",\"name\":";
-      WriteString(json, NameText(gone.Name));
-      json += '}';
-    }
-    json += "]}";
+    WriteBucket(json, b);
   }
   json += "],\"operations\":[";
+  const unsigned used = WriteOperations(json);
+  json += ']';
+  picture_json::WriteAlgorithmLines(json, used);
+  json += ",\"hash\":";
+  WriteHash(json);
+  json += '}';
+}
+
+// A bucket: its count and mark, its names with theirs, and the names
+// removed from it since the last key.
+void TablePicture::WriteBucket(std::string& json, int b) const {
+  const Bucket* bucket = table_ ? &(*table_)[b] : nullptr;
+  json += "{\"count\":";
+  WriteNumber(json, bucket ? bucket->Count : 0);
+  if (bucket_marks_[b]) {
+    json += ",\"mark\":\"";
+    json += bucket_marks_[b];
+    json += '"';
+  }
+  json += ",\"names\":[";
+  int index = 0;
+  for (const NameNode* node = bucket ? bucket->Head : nullptr; node; node = node->Next, ++index) {
+    if (index > 0) json += ',';
+    json += "{\"name\":";
+    WriteString(json, NameText(node->Name));
+    for (const NodeMark& marked : marks_) {
+      if (marked.Bucket == b && marked.Index == index) {
+        json += ",\"mark\":\"";
+        json += marked.Mark;
+        json += '"';
+      }
+    }
+    json += '}';
+  }
+  json += "],\"removed\":[";
+  bool first = true;
+  for (const Gone& gone : gone_) {
+    if (gone.Bucket != b) continue;
+    if (!first) json += ',';
+    first = false;
+    json += "{\"index\":";
+    WriteNumber(json, gone.Index);
+    json += ",\"name\":";
+    WriteString(json, NameText(gone.Name));
+    json += '}';
+  }
+  json += "]}";
+}
+
+// The operations since the last key, each with its steps; returns the
+// algorithms they used (a bit each).
+unsigned TablePicture::WriteOperations(std::string& json) const {
   unsigned used = 0;
   for (std::size_t i = 0; i < operations_.size(); ++i) {
     const Operation& operation = operations_[i];
@@ -150,10 +167,8 @@ void TablePicture::Write(std::string& json) const {
     json += ",\"compared\":";
     WriteNumber(json, operation.Compared);
     json += operation.Found ? ",\"found\":true" : ",\"found\":false";
-    uint8_t value = 0;
-    for (char c : NameText(operation.Name)) value ^= static_cast<uint8_t>(c);
     json += ",\"value\":";
-    WriteNumber(json, value);
+    WriteNumber(json, XorOfBytes(NameText(operation.Name)));
     json += ",\"rows\":[";
     WriteNumber(json, operation.Row);
     json += ',';
@@ -168,11 +183,14 @@ void TablePicture::Write(std::string& json) const {
     }
     json += '}';
   }
-  json += ']';
-  picture_json::WriteAlgorithmLines(json, used);
-  json += ",\"hash\":";
+  return used;
+}
+
+// The name last hashed, byte by byte: its letters, their bytes, the XOR so
+// far after each and the bucket; null when none was.
+void TablePicture::WriteHash(std::string& json) const {
   if (!hashed_) {
-    json += "null}";
+    json += "null";
     return;
   }
   std::string_view text = NameText(hashed_name_);
@@ -197,5 +215,5 @@ void TablePicture::Write(std::string& json) const {
   }
   json += "],\"bucket\":";
   WriteNumber(json, hashed_bucket_);
-  json += "}}";
+  json += '}';
 }

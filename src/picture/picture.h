@@ -40,6 +40,9 @@ class TablePicture final : public TableListener {
   void Write(std::string& json) const;
 
  private:
+  void WriteBucket(std::string& json, int b) const;
+  unsigned WriteOperations(std::string& json) const;
+  void WriteHash(std::string& json) const;
   // A name by its place: its bucket and the names before it in the chain.
   struct NodeMark {
     int Bucket;

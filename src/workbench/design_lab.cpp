@@ -620,6 +620,120 @@ std::string NumberList(const std::vector<int>& numbers, std::size_t room,
 constexpr std::size_t kRowEnd = 79;
 constexpr int kReachHomeRows = 16;
 
+// What the probes of a design's sequence reach: the steps grouped by how
+// many slots a probe with each reaches (most first), and the step that
+// reaches fewest; steps are only double hashing's.
+struct Reach {
+  bool Stepped = false;
+  int FewestStep = 0;
+  int Slots = 0;  // what a probe with that step reaches
+  std::vector<std::pair<int, std::vector<int>>> ByReach;
+};
+
+Reach ReachOf(const design::CollisionTable& table) {
+  const std::vector<int> steps = table.Steps();
+  Reach r;
+  r.Stepped = steps.front() != 0;
+  r.FewestStep = steps.front();
+  r.Slots = static_cast<int>(table.Reachable(0, r.FewestStep).size());
+  for (int step : steps) {
+    const int slots = static_cast<int>(table.Reachable(0, step).size());
+    if (slots < r.Slots) {
+      r.Slots = slots;
+      r.FewestStep = step;
+    }
+    auto group = std::find_if(r.ByReach.begin(), r.ByReach.end(),
+                              [slots](const auto& g) { return g.first == slots; });
+    if (group == r.ByReach.end()) {
+      r.ByReach.push_back({slots, {}});
+      group = r.ByReach.end() - 1;
+    }
+    group->second.push_back(step);
+  }
+  std::sort(r.ByReach.begin(), r.ByReach.end(),
+            [](const auto& x, const auto& y) { return x.first > y.first; });
+  return r;
+}
+
+// How many slots a probe reaches, or for each group of steps how many.
+void WriteReachCounts(const design::CollisionTable& table, const Reach& r) {
+  const DesignTexts& t = T();
+  if (!r.Stepped) {
+    WriteText(t.ReachCount);
+    WriteInt(r.Slots);
+    WriteText(t.ReachCountOf);
+    WriteInt(table.Size());
+    WriteLine(t.ReachCountEnd);
+    WriteLine("   " + NumberList(table.Reachable(0, 0), kRowEnd - 3, ", "));
+    return;
+  }
+  WriteLine(t.ReachStepIs);
+  for (const auto& [slots, group] : r.ByReach) {
+    const std::string end = ": " + std::to_string(slots) + std::string(t.ReachStepsSlots);
+    const std::size_t room = kRowEnd - t.ReachStepsRow.size() - end.size();
+    WriteLine(std::string(t.ReachStepsRow) + NumberList(group, room, ", ") + end);
+  }
+  WriteText(t.ReachWithStep);
+  WriteInt(r.FewestStep);
+  WriteLine(":");
+}
+
+// The slots each of the first home slots' probes reaches.
+void WriteReachHomes(const design::CollisionTable& table, const Reach& r) {
+  const DesignTexts& t = T();
+  const int m = table.Size();
+  const int width = static_cast<int>(std::to_string(m - 1).size());
+  for (int home = 0; home < std::min(m, kReachHomeRows); ++home) {
+    std::string lead(t.ReachHome);
+    const std::string number = std::to_string(home);
+    lead.append(static_cast<std::size_t>(width) - number.size(), ' ').append(number).append(": ");
+    const std::vector<int> slots = table.Reachable(home, r.FewestStep);
+    WriteLine(lead + (static_cast<int>(slots.size()) == m
+                          ? std::string(t.ReachEverySlot)
+                          : NumberList(slots, kRowEnd - lead.size(), " ")));
+  }
+  if (m > kReachHomeRows) WriteLine(t.ReachHomesMore);
+}
+
+// The first load at which an insertion can fail while slots are free, and why.
+void WriteReachFirstFailure(int m, const Reach& r) {
+  const DesignTexts& t = T();
+  const int reach = r.Slots;
+  WriteText(t.ReachFirst);
+  WriteInt(reach);
+  WriteText(t.ReachFirstLoad);
+  WriteInt(reach);
+  WriteChar('/');
+  WriteInt(m);
+  WriteText(" = ");
+  const double load = static_cast<double>(reach) / m;
+  WriteReal(load, 0, design::LimitDecimals(load));
+  WriteLine(t.ReachFirstEnd);
+  if (r.Stepped) {
+    WriteText(t.ReachStepWhy);
+    WriteInt(r.FewestStep);
+    WriteText(t.ReachStepShares);
+    WriteInt(std::gcd(r.FewestStep, m));
+    WriteText(t.ReachStepOnly);
+    WriteInt(reach);
+    WriteLine(t.ReachStepSlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFillStep);
+  } else {
+    WriteText(t.ReachWhy);
+    WriteInt(reach);
+    WriteLine(t.ReachWhySlots);
+    WriteText("   ");
+    WriteInt(reach);
+    WriteLine(t.ReachFill);
+  }
+  WriteText("  ");
+  WriteText(t.ReachTail);
+  WriteInt(m - reach);
+  WriteLine(t.ReachTailEnd);
+}
+
 // For the design's size and strategy: the slots each home slot's probe
 // reaches (with the step that reaches fewest, for a strategy with steps),
 // and the first load at which an insertion can fail while slots are free.
@@ -639,90 +753,11 @@ void ShowReach(const design::Workbench& bench) {
     for (std::string_view line : t.ReachCuckoo) WriteLine(line);
     return;
   }
-  const std::vector<int> steps = table.Steps();
-  const bool stepped = steps.front() != 0;
-  int fewest_step = steps.front();
-  int reach = static_cast<int>(table.Reachable(0, fewest_step).size());
-  std::vector<std::pair<int, std::vector<int>>> by_reach;  // most slots first
-  for (int step : steps) {
-    const int r = static_cast<int>(table.Reachable(0, step).size());
-    if (r < reach) {
-      reach = r;
-      fewest_step = step;
-    }
-    auto group = std::find_if(by_reach.begin(), by_reach.end(),
-                              [r](const auto& g) { return g.first == r; });
-    if (group == by_reach.end()) {
-      by_reach.push_back({r, {}});
-      group = by_reach.end() - 1;
-    }
-    group->second.push_back(step);
-  }
-  if (!stepped) {
-    WriteText(t.ReachCount);
-    WriteInt(reach);
-    WriteText(t.ReachCountOf);
-    WriteInt(m);
-    WriteLine(t.ReachCountEnd);
-    WriteLine("   " + NumberList(table.Reachable(0, 0), kRowEnd - 3, ", "));
-  } else {
-    std::sort(by_reach.begin(), by_reach.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    WriteLine(t.ReachStepIs);
-    for (const auto& [r, group] : by_reach) {
-      const std::string end = ": " + std::to_string(r) + std::string(t.ReachStepsSlots);
-      const std::size_t room = kRowEnd - t.ReachStepsRow.size() - end.size();
-      WriteLine(std::string(t.ReachStepsRow) + NumberList(group, room, ", ") + end);
-    }
-    WriteText(t.ReachWithStep);
-    WriteInt(fewest_step);
-    WriteLine(":");
-  }
-  const int width = static_cast<int>(std::to_string(m - 1).size());
-  for (int home = 0; home < std::min(m, kReachHomeRows); ++home) {
-    std::string lead(t.ReachHome);
-    const std::string number = std::to_string(home);
-    lead.append(static_cast<std::size_t>(width) - number.size(), ' ').append(number).append(": ");
-    const std::vector<int> slots = table.Reachable(home, fewest_step);
-    WriteLine(lead + (static_cast<int>(slots.size()) == m
-                          ? std::string(t.ReachEverySlot)
-                          : NumberList(slots, kRowEnd - lead.size(), " ")));
-  }
-  if (m > kReachHomeRows) WriteLine(t.ReachHomesMore);
-  if (reach == m) return WriteLine(t.ReachNever);
-  WriteText(t.ReachFirst);
-  WriteInt(reach);
-  WriteText(t.ReachFirstLoad);
-  WriteInt(reach);
-  WriteChar('/');
-  WriteInt(m);
-  WriteText(" = ");
-  const double load = static_cast<double>(reach) / m;
-  WriteReal(load, 0, design::LimitDecimals(load));
-  WriteLine(t.ReachFirstEnd);
-  if (stepped) {
-    WriteText(t.ReachStepWhy);
-    WriteInt(fewest_step);
-    WriteText(t.ReachStepShares);
-    WriteInt(std::gcd(fewest_step, m));
-    WriteText(t.ReachStepOnly);
-    WriteInt(reach);
-    WriteLine(t.ReachStepSlots);
-    WriteText("   ");
-    WriteInt(reach);
-    WriteLine(t.ReachFillStep);
-  } else {
-    WriteText(t.ReachWhy);
-    WriteInt(reach);
-    WriteLine(t.ReachWhySlots);
-    WriteText("   ");
-    WriteInt(reach);
-    WriteLine(t.ReachFill);
-  }
-  WriteText("  ");
-  WriteText(t.ReachTail);
-  WriteInt(m - reach);
-  WriteLine(t.ReachTailEnd);
+  const Reach r = ReachOf(table);
+  WriteReachCounts(table, r);
+  WriteReachHomes(table, r);
+  if (r.Slots == m) return WriteLine(t.ReachNever);
+  WriteReachFirstFailure(m, r);
 }
 
 // --- The cost curve -------------------------------------------------------
