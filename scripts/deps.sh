@@ -59,8 +59,8 @@ base=(g++ cmake ninja-build make)
 packages=()
 case "$kind" in
   build) ;;
-  test) packages=("${base[@]}" clang libgtest-dev libvterm-dev pkg-config valgrind locales dpkg-dev
-    lintian python3) ;;
+  test) packages=("${base[@]}" clang clang-tidy libgtest-dev libvterm-dev pkg-config valgrind locales
+    dpkg-dev lintian python3) ;;
   package) packages=("${base[@]}" dpkg-dev lintian) ;;
   windows) packages=("${base[@]}" g++-mingw-w64-x86-64-posix) ;;
   wine) packages=("${base[@]}" g++-mingw-w64-x86-64-posix wine64 libgtest-dev libvterm-dev pkg-config) ;;

@@ -85,6 +85,9 @@ CXX=g++ suite build-gcc -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "clang: build and tests"
 CXX=clang++ suite build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+stage "every function of the program is at most 80 lines (clang-tidy)"
+tests/scripts/function_size.sh build-clang
+
 stage "test names: the same in both builds"
 test_names() { ctest --test-dir "$1" -N | grep '^ *Test *#'; }
 diff <(test_names build-gcc) <(test_names build-clang) ||
