@@ -9,10 +9,16 @@
 // data-bucket (chaining, as above). The last operation marks the slots it
 // visited with data-mark ("home", "visited", then its outcome: "inserted",
 // "found", "deleted", "missed") and data-visit, their order from 1.
+//
+// The lab's twin is a second instance of the same drawing, in a pane of its
+// own (picture.js): `prefix` names its elements apart ("twin-"), `title` is
+// its heading and `titleOf` its text.
 function hashdemoDesignView(shared) {
   'use strict';
 
   const { table, summary, operations, hashPanel, element, said, drawBucket, texts } = shared;
+  const prefix = shared.prefix || '';
+  const titleOf = shared.titleOf || ((t) => t.title);
   // Where the slots drawn whole would not fit the frame (26 rem high, slots
   // of at least 7.5 rem by 2.6 rem and 3 px apart), a slot's name is its
   // initials, the name itself said to a screen reader and shown on hover.
@@ -33,11 +39,11 @@ function hashdemoDesignView(shared) {
       showDesign(lastState);
     }
   }).observe(table);
-  const bucketWord = document.querySelector('.bucket-word');
-  const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
-  const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
+  const bucketWord = shared.bucketWord === undefined ? document.querySelector('.bucket-word') : shared.bucketWord;
+  const designLine = summary.parentNode.insertBefore(element('p', { id: `${prefix}design-line`, hidden: '' }), summary);
+  const legend = table.parentNode.insertBefore(element('p', { id: `${prefix}design-legend`, hidden: '' }), table.nextSibling);
   // A slot tapped or clicked: what it holds, in words (a phone has no hover).
-  const slotDetail = legend.parentNode.insertBefore(element('p', { id: 'slot-detail', hidden: '' }), legend);
+  const slotDetail = legend.parentNode.insertBefore(element('p', { id: `${prefix}slot-detail`, hidden: '' }), legend);
   function tellSlot(event) {
     const slot = designShown && event.target.closest('[data-slot]');
     if (!slot) return;
@@ -190,9 +196,9 @@ function hashdemoDesignView(shared) {
       drawnOperations = null;
       table.replaceChildren();
     }
-    document.getElementById('picture-title').textContent = t.title;
+    (shared.title || document.getElementById('picture-title')).textContent = titleOf(t);
     // The program's word for a bucket is for its own table.
-    bucketWord.hidden = true;
+    if (bucketWord) bucketWord.hidden = true;
     designLine.hidden = false;
     designLine.textContent = t.line(d, open, t);
     const key = JSON.stringify([state.slots || state.buckets, state.operations.at(-1) || null]);
@@ -235,7 +241,7 @@ function hashdemoDesignView(shared) {
     designShown = false;
     drawnDesign = null;
     designLine.hidden = legend.hidden = slotDetail.hidden = true;
-    bucketWord.hidden = false;
+    if (bucketWord) bucketWord.hidden = false;
     shared.leave();
   }
 
