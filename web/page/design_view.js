@@ -35,7 +35,7 @@ function hashdemoDesignView(shared) {
   new ResizeObserver(() => {
     if (!designShown || !lastState || !lastState.slots) return;
     if (compactFor(lastState.design.size) !== drawnCompact) {
-      drawnDesign = null;
+      drawnDesign = drawnItems = null;
       showDesign(lastState);
     }
   }).observe(table);
@@ -68,6 +68,9 @@ function hashdemoDesignView(shared) {
   });
   let designShown = false;
   let drawnDesign = null;
+  // What each slot or bucket was drawn from: only those that changed are
+  // drawn again (a thousand of them, twice with a twin, at every page).
+  let drawnItems = null;
   let drawnOperations = null;
 
   const initials = (name) => name.split(' ').map((word) => word[0]).join('');
@@ -193,7 +196,7 @@ function hashdemoDesignView(shared) {
     const open = Boolean(state.slots);
     if (!designShown) {
       designShown = true;
-      drawnOperations = null;
+      drawnOperations = drawnItems = null;
       table.replaceChildren();
     }
     (shared.title || document.getElementById('picture-title')).textContent = titleOf(t);
@@ -208,13 +211,23 @@ function hashdemoDesignView(shared) {
       const marks = designMarks(operation, open);
       const compact = open && compactFor(d.size);
       drawnCompact = compact;
-      table.className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
+      const className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
+      const items = open ? state.slots : state.buckets;
+      if (!drawnItems || table.className !== className || drawnItems.length !== items.length) {
+        drawnItems = [];
+        table.replaceChildren();
+      }
+      table.className = className;
       table.setAttribute('aria-label', open ? t.slots(d.size) : t.buckets(d.size));
-      table.replaceChildren(
-        ...(open
-          ? state.slots.map((slot, i) => drawSlot(i, slot, marks.get(i), compact))
-          : state.buckets.map((bucket, b) => drawDesignBucket(b, bucket.names, marks.get(b), operation))),
-      );
+      items.forEach((item, i) => {
+        const marked = marks.get(i);
+        const itemKey = JSON.stringify(open ? [item, marked] : [item.names, marked ? [marked, operation] : null]);
+        if (drawnItems[i] === itemKey) return;
+        drawnItems[i] = itemKey;
+        const made = open ? drawSlot(i, item, marked, compact) : drawDesignBucket(i, item.names, marked, operation);
+        if (table.children[i]) table.children[i].replaceWith(made);
+        else table.appendChild(made);
+      });
       legend.hidden = !open;
       slotDetail.hidden = true;
       legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
@@ -239,7 +252,7 @@ function hashdemoDesignView(shared) {
   function leave() {
     if (!designShown) return;
     designShown = false;
-    drawnDesign = null;
+    drawnDesign = drawnItems = null;
     designLine.hidden = legend.hidden = slotDetail.hidden = true;
     if (bucketWord) bucketWord.hidden = false;
     shared.leave();
@@ -250,7 +263,7 @@ function hashdemoDesignView(shared) {
     leave,
     // Drawn again at the next show (another language).
     forget() {
-      drawnDesign = drawnOperations = null;
+      drawnDesign = drawnOperations = drawnItems = null;
     },
   };
 
