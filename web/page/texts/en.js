@@ -225,9 +225,13 @@ hashdemoLanguages.en = (function () {
       defaultLimit: '0.75',
       measure: 'Measure',
       compare: 'Compare',
+      curve: 'Cost curve',
+      twin: 'Beside as a twin',
+      noTwin: 'No twin',
       commands: {
         insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
         size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v', predict: 'a',
+        curve: 'k', twin: 't',
       },
       hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [

@@ -226,9 +226,13 @@ hashdemoLanguages.hu = (function () {
       defaultLimit: '0,75',
       measure: 'Adatok',
       compare: 'Összevetés',
+      curve: 'Költséggörbe',
+      twin: 'Mellé, párnak',
+      noTwin: 'Nincs pár',
       commands: {
         insert: 'f', search: 'k', delete: 't', hash: 'h', generate: 'g', list: 'l', empty: 'u',
         size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o', predict: 'j',
+        curve: 'd', twin: 'p',
       },
       hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
