@@ -24,6 +24,7 @@ const MODES = {
     ['the lab with a design', lab(['f Kiss Anna', 'f Nagy Béla Ödön Kristóf', 'm 30', 'e lineáris', 'k Kiss Anna']), 'lab'],
     ['the quiz', '#quiz=162', 'quiz'],
     ['the explanations opened', '#wait=1', 'standard', true],
+    ['the lab with a twin and the cost curve', lab(['m 11', 'e lineáris', 'p kettős 13', 'f Kiss Anna', 'd 50']), 'lab'],
   ],
   en: [
     ['the first screen', '#wait=1', 'standard'],
@@ -31,6 +32,7 @@ const MODES = {
     ['the lab with a design', lab(['i Kiss Anna', 'i Nagy Béla Ödön Kristóf', 's 30', 'c linear', 'f Kiss Anna']), 'lab'],
     ['the quiz', '#quiz=162', 'quiz'],
     ['the explanations opened', '#wait=1', 'standard', true],
+    ['the lab with a twin and the cost curve', lab(['s 11', 'c linear', 't double 13', 'i Kiss Anna', 'k 50']), 'lab'],
   ],
 };
 
