@@ -22,9 +22,11 @@ function hashdemoDesignView(shared) {
   // Where the slots drawn whole would not fit the frame (26 rem high, slots
   // of at least 7.5 rem by 2.6 rem and 3 px apart), a slot's name is its
   // initials, the name itself said to a screen reader and shown on hover.
+  // The table's width, as the observer below last saw it.
+  let tableWidth = null;
   function compactFor(size) {
     const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
-    const width = table.clientWidth;
+    const width = tableWidth ?? table.clientWidth;
     if (!width) return size > 24;
     const columns = Math.max(1, Math.floor((width + 3) / (7.5 * rem + 3)));
     return Math.ceil(size / columns) * (2.6 * rem + 3) > 26 * rem;
@@ -33,6 +35,7 @@ function hashdemoDesignView(shared) {
   let drawnCompact = null;
   // A window made wider or narrower draws the slots whole or compact anew.
   new ResizeObserver(() => {
+    tableWidth = table.clientWidth;
     if (!designShown || !lastState || !lastState.slots) return;
     if (compactFor(lastState.design.size) !== drawnCompact) {
       drawnDesign = drawnItems = null;
@@ -231,8 +234,12 @@ function hashdemoDesignView(shared) {
       legend.hidden = !open;
       slotDetail.hidden = true;
       legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
-      const first = table.querySelector('[data-mark]');
-      if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
+      // Read in the next frame, where its layout is done anyway: read now,
+      // each picture's would be done once more (a thousand slots, twice).
+      requestAnimationFrame(() => {
+        const first = table.querySelector('[data-mark]');
+        if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
+      });
     }
     const counts = open ? state.slots.filter((slot) => slot.state === 'empty').length
       : state.buckets.filter((bucket) => bucket.names.length === 0).length;

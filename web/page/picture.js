@@ -220,8 +220,11 @@ var hashdemoPicture = (function () {
     showState(state);
     showTwin(state.twin);
     curve.show(state.curve);
-    reachOperations();
-    showMarked();
+    // Read in the next frame, once for the whole picture.
+    requestAnimationFrame(() => {
+      reachOperations();
+      showMarked();
+    });
     // In brief beside the status, where the picture is out of view (a phone):
     // what the last operation since the last key did.
     brief.textContent = state.operations.length ? operations.lastElementChild.textContent : '';
