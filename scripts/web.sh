@@ -46,12 +46,12 @@ cp web/page/index.html web/page/page.css web/page/picture.css web/page/explanati
 # the texts (a file per language, then the choice of language), the page
 # (the run's protocol, the address, the keys, the lab's controls, then the
 # page's) and the
-# picture (the design view, the table's picture, then step mode).
+# picture (the design view, the cost curve, the table's picture, then step mode).
 # The standard run's first screen, from its checked-in records, goes with the
 # texts: the page shows it before the program has come.
 { cat web/page/texts/hu.js web/page/texts/en.js; node web/tools/first_screens.mjs; cat web/page/texts.js; } >"$site/texts.js"
 cat web/page/protocol.js web/page/address.js web/page/keys.js web/page/lab_controls.js web/page/page.js >"$site/page.js"
-cat web/page/design_view.js web/page/picture.js web/page/steps.js >"$site/picture.js"
+cat web/page/design_view.js web/page/curve.js web/page/picture.js web/page/steps.js >"$site/picture.js"
 # The explanations for learners, each language's section as HTML in a script
 # of its own, which the page loads when its panel is opened.
 node web/tools/explanations.mjs doc/explanations.md "$site"

@@ -1,5 +1,6 @@
 #include "design/sweep.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -116,6 +117,20 @@ Sweep MeasureSweep(HashFunction hash, int size, const std::vector<NameString>& n
     sweep.Curves.push_back(MeasureCurve(strategy, hash, size, names));
   }
   return sweep;
+}
+
+double SweepPlotTop(const Sweep& sweep, bool hits) {
+  double highest = 1;
+  for (const SweepCurve& curve : sweep.Curves) {
+    for (const SweepPoint& point : curve.Points) {
+      if (!point.Measured || point.Load > 1) continue;
+      if (hits || point.MissMeasured) highest = std::max(highest, hits ? point.Hit : point.Miss);
+    }
+  }
+  for (double top : {2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0, 50.0}) {
+    if (highest <= top) return top;
+  }
+  return 100;
 }
 
 }  // namespace design

@@ -57,4 +57,8 @@ int SweepNamesNeeded(int size);
 // probes after it.
 Sweep MeasureSweep(HashFunction hash, int size, const std::vector<NameString>& names);
 
+// The top of a plot's cost axis for the hits or the misses: the highest
+// figure measured up to a = 1, up to a round one, and no higher than 100.
+double SweepPlotTop(const Sweep& sweep, bool hits);
+
 }  // namespace design

@@ -11,6 +11,8 @@
 
 #include "design/design.h"
 
+class CurvePicture;
+
 class DesignPicture {
  public:
   enum class Kind { kInsert, kSearch, kDelete, kRedesign, kEmpty };
@@ -30,6 +32,15 @@ class DesignPicture {
 
   // A key was taken: the operations after it are marked afresh.
   void KeyTaken() { operations_.clear(); }
+
+  // What the display draws beside this picture: the twin's design, drawn
+  // as this one is, and the cost curve; null (the default) for none.
+  void Accompany(DesignPicture* twin, CurvePicture* curve) {
+    twin_ = twin;
+    curve_ = curve;
+  }
+  DesignPicture* Twin() const { return twin_; }
+  CurvePicture* Curve() const { return curve_; }
 
   // In UTF-8:
   //   {"design":{"size":7,"hash":"fnv1a","strategy":"linear","growth":"none",
@@ -76,6 +87,8 @@ class DesignPicture {
   const design::Workbench* bench_ = nullptr;
   std::vector<Operation> operations_;
   std::vector<std::pair<NameString, int>> layout_;
+  DesignPicture* twin_ = nullptr;
+  CurvePicture* curve_ = nullptr;
 };
 
 // The picture the lab's design reports to; null (the default) keeps none.

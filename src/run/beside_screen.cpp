@@ -1,5 +1,6 @@
 #include "run/beside_screen.h"
 
+#include "picture/curve_picture.h"
 #include "picture/design_picture.h"
 #include "picture/picture.h"
 #include "picture/trace_picture.h"
@@ -7,14 +8,17 @@
 
 namespace {
 
-// The program's table, or the lab's chosen design while it has one; the
-// quiz's traces at the wait after them.
+// The program's table, or the lab's chosen design while it has one; and
+// beside it the lab's twin and cost curve while it has them, as members
+// "twin" and "curve" of the same object; the quiz's traces at the wait
+// after them.
 class TablePictures final : public BesideScreen {
  public:
   TablePictures() {
     SetTableListener(&table_);
     SetDesignPicture(&design_);
     SetTraceListener(&traces_);
+    design_.Accompany(&twin_, &curve_);
   }
   TablePictures(const TablePictures&) = delete;
   TablePictures& operator=(const TablePictures&) = delete;
@@ -27,17 +31,33 @@ class TablePictures final : public BesideScreen {
     } else {
       table_.Write(out);
     }
+    // Each member goes in before the object's closing brace.
+    if (twin_.Following()) {
+      out.pop_back();
+      out += ",\"twin\":";
+      twin_.Write(out);
+      out += '}';
+    }
+    if (curve_.Shown()) {
+      out.pop_back();
+      out += ",\"curve\":";
+      curve_.Write(out);
+      out += '}';
+    }
   }
   void KeyTaken() override {
     table_.KeyTaken();
     design_.KeyTaken();
     traces_.KeyTaken();
+    twin_.KeyTaken();
   }
 
  private:
   TablePicture table_;
   DesignPicture design_;
   TracePicture traces_;
+  DesignPicture twin_;
+  CurvePicture curve_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "names/random.h"
 #include "lines/command_words.h"
 #include "texts/design_texts.h"
+#include "picture/curve_picture.h"
 #include "picture/design_picture.h"
 #include "narrator/narrator.h"
 #include "texts/texts.h"
@@ -44,6 +45,14 @@ int IndexOf(Strategy strategy) {
 
 bool Open(const design::Workbench& bench) {
   return design::IsOpenAddressing(bench.Current().Collision);
+}
+
+// The pictures beside the session's, or null without a display.
+DesignPicture* TwinPicture(const DesignState& state) {
+  return state.Picture ? state.Picture->Twin() : nullptr;
+}
+CurvePicture* CurveOf(const DesignState& state) {
+  return state.Picture ? state.Picture->Curve() : nullptr;
 }
 
 // --- The design -----------------------------------------------------------
@@ -277,10 +286,16 @@ void ChooseHash(DesignState& state, std::string_view argument) {
     state.KeySet = kept_set;
     return;
   }
-  if (design::CurrentHashKey() != kept && state.Twin && Keyed(*state.Twin) &&
-      !state.Twin->Redesign(state.Twin->Current())) {
-    state.Twin.reset();
-    WriteLine(t.TwinOff);
+  if (design::CurrentHashKey() != kept && state.Twin && Keyed(*state.Twin)) {
+    DesignPicture* twin_picture = TwinPicture(state);
+    const int size = state.Twin->Table().Size();
+    if (!state.Twin->Redesign(state.Twin->Current())) {
+      state.Twin.reset();
+      if (twin_picture) twin_picture->Follow(nullptr);
+      WriteLine(t.TwinOff);
+    } else if (twin_picture) {
+      twin_picture->Redesigned(size, state.Twin->Table().Size());
+    }
   }
   if (drawn) WriteLine(t.KeyDrawn);
   if (given) {
@@ -768,22 +783,6 @@ constexpr int kPlotRows = 15;
 constexpr int kPlotWidth = 60;
 constexpr int kPlotLeft = 7;
 
-// The top of the cost axis: the highest measured figure, up to a round one,
-// and no higher than 100.
-double PlotTop(const design::Sweep& sweep, bool hits) {
-  double highest = 1;
-  for (const design::SweepCurve& curve : sweep.Curves) {
-    for (const design::SweepPoint& point : curve.Points) {
-      if (!point.Measured || point.Load > 1) continue;
-      if (hits || point.MissMeasured) highest = std::max(highest, hits ? point.Hit : point.Miss);
-    }
-  }
-  for (double top : {2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 15.0, 20.0, 30.0, 50.0}) {
-    if (highest <= top) return top;
-  }
-  return 100;
-}
-
 int PlotRow(double value, double top) {
   const int row = static_cast<int>(std::lround(value / top * (kPlotRows - 1)));
   return kPlotRows - 1 - std::clamp(row, 0, kPlotRows - 1);
@@ -794,7 +793,7 @@ int PlotRow(double value, double top) {
 void PlotCurves(const design::Sweep& sweep, bool hits) {
   const DesignTexts& t = T();
   WriteLine(hits ? t.CurveHits : t.CurveMisses);
-  const double top = PlotTop(sweep, hits);
+  const double top = design::SweepPlotTop(sweep, hits);
   std::vector<std::string> grid(kPlotRows, std::string(kPlotWidth + 1, ' '));
   for (const design::SweepCurve& curve : sweep.Curves) {
     const bool open = design::IsOpenAddressing(curve.Collision);
@@ -896,23 +895,15 @@ void CurveTable(const design::Sweep& sweep, bool hits, bool moving) {
   }
 }
 
-// One line a point and strategy, for a spreadsheet.
+// One line a point and strategy, for a spreadsheet: the lines the page
+// offers as a file.
 void CurveCsv(const design::Sweep& sweep) {
-  WriteLine("strategy,size,alpha,names,hit_measured,hit_predicted,miss_measured,miss_predicted");
-  for (const design::SweepCurve& curve : sweep.Curves) {
-    for (const design::SweepPoint& point : curve.Points) {
-      std::string row(design::Entry(curve.Collision).Name);
-      row += "," + std::to_string(sweep.Size) + "," + FormatReal(point.Load, 2) + "," +
-             std::to_string(point.Names) + ",";
-      row += point.Measured ? FormatReal(point.Hit, 4) : "";
-      row += ",";
-      row += point.Predicted.HitDefined ? FormatReal(point.Predicted.Hit, 4) : "";
-      row += ",";
-      row += point.Measured && point.MissMeasured ? FormatReal(point.Miss, 4) : "";
-      row += ",";
-      row += point.Predicted.MissDefined ? FormatReal(point.Predicted.Miss, 4) : "";
-      WriteLine(row);
-    }
+  std::string csv;
+  WriteSweepCsv(csv, sweep);
+  for (std::size_t start = 0; start < csv.size();) {
+    const std::size_t end = csv.find('\n', start);
+    WriteLine(std::string_view(csv).substr(start, end - start));
+    start = end + 1;
   }
 }
 
@@ -927,7 +918,8 @@ std::vector<NameString> SweepNames(int size) {
   return names;
 }
 
-void ShowCurve(const design::Workbench& bench, std::string_view argument) {
+void ShowCurve(DesignState& state, std::string_view argument) {
+  const design::Workbench& bench = state.Bench;
   int size = bench.Table().Size();
   bool csv = false;
   for (std::string_view rest = argument; !rest.empty();) {
@@ -941,6 +933,7 @@ void ShowCurve(const design::Workbench& bench, std::string_view argument) {
     }
   }
   const design::Sweep sweep = design::MeasureSweep(bench.Current().Hash, size, SweepNames(size));
+  if (CurvePicture* curve = CurveOf(state)) curve->Show(sweep, &bench);
   if (csv) return CurveCsv(sweep);
   PlotCurves(sweep, true);
   WriteCurveAbout(sweep);
@@ -967,6 +960,7 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
   if (argument.empty()) {
     if (state.Twin) {
       state.Twin.reset();
+      if (DesignPicture* picture = TwinPicture(state)) picture->Follow(nullptr);
       WriteLine(t.TwinOff);
     } else {
       WriteLine(t.TwinUsage);
@@ -1004,6 +998,10 @@ void ChooseTwin(DesignState& state, std::string_view argument) {
     return;
   }
   state.Twin = std::move(twin);
+  if (DesignPicture* picture = TwinPicture(state)) {
+    picture->Follow(&*state.Twin);
+    picture->Redesigned(state.Bench.Table().Size(), state.Twin->Table().Size());
+  }
   WriteLine(t.TwinOn);
   WriteDesign(*state.Twin);
 }
@@ -1217,11 +1215,18 @@ DesignSession::DesignSession(DesignPicture* picture) {
   // A session starts with no key, as its random source starts from 0.
   design::SetHashKey({});
   state_.Picture = picture;
-  if (picture) picture->Follow(nullptr);
+  Unfollow();
 }
 
 DesignSession::~DesignSession() {
-  if (state_.Picture) state_.Picture->Follow(nullptr);
+  Unfollow();
+}
+
+void DesignSession::Unfollow() {
+  if (!state_.Picture) return;
+  state_.Picture->Follow(nullptr);
+  if (DesignPicture* twin = TwinPicture(state_)) twin->Follow(nullptr);
+  if (CurvePicture* curve = CurveOf(state_)) curve->Forget();
 }
 
 void DesignSession::NoteInserted(NameString name) {
@@ -1236,6 +1241,7 @@ void DesignSession::NoteEmptied() {
   state_.Bench.Empty();
   if (state_.Twin) state_.Twin->Empty();
   if (state_.Picture && state_.Chosen) state_.Picture->Emptied();
+  if (DesignPicture* twin = TwinPicture(state_); twin && state_.Twin) twin->Emptied();
 }
 
 design::Trace DesignSession::Insert(NameString name) {
@@ -1286,6 +1292,9 @@ void DesignSession::TwinInsert(NameString name, int visited) {
   WriteTwinHeading(twin);
   design::Growth growth;
   const Trace trace = twin.Insert(name, &growth);
+  if (DesignPicture* picture = TwinPicture(state_)) {
+    picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
+  }
   NarrateInsertion(twin.Current(), name, trace);
   WriteGrowth(twin, growth);
   WriteTwinCost(T().TwinVisited, visited, static_cast<int>(trace.Visited.size()));
@@ -1297,7 +1306,13 @@ void DesignSession::InsertQuietly(NameString name) {
     const Trace trace = state_.Bench.Insert(name, &growth);
     if (state_.Picture) state_.Picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
   }
-  if (state_.Twin) state_.Twin->Insert(name);
+  if (state_.Twin) {
+    design::Growth growth;
+    const Trace trace = state_.Twin->Insert(name, &growth);
+    if (DesignPicture* picture = TwinPicture(state_)) {
+      picture->Traced(DesignPicture::Kind::kInsert, name, trace, growth);
+    }
+  }
 }
 
 void DesignSession::TwinProbe(const ProbeTexts& texts, NameString key, int comparisons) {
@@ -1308,6 +1323,10 @@ void DesignSession::TwinProbe(const ProbeTexts& texts, NameString key, int compa
   const Trace trace = deletion ? twin.Delete(key) : twin.Search(key);
   const int length = static_cast<int>(twin.Table().At(trace.Home).size()) +
                      (trace.Result == Outcome::kDeleted ? 1 : 0);
+  if (DesignPicture* picture = TwinPicture(state_)) {
+    picture->Traced(deletion ? DesignPicture::Kind::kDelete : DesignPicture::Kind::kSearch, key,
+                    trace, {});
+  }
   NarrateProbe(twin.Current(), texts, key, trace, length);
   WriteTwinCost(T().TwinComparisons, comparisons, trace.Comparisons);
 }
@@ -1452,7 +1471,7 @@ void DesignSession::Run(std::string_view word, std::string_view argument) {
   } else if (w == &t.Compare) {
     Compare(bench, argument, state_.KeySet);
   } else if (w == &t.Curve) {
-    ShowCurve(bench, argument);
+    ShowCurve(state_, argument);
   } else if (w == &t.Twin) {
     ChooseTwin(state_, argument);
   } else if (w == &t.Flood) {

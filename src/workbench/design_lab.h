@@ -104,6 +104,8 @@ class DesignSession {
 
  private:
   void MakeFlood(std::string_view argument);
+  // The display's pictures of the session, the twin and the curve let go.
+  void Unfollow();
 
   DesignState state_;
   QuietInserter inserter_;

@@ -1,5 +1,6 @@
 // The design picture's JSON after a workbench's traced operations.
 
+#include "picture/curve_picture.h"
 #include "picture/design_picture.h"
 
 #include <gtest/gtest.h>
@@ -193,4 +194,33 @@ TEST(DesignPictureTest, AGrowthMovesEachNameFromItsOldPlace) {
   picture.Traced(DesignPicture::Kind::kInsert, Name("c"), trace, growth);
   EXPECT_NE(Json(picture).find("\"grown\":[[\"b\",0,2,0],[\"c\",1,3,1]]"), std::string::npos)
       << Json(picture);
+}
+
+// The cost curve as the page takes it: the CSV the lab writes, each
+// strategy's stop, the axis tops and the session's table's load; a figure
+// not measured is an empty cell.
+TEST(CurvePictureTest, TheSweepAsCsvBesideTheSessionsTable) {
+  design::Sweep sweep;
+  sweep.Size = 20;
+  sweep.Hash = design::HashFunction::kFnv1a;
+  design::SweepPoint chained{0.05, 1, true, 2.0, 0.125, true, {true, 2.0, true, 0.1}};
+  design::SweepPoint unmeasured{0.95, 19, false, 0, 0, false, {true, 10.5, false, 0}};
+  sweep.Curves = {{design::Strategy::kChaining, {chained}, design::SweepStop::kNone},
+                  {design::Strategy::kLinear, {unmeasured}, design::SweepStop::kUnplaced}};
+  design::Workbench bench;
+  bench.Insert(Name("a"));
+  CurvePicture curve;
+  EXPECT_FALSE(curve.Shown());
+  curve.Show(sweep, &bench);
+  std::string json;
+  curve.Write(json);
+  EXPECT_EQ(json,
+            "{\"size\":20,\"hash\":\"fnv1a\",\"names\":1,\"slots\":16,\"top\":{\"hits\":2,"
+            "\"misses\":2},\"strategies\":[{\"name\":\"chaining\",\"stop\":\"none\"},"
+            "{\"name\":\"linear\",\"stop\":\"unplaced\"}],\"csv\":\"strategy,size,alpha,names,"
+            "hit_measured,hit_predicted,miss_measured,miss_predicted\\n"
+            "chaining,20,0.05,1,2.0000,2.0000,0.1250,0.1000\\n"
+            "linear,20,0.95,19,,10.5000,,\\n\"}");
+  curve.Forget();
+  EXPECT_FALSE(curve.Shown());
 }

@@ -1,7 +1,9 @@
 // What the page costs, beside a page that loads xterm.js alone and writes the
 // same screens: the bytes of its files, the time from navigation to the first
 // screen (on this machine's loopback and on a slow link) and from a key press
-// to the next screen, in headless Chromium.
+// to the next screen, in headless Chromium; and the lab's heavy steps: the
+// cost curve of 100,003 slots (every point and strategy, its chart drawn) and
+// 1,000 names put through a design and its twin, step by step.
 //   node page_bench.mjs [LOADS] [KEYS] [SLOW_LOADS]
 // Both pages carry the same font, served by the same server; the screens of
 // the plain page are those the page showed, recorded from it, each written
@@ -247,6 +249,49 @@ function bytesOf(root, base, urls, filter) {
   return { raw, gzip };
 }
 
+// The lab's steps: from the key that ends a command line or turns a page to
+// the next screen painted, the picture beside it drawn (it is drawn in the
+// same task as the screen, before that frame).
+async function labFigures(browser, url) {
+  const page = await (await browser.newContext({ viewport: { width: 1366, height: 768 } })).newPage();
+  await page.goto(url + '#lab=&lang=en');
+  const idle = () => page.waitForFunction(() => window.hashdemo && hashdemo.state().idle && hashdemo.state().atWait, null, { timeout: 60000 });
+  const step = async (key) => {
+    await idle();
+    const down = await page.evaluate(() => {
+      window.lastKeyDown = null;
+      window.addEventListener('keydown', (event) => (window.lastKeyDown ??= event.timeStamp), { capture: true, once: true });
+      return performance.now();
+    });
+    await page.keyboard.press(key);
+    const at = await page.waitForFunction(() => window.lastKeyDown).then((handle) => handle.jsonValue());
+    const painted = await paintedAfter(page, Math.max(at, down));
+    await idle();
+    return painted - at;
+  };
+  const atPageWait = () => page.evaluate(() => hashdemo.screen().rows[24] === '-- More: any key --');
+  // A command line: typed, then Enter timed, then its pages turned (each
+  // turn timed too).
+  const command = async (line) => {
+    await idle();
+    await page.keyboard.type(line);
+    const times = [await step('Enter')];
+    while (await atPageWait()) times.push(await step(' '));
+    return times;
+  };
+  const sweeps = [];
+  for (let i = 0; i < 3; i++) sweeps.push((await command('k 100003'))[0]);
+  await command('s 1000');
+  await command('t linear');
+  const steps = [];
+  for (let i = 0; i < 10; i++) steps.push(...(await command('g 100')));
+  const names = await page.evaluate(() => document.querySelectorAll('#twin-table [data-name]').length);
+  const single = [];
+  for (const name of ['Kiss Anna', 'Kiss Nana', 'Siks Anna', 'Nagy Anna', 'Nagy Ilona']) single.push((await command(`i ${name}`))[0]);
+  await page.context().close();
+  return { sweep: median(sweeps), steps, names, single: median(single) };
+}
+
 const session = await startBrowser();
 try {
   writePlainPage(await recordFrames(session.browser, session.url));
@@ -267,6 +312,8 @@ try {
     for (let i = 0; i < SLOW_LOADS; i++) values.push(await slowShift(session.browser, session.url, options));
     shifts[name] = median(values);
   }
+
+  const lab = await labFigures(session.browser, session.url);
 
   const own = bytesOf(SITE, session.url, pageFigures.loaded, (file) => !THIRD_PARTY.test(file));
   const all = bytesOf(SITE, session.url, pageFigures.loaded, () => true);
@@ -316,6 +363,19 @@ try {
       '',
       '< 0.1',
     ]),
+    ['the lab: k 100003, Enter to its first page painted, chart drawn (median of 3)', ms(lab.sweep), '', '', '< 1000 ms'],
+    [
+      `the lab: g 100 ten times with a twin (chaining in 1000 buckets beside linear probing in 1000 slots), ${lab.names} names, ` +
+        `${lab.steps.length} steps (a page each): all their time, per name`,
+      ms(lab.steps.reduce((sum, time) => sum + time, 0) / 1000),
+      '',
+      '',
+      '',
+    ],
+    ['  median step', ms(median(lab.steps)), '', '', ''],
+    ['  95th percentile step', ms(lab.steps.slice().sort((a, b) => a - b)[Math.floor(lab.steps.length * 0.95)]), '', '', '< 100 ms'],
+    ['  the step that took longest', ms(Math.max(...lab.steps)), '', '', ''],
+    ['the lab: i NAME with the twin at 1000 names, Enter to painted (median of 5)', ms(lab.single), '', '', '< 100 ms'],
   ];
   const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
   for (const row of rows) console.log(row.map((cell, column) => (column ? cell.padStart(widths[column]) : cell.padEnd(widths[column]))).join('  '));

@@ -10,16 +10,24 @@
 // as data-other, shown beside its home. The last operation marks the slots it
 // visited with data-mark ("home", "visited", then its outcome: "inserted",
 // "found", "deleted", "missed") and data-visit, their order from 1.
+//
+// The lab's twin is a second instance of the same drawing, in a pane of its
+// own (picture.js): `prefix` names its elements apart ("twin-"), `title` is
+// its heading and `titleOf` its text.
 function hashdemoDesignView(shared) {
   'use strict';
 
   const { table, summary, operations, hashPanel, element, said, drawBucket, texts } = shared;
+  const prefix = shared.prefix || '';
+  const titleOf = shared.titleOf || ((t) => t.title);
   // Where the slots drawn whole would not fit the frame (26 rem high, slots
   // of at least 7.5 rem by 2.6 rem and 3 px apart), a slot's name is its
   // initials, the name itself said to a screen reader and shown on hover.
+  // The table's width, as the observer below last saw it.
+  let tableWidth = null;
   function compactFor(size) {
     const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
-    const width = table.clientWidth;
+    const width = tableWidth ?? table.clientWidth;
     if (!width) return size > 24;
     const columns = Math.max(1, Math.floor((width + 3) / (7.5 * rem + 3)));
     return Math.ceil(size / columns) * (2.6 * rem + 3) > 26 * rem;
@@ -28,17 +36,18 @@ function hashdemoDesignView(shared) {
   let drawnCompact = null;
   // A window made wider or narrower draws the slots whole or compact anew.
   new ResizeObserver(() => {
+    tableWidth = table.clientWidth;
     if (!designShown || !lastState || !lastState.slots) return;
     if (compactFor(lastState.design.size) !== drawnCompact) {
-      drawnDesign = null;
+      drawnDesign = drawnItems = null;
       showDesign(lastState);
     }
   }).observe(table);
-  const bucketWord = document.querySelector('.bucket-word');
-  const designLine = summary.parentNode.insertBefore(element('p', { id: 'design-line', hidden: '' }), summary);
-  const legend = table.parentNode.insertBefore(element('p', { id: 'design-legend', hidden: '' }), table.nextSibling);
+  const bucketWord = shared.bucketWord === undefined ? document.querySelector('.bucket-word') : shared.bucketWord;
+  const designLine = summary.parentNode.insertBefore(element('p', { id: `${prefix}design-line`, hidden: '' }), summary);
+  const legend = table.parentNode.insertBefore(element('p', { id: `${prefix}design-legend`, hidden: '' }), table.nextSibling);
   // A slot tapped or clicked: what it holds, in words (a phone has no hover).
-  const slotDetail = legend.parentNode.insertBefore(element('p', { id: 'slot-detail', hidden: '' }), legend);
+  const slotDetail = legend.parentNode.insertBefore(element('p', { id: `${prefix}slot-detail`, hidden: '' }), legend);
   function tellSlot(event) {
     const slot = designShown && event.target.closest('[data-slot]');
     if (!slot) return;
@@ -63,6 +72,9 @@ function hashdemoDesignView(shared) {
   });
   let designShown = false;
   let drawnDesign = null;
+  // What each slot or bucket was drawn from: only those that changed are
+  // drawn again (a thousand of them, twice with a twin, at every page).
+  let drawnItems = null;
   let drawnOperations = null;
 
   const initials = (name) => name.split(' ').map((word) => word[0]).join('');
@@ -193,12 +205,12 @@ function hashdemoDesignView(shared) {
     const open = Boolean(state.slots);
     if (!designShown) {
       designShown = true;
-      drawnOperations = null;
+      drawnOperations = drawnItems = null;
       table.replaceChildren();
     }
-    document.getElementById('picture-title').textContent = t.title;
+    (shared.title || document.getElementById('picture-title')).textContent = titleOf(t);
     // The program's word for a bucket is for its own table.
-    bucketWord.hidden = true;
+    if (bucketWord) bucketWord.hidden = true;
     designLine.hidden = false;
     designLine.textContent = t.line(d, open, t);
     const key = JSON.stringify([state.slots || state.buckets, state.operations.at(-1) || null]);
@@ -208,18 +220,32 @@ function hashdemoDesignView(shared) {
       const marks = designMarks(operation, open);
       const compact = open && compactFor(d.size);
       drawnCompact = compact;
-      table.className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
+      const className = open ? `slots${compact ? ' compact' : ''}` : 'buckets design-buckets';
+      const items = open ? state.slots : state.buckets;
+      if (!drawnItems || table.className !== className || drawnItems.length !== items.length) {
+        drawnItems = [];
+        table.replaceChildren();
+      }
+      table.className = className;
       table.setAttribute('aria-label', open ? t.slots(d.size) : t.buckets(d.size));
-      table.replaceChildren(
-        ...(open
-          ? state.slots.map((slot, i) => drawSlot(i, slot, marks.get(i), compact))
-          : state.buckets.map((bucket, b) => drawDesignBucket(b, bucket.names, marks.get(b), operation))),
-      );
+      items.forEach((item, i) => {
+        const marked = marks.get(i);
+        const itemKey = JSON.stringify(open ? [item, marked] : [item.names, marked ? [marked, operation] : null]);
+        if (drawnItems[i] === itemKey) return;
+        drawnItems[i] = itemKey;
+        const made = open ? drawSlot(i, item, marked, compact) : drawDesignBucket(i, item.names, marked, operation);
+        if (table.children[i]) table.children[i].replaceWith(made);
+        else table.appendChild(made);
+      });
       legend.hidden = !open;
       slotDetail.hidden = true;
       legend.textContent = compact ? `${t.legend} ${t.compactLegend}` : t.legend;
-      const first = table.querySelector('[data-mark]');
-      if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
+      // Read in the next frame, where its layout is done anyway: read now,
+      // each picture's would be done once more (a thousand slots, twice).
+      requestAnimationFrame(() => {
+        const first = table.querySelector('[data-mark]');
+        if (first) table.scrollTop = Math.max(0, first.offsetTop - table.offsetTop - table.clientHeight / 3);
+      });
     }
     const counts = open ? state.slots.filter((slot) => slot.state === 'empty').length
       : state.buckets.filter((bucket) => bucket.names.length === 0).length;
@@ -239,9 +265,9 @@ function hashdemoDesignView(shared) {
   function leave() {
     if (!designShown) return;
     designShown = false;
-    drawnDesign = null;
+    drawnDesign = drawnItems = null;
     designLine.hidden = legend.hidden = slotDetail.hidden = true;
-    bucketWord.hidden = false;
+    if (bucketWord) bucketWord.hidden = false;
     shared.leave();
   }
 
@@ -250,7 +276,7 @@ function hashdemoDesignView(shared) {
     leave,
     // Drawn again at the next show (another language).
     forget() {
-      drawnDesign = drawnOperations = null;
+      drawnDesign = drawnOperations = drawnItems = null;
     },
   };
 

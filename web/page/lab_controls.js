@@ -1,7 +1,8 @@
 // Controls beside the lab's command line, for a learner who does not know
 // its letters: a name with Insert, Search, Delete and its hash worked out;
 // Generate with a number; List and Empty; the workbench's size, hash
-// function, strategy and growth; Measure and Compare. Each types its command
+// function, strategy and growth; Measure and Compare; the cost curve, and
+// the design chosen in the fields as a twin beside, or none. Each types its command
 // into the program, in the page's language, as the learner would: the screen,
 // the transcript and the address are what the keys make them.
 var hashdemoLabControls = (function () {
@@ -81,6 +82,13 @@ var hashdemoLabControls = (function () {
         button(t.apply, () => `${c.growth} ${value('lab-growth')}${value('lab-growth') === t.growths[0][0] ? '' : ' ' + value('lab-limit')}`),
       );
       design.append(button(t.measure, () => c.measure, 'lab-measure'), button(t.compare, () => c.compare, 'lab-compare'));
+      // The design chosen in the fields above as the twin (its growth stays
+      // the session's: a growth's word may also name a strategy), and none.
+      design.append(
+        button(t.curve, () => c.curve, 'lab-curve'),
+        button(t.twin, () => [c.twin, value('lab-strategy'), value('lab-size'), value('lab-hash')].filter(Boolean).join(' '), 'lab-twin'),
+        button(t.noTwin, () => c.twin, 'lab-no-twin'),
+      );
       container.append(names, design);
       controls = [...container.querySelectorAll('button, input, select')];
       setEnabled(enabled);

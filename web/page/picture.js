@@ -11,7 +11,10 @@
 // drawn where it left, with data-removed instead of data-name.
 //
 // Once the lab has chosen a design of its own the picture draws that
-// instead: design_view.js.
+// instead: design_view.js. While the lab has a twin beside its design, the
+// twin is drawn beside it (#twin, its elements named "twin-..."), by a second
+// instance of that drawing; and once the lab has drawn the cost curve, the
+// curve stands above them (curve.js).
 var hashdemoPicture = (function () {
   'use strict';
 
@@ -157,6 +160,52 @@ var hashdemoPicture = (function () {
     },
   });
 
+  // The twin's pane, made the first time the lab has one: the picture's own
+  // part goes into a pane of its own beside it.
+  let twin = null;
+  function twinPane() {
+    if (twin) return twin;
+    const picture = document.getElementById('picture');
+    const first = document.getElementById('picture-title');
+    const panes = picture.insertBefore(element('div', { class: 'panes' }), first);
+    const own = panes.appendChild(element('div', { class: 'pane' }));
+    for (let node = first; node; ) {
+      const next = node.nextSibling;
+      own.appendChild(node);
+      if (node === hashPanel) break;
+      node = next;
+    }
+    const pane = panes.appendChild(element('section', { id: 'twin', class: 'pane twin', 'aria-labelledby': 'twin-title', hidden: '' }));
+    const title = pane.appendChild(element('h2', { id: 'twin-title' }));
+    const twinSummary = pane.appendChild(element('p', { id: 'twin-summary' }));
+    const twinTable = pane.appendChild(element('ol', { id: 'twin-table', tabindex: '0' }));
+    const heading = pane.appendChild(element('h3', { id: 'twin-operations-title' }));
+    const twinOperations = pane.appendChild(element('ul', { id: 'twin-operations', 'aria-labelledby': 'twin-operations-title' }));
+    const twinHash = pane.appendChild(element('section', { id: 'twin-hash', class: 'hash' }));
+    const view = hashdemoDesignView({ table: twinTable, summary: twinSummary, operations: twinOperations, hashPanel: twinHash,
+      element, said, drawBucket, texts: () => texts, prefix: 'twin-', title, titleOf: (t) => t.twinTitle, bucketWord: null,
+      leave() {},
+    });
+    twin = { panes, pane, heading, view };
+    return twin;
+  }
+  function showTwin(state) {
+    if (!state && !twin) return;
+    const { panes, pane, heading, view } = twinPane();
+    panes.classList.toggle('twinned', Boolean(state));
+    pane.hidden = !state;
+    if (!state) {
+      view.leave();
+      return;
+    }
+    heading.textContent = hashdemoTexts.TEXTS[language].operationsTitle;
+    view.show(state);
+  }
+
+  const curve = hashdemoCurveView({ element, texts: () => texts });
+  const pictureSection = document.getElementById('picture');
+  pictureSection.insertBefore(curve.panel, document.getElementById('picture-title'));
+
   // The list of operations scrolls in its box when its sentences overflow
   // it: the keyboard then reaches it too.
   function reachOperations() {
@@ -169,8 +218,13 @@ var hashdemoPicture = (function () {
   function show(state) {
     last = state;
     showState(state);
-    reachOperations();
-    showMarked();
+    showTwin(state.twin);
+    curve.show(state.curve);
+    // Read in the next frame, once for the whole picture.
+    requestAnimationFrame(() => {
+      reachOperations();
+      showMarked();
+    });
     // In brief beside the status, where the picture is out of view (a phone):
     // what the last operation since the last key did.
     brief.textContent = state.operations.length ? operations.lastElementChild.textContent : '';
@@ -219,6 +273,8 @@ var hashdemoPicture = (function () {
     drawn = [];
     drawnOperations = drawnHash = null;
     design.forget();
+    if (twin) twin.view.forget();
+    curve.forget();
     if (last) show(last);
   }
 

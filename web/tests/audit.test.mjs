@@ -26,6 +26,7 @@ const MODES = {
     ['the explanations opened', '#wait=1', 'standard', true],
     ['step mode mid-run', '#wait=40&step=3', 'standard'],
     ['step mode in the lab with a design', lab(['e lineáris', 'c összeg', 'm 7', 'f Kiss Anna', 'f Kiss Nana']) + '&step=3', 'lab'],
+    ['the lab with a twin and the cost curve', lab(['m 11', 'e lineáris', 'p kettős 13', 'f Kiss Anna', 'd 50']), 'lab'],
   ],
   en: [
     ['the first screen', '#wait=1', 'standard'],
@@ -35,6 +36,7 @@ const MODES = {
     ['the explanations opened', '#wait=1', 'standard', true],
     ['step mode mid-run', '#wait=40&step=3', 'standard'],
     ['step mode in the lab with a design', lab(['c linear', 'u sum', 's 7', 'i Kiss Anna', 'i Kiss Nana']) + '&step=3', 'lab'],
+    ['the lab with a twin and the cost curve', lab(['s 11', 'c linear', 't double 13', 'i Kiss Anna', 'k 50']), 'lab'],
   ],
 };
 

@@ -392,9 +392,11 @@ describe('the slots of a design', () => {
 });
 
 describe("the lab's controls", () => {
-  for (const { language, insert, strategy, measure, sign } of [
-    { language: 'hu', insert: '> f Kiss Anna', strategy: ['lineáris', '> e lineáris'], measure: ['Adatok', '> a'], sign: '-- Tovább: egy billentyű --' },
-    { language: 'en', insert: '> i Kiss Anna', strategy: ['linear', '> c linear'], measure: ['Measure', '> m'], sign: '-- More: any key --' },
+  for (const { language, insert, strategy, measure, sign, twin, curve } of [
+    { language: 'hu', insert: '> f Kiss Anna', strategy: ['lineáris', '> e lineáris'], measure: ['Adatok', '> a'], sign: '-- Tovább: egy billentyű --',
+      twin: ['> p lineáris 16 xor', '> p'], curve: '> d' },
+    { language: 'en', insert: '> i Kiss Anna', strategy: ['linear', '> c linear'], measure: ['Measure', '> m'], sign: '-- More: any key --',
+      twin: ['> t linear 16 xor', '> t'], curve: '> k' },
   ]) {
     test(`type their commands into the program (${language})`, async () => {
       const page = await openPage(`#lab=&lang=${language}`);
@@ -413,6 +415,25 @@ describe("the lab's controls", () => {
       await page.selectOption('#lab-strategy', strategy[0]);
       await page.click('#lab-set-strategy');
       await page.waitForFunction((echo) => hashdemo.screen().rows.some((row) => row.trimEnd() === echo), strategy[1]);
+      await atPrompt();
+      // The design in the fields as a twin beside, then none; the cost
+      // curve, its pages turned.
+      for (const [button, echo, shown] of [['#lab-twin', twin[0], true], ['#lab-no-twin', twin[1], false]]) {
+        await page.click(button);
+        await page.waitForFunction((line) => hashdemo.screen().rows.some((row) => row.trimEnd() === line), echo);
+        await atPrompt();
+        assert.equal(await page.isVisible('#twin'), shown, echo);
+      }
+      await page.click('#lab-curve');
+      await page.waitForFunction((line) => hashdemo.screen().rows.some((row) => row.trimEnd() === line), curve);
+      await page.waitForFunction(() => hashdemo.state().idle);
+      assert.equal(await page.isVisible('#curve'), true);
+      await page.click('#screen');
+      while (await page.evaluate(() => !hashdemo.state().atPrompt)) {
+        const { wait } = await page.evaluate(() => hashdemo.state());
+        await page.keyboard.press(' ');
+        await page.waitForFunction((w) => hashdemo.state().idle && hashdemo.state().wait > w, wait);
+      }
       await atPrompt();
       assert.equal(await page.textContent('#lab-measure'), measure[0]);
       await page.click('#lab-measure');

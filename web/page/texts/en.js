@@ -126,8 +126,33 @@ hashdemoLanguages.en = (function () {
       space: 'space',
       steps: 'The XOR step by step',
       result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: bucket ${bucket}.`,
+      curve: {
+        title: 'The cost curve',
+        hits: 'The cost of a hit',
+        misses: 'The cost of a miss',
+        about: (m, hash) => `A fresh table of m = ${m} for each strategy, hash ${hash}, filled with the program's names ` +
+          '(seed 0) to α = 0.95 (chaining: 3); 500 misses a step. Key comparisons as the workbench counts them.',
+        how: 'Points: measured; lines: the textbook\'s prediction; the dashed line: your table now. Up to α = 1; ' +
+          'the tables below go on.',
+        legend: 'The strategies',
+        axisX: 'load factor α = n/m',
+        axisY: 'key comparisons',
+        yours: (load) => `your table: α = ${load}`,
+        chartSaid: 'A chart of the numbers in the table under it.',
+        stops: {
+          unplaced: (name, at) => `${name} stops at α = ${at}: a name found no free slot it could reach.`,
+          slow: (name, at) => `${name} stops at α = ${at}: too slow to measure (every probe walks the whole cluster).`,
+        },
+        tableTitle: (measure) => `${measure}: key comparisons, average`,
+        alpha: 'α',
+        measured: 'measured',
+        predicted: 'predicted',
+        download: 'Download the numbers (CSV)',
+        file: (m, hash) => `hashdemo-cost-curve-m${m}-${hash}.csv`,
+      },
       design: {
         title: 'The chosen design\'s table now',
+        twinTitle: 'The twin\'s table now',
         slots: (m) => `The ${m} slots in order; over a name its home slot`,
         buckets: (m) => `The ${m} buckets, each with its chain, head first`,
         hashes: { xor: 'XOR', sum: 'byte sum', polynomial: 'polynomial', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
@@ -215,9 +240,13 @@ hashdemoLanguages.en = (function () {
       defaultLimit: '0.75',
       measure: 'Measure',
       compare: 'Compare',
+      curve: 'Cost curve',
+      twin: 'Beside as a twin',
+      noTwin: 'No twin',
       commands: {
         insert: 'i', search: 'f', delete: 'd', hash: 'b', generate: 'g', list: 'l', empty: 'e',
         size: 's', hashFunction: 'u', strategy: 'c', growth: 'r', measure: 'm', compare: 'v', predict: 'a',
+        curve: 'k', twin: 't',
       },
       hashes: [['xor', 'XOR'], ['sum', 'byte sum'], ['polynomial', 'polynomial'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [

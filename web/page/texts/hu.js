@@ -128,8 +128,33 @@ hashdemoLanguages.hu = (function () {
       space: 'szóköz',
       steps: 'A kizáró vagy lépésenként',
       result: (xor, bucket) => `XOR = ${xor}; ${xor} mod 16 = ${xor % 16}: a(z) ${bucket}. vödör.`,
+      curve: {
+        title: 'A költséggörbe',
+        hits: 'A találat költsége',
+        misses: 'A hiány költsége',
+        about: (m, hash) => `Minden eljárásra egy új, m = ${m} méretű tábla, címfüggvény: ${hash}, a program neveivel ` +
+          '(0 kezdőérték) α = 0,95-ig töltve (láncolás: 3-ig); lépésenként 500 hiány. A kulcshasonlítás a tervezőpad szabálya szerint.',
+        how: 'Pontok: mért; vonalak: a tankönyv szerint várt; a szaggatott vonal: a mostani tábla. α = 1-ig; ' +
+          'a lenti táblázatok tovább mennek.',
+        legend: 'Az eljárások',
+        axisX: 'kitöltési tényező α = n/m',
+        axisY: 'kulcshasonlítás',
+        yours: (load) => `a tábla most: α = ${load}`,
+        chartSaid: 'Az alatta álló táblázat számai grafikonon.',
+        stops: {
+          unplaced: (name, at) => `${name[0].toUpperCase() + name.slice(1)} megáll itt: α = ${at}: egy név nem ért el szabad helyet.`,
+          slow: (name, at) => `${name[0].toUpperCase() + name.slice(1)} megáll itt: α = ${at}: túl lassú (minden próba bejárja a sort).`,
+        },
+        tableTitle: (measure) => `${measure}: átlagos kulcshasonlítás`,
+        alpha: 'α',
+        measured: 'mért',
+        predicted: 'várt',
+        download: 'A számok letöltése (CSV)',
+        file: (m, hash) => `hashdemo-koltseggorbe-m${m}-${hash}.csv`,
+      },
       design: {
         title: 'A választott terv táblája most',
+        twinTitle: 'A pár táblája most',
         slots: (m) => `A ${m} hely, sorban; egy név fölött a kezdőhelye`,
         buckets: (m) => `A ${m} lista, mindegyik az elejétől`,
         hashes: { xor: 'XOR', sum: 'bájtösszeg', polynomial: 'polinom', djb2: 'djb2', fnv1a: 'FNV-1a', sip: 'SipHash-2-4' },
@@ -218,9 +243,13 @@ hashdemoLanguages.hu = (function () {
       defaultLimit: '0,75',
       measure: 'Adatok',
       compare: 'Összevetés',
+      curve: 'Költséggörbe',
+      twin: 'Mellé, párnak',
+      noTwin: 'Nincs pár',
       commands: {
         insert: 'f', search: 'k', delete: 't', hash: 'h', generate: 'g', list: 'l', empty: 'u',
         size: 'm', hashFunction: 'c', strategy: 'e', growth: 'n', measure: 'a', compare: 'o', predict: 'j',
+        curve: 'd', twin: 'p',
       },
       hashes: [['xor', 'XOR'], ['összeg', 'bájtösszeg'], ['polinom', 'polinom'], ['djb2', 'djb2'], ['fnv', 'FNV-1a'], ['sip', 'SipHash-2-4']],
       strategies: [
