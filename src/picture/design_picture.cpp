@@ -140,6 +140,21 @@ void DesignPicture::Emptied() {
 }
 
 void DesignPicture::Write(std::string& json) const {
+  WriteTable(json);
+  json += ",\"operations\":[";
+  unsigned used = 0;
+  for (std::size_t i = 0; i < operations_.size(); ++i) {
+    if (i > 0) json += ',';
+    used |= WriteOperation(json, i);
+  }
+  json += ']';
+  picture_json::WriteAlgorithmLines(json, used);
+  json += '}';
+}
+
+// The design and its table as it stands: "{" and the design's fields, then
+// its slots or buckets.
+void DesignPicture::WriteTable(std::string& json) const {
   const design::Design& d = bench_->Current();
   const design::CollisionTable& table = bench_->Table();
   const int m = table.Size();
@@ -181,93 +196,106 @@ void DesignPicture::Write(std::string& json) const {
     }
     json += '}';
   }
-  json += "],\"operations\":[";
-  unsigned used = 0;
-  for (std::size_t i = 0; i < operations_.size(); ++i) {
-    const Operation& operation = operations_[i];
-    if (i > 0) json += ',';
-    json += "{\"kind\":\"";
-    json += kKinds[static_cast<int>(operation.Done)];
-    json += '"';
-    if (operation.Done != Kind::kRedesign && operation.Done != Kind::kEmpty) {
-      const design::Trace& trace = operation.Trace;
-      json += ",\"name\":";
-      WriteString(json, NameText(operation.Name));
-      WriteField(json, "value", operation.Value);
-      WriteField(json, "home", trace.Home);
-      WriteField(json, "step", trace.Step);
-      json += ",\"visited\":[";
-      for (std::size_t k = 0; k < trace.Visited.size(); ++k) {
-        const design::Visit& visit = trace.Visited[k];
-        if (k > 0) json += ',';
-        WriteNumber(json += "{\"slot\":", visit.Slot);
-        WriteWord(json, "state", kStates[static_cast<int>(visit.State)]);
-        if (visit.State == SlotState::kName) {
-          json += ",\"name\":";
-          WriteString(json, NameText(visit.Name));
-        }
-        json += '}';
-      }
-      json += ']';
-      WriteWord(json, "outcome", OutcomeOf(trace.Result));
-      if (trace.Slot >= 0) WriteField(json, "slot", trace.Slot);
-      WriteField(json, "comparisons", trace.Comparisons);
-      if (operation.Now >= 0) WriteField(json, "now", operation.Now);
-      // Robin Hood and cuckoo hashing: the names moved, in order.
-      if (trace.Other >= 0) WriteField(json, "other", trace.Other);
-      if (!trace.Moves.empty()) {
-        json += ",\"moves\":[";
-        for (std::size_t k = 0; k < trace.Moves.size(); ++k) {
-          const design::Move& move = trace.Moves[k];
-          if (k > 0) json += ',';
-          json += "{\"name\":";
-          WriteString(json, NameText(move.Name));
-          // The name being inserted comes from no slot.
-          if (move.From >= 0) WriteField(json, "from", move.From);
-          WriteField(json, "to", move.To);
-          json += '}';
-        }
-        json += ']';
-      }
-      if (trace.StoppedEarly) json += ",\"stoppedEarly\":true";
-      if (d.Collision == design::Strategy::kCuckoo && operation.Done == Kind::kInsert) {
-        WriteField(json, "evictions", trace.Evictions);
-        WriteField(json, "rebuilds", trace.Rebuilds);
-      }
-      const design::Operation done = operation.Done == Kind::kInsert   ? design::Operation::kInsert
-                                     : operation.Done == Kind::kSearch ? design::Operation::kSearch
-                                                                       : design::Operation::kDelete;
-      used |= 1u << static_cast<unsigned>(
-                  picture_json::WriteSteps(json, operation.Collision, done, operation.Name, trace));
-      if (!operation.Moves.empty()) {
-        json += ",\"grown\":[";
-        for (std::size_t k = 0; k < operation.Moves.size(); ++k) {
-          const Move& move = operation.Moves[k];
-          if (k > 0) json += ',';
-          json += '[';
-          WriteString(json, NameText(move.Name));
-          json += ',';
-          WriteNumber(json, move.From);
-          json += ',';
-          WriteNumber(json, move.To);
-          json += ',';
-          WriteNumber(json, design::HashValue(d.Hash, move.Name) %
-                                static_cast<uint32_t>(operation.Growth.From));
-          json += ']';
-        }
-        json += ']';
-      }
-    }
-    json += ",\"rows\":[";
-    WriteNumber(json, operation.Row);
-    json += ',';
-    WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
-    json += ']';
-    WriteField(json, "from", operation.Growth.From);
-    WriteField(json, "to", operation.Growth.To);
+  json += ']';
+}
+
+namespace {
+
+// Robin Hood's and cuckoo hashing's names moved, in order: each name, the
+// slot it left (none for the name being inserted) and the slot it went to.
+void WriteMoves(std::string& json, const std::vector<design::Move>& moves) {
+  if (moves.empty()) return;
+  json += ",\"moves\":[";
+  for (std::size_t k = 0; k < moves.size(); ++k) {
+    const design::Move& move = moves[k];
+    if (k > 0) json += ',';
+    json += "{\"name\":";
+    WriteString(json, NameText(move.Name));
+    if (move.From >= 0) WriteField(json, "from", move.From);
+    WriteField(json, "to", move.To);
     json += '}';
   }
   json += ']';
-  picture_json::WriteAlgorithmLines(json, used);
+}
+
+// The slots or nodes an operation visited, with what each held.
+void WriteVisited(std::string& json, const std::vector<design::Visit>& visited) {
+  json += ",\"visited\":[";
+  for (std::size_t k = 0; k < visited.size(); ++k) {
+    const design::Visit& visit = visited[k];
+    if (k > 0) json += ',';
+    WriteNumber(json += "{\"slot\":", visit.Slot);
+    WriteWord(json, "state", kStates[static_cast<int>(visit.State)]);
+    if (visit.State == SlotState::kName) {
+      json += ",\"name\":";
+      WriteString(json, NameText(visit.Name));
+    }
+    json += '}';
+  }
+  json += ']';
+}
+
+}  // namespace
+
+// Operation i since the last key: what it did, its trace, its steps and, for
+// a growth, each name's move ("grown": name, old place, new place, home in
+// the smaller table); returns the bit of the algorithm it used.
+unsigned DesignPicture::WriteOperation(std::string& json, std::size_t i) const {
+  const Operation& operation = operations_[i];
+  unsigned used = 0;
+  json += "{\"kind\":\"";
+  json += kKinds[static_cast<int>(operation.Done)];
+  json += '"';
+  if (operation.Done != Kind::kRedesign && operation.Done != Kind::kEmpty) {
+    const design::Trace& trace = operation.Trace;
+    json += ",\"name\":";
+    WriteString(json, NameText(operation.Name));
+    WriteField(json, "value", operation.Value);
+    WriteField(json, "home", trace.Home);
+    WriteField(json, "step", trace.Step);
+    WriteVisited(json, trace.Visited);
+    WriteWord(json, "outcome", OutcomeOf(trace.Result));
+    if (trace.Slot >= 0) WriteField(json, "slot", trace.Slot);
+    WriteField(json, "comparisons", trace.Comparisons);
+    if (operation.Now >= 0) WriteField(json, "now", operation.Now);
+    if (trace.Other >= 0) WriteField(json, "other", trace.Other);
+    WriteMoves(json, trace.Moves);
+    if (trace.StoppedEarly) json += ",\"stoppedEarly\":true";
+    if (bench_->Current().Collision == design::Strategy::kCuckoo && operation.Done == Kind::kInsert) {
+      WriteField(json, "evictions", trace.Evictions);
+      WriteField(json, "rebuilds", trace.Rebuilds);
+    }
+    const design::Operation done = operation.Done == Kind::kInsert   ? design::Operation::kInsert
+                                   : operation.Done == Kind::kSearch ? design::Operation::kSearch
+                                                                     : design::Operation::kDelete;
+    used = 1u << static_cast<unsigned>(
+               picture_json::WriteSteps(json, operation.Collision, done, operation.Name, trace));
+    if (!operation.Moves.empty()) {
+      json += ",\"grown\":[";
+      for (std::size_t k = 0; k < operation.Moves.size(); ++k) {
+        const Move& move = operation.Moves[k];
+        if (k > 0) json += ',';
+        json += '[';
+        WriteString(json, NameText(move.Name));
+        json += ',';
+        WriteNumber(json, move.From);
+        json += ',';
+        WriteNumber(json, move.To);
+        json += ',';
+        WriteNumber(json, design::HashValue(bench_->Current().Hash, move.Name) %
+                              static_cast<uint32_t>(operation.Growth.From));
+        json += ']';
+      }
+      json += ']';
+    }
+  }
+  json += ",\"rows\":[";
+  WriteNumber(json, operation.Row);
+  json += ',';
+  WriteNumber(json, i + 1 < operations_.size() ? operations_[i + 1].Row : CursorRow() - 1);
+  json += ']';
+  WriteField(json, "from", operation.Growth.From);
+  WriteField(json, "to", operation.Growth.To);
   json += '}';
+  return used;
 }

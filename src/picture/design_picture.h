@@ -63,6 +63,8 @@ class DesignPicture {
   void Write(std::string& json) const;
 
  private:
+  void WriteTable(std::string& json) const;
+  unsigned WriteOperation(std::string& json, std::size_t i) const;
   struct Move {
     NameString Name;
     int From;
