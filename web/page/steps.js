@@ -147,7 +147,27 @@ var hashdemoSteps = (function () {
     const done = state.operations.slice(0, list[place.op].index);
     const finished = place.step === steps.length - 1;
     if (!state.design) return tableAt(state, before, operation, steps, place.step, done, finished);
-    return designAt(state, wait, before, operation, steps, place.step, done, finished, step);
+    const drawn = designAt(state, wait, before, operation, steps, place.step, done, finished, step);
+    // The lab's twin beside it, stepped together: its own operation of the
+    // same number at the same step (or its last, where it has fewer), and the
+    // cost curve as it is.
+    if (wait.twin) drawn.state.twin = twinAt(wait.twin, list[place.op].index, place.step);
+    if (state.curve) drawn.state.curve = state.curve;
+    return drawn;
+  }
+
+  // The twin's picture while the session's operation `index` of the wait is
+  // at step `at`: its table before its own operation `index` with that
+  // operation's marks up to the step; before any of its operations, its
+  // table as it stands.
+  function twinAt(twin, index, at) {
+    const op = twin.list.findIndex((entry) => entry.index === index);
+    if (op < 0) return twin.state;
+    const { operation, steps } = twin.list[op];
+    const step = Math.min(at, steps.length - 1);
+    const done = twin.state.operations.slice(0, index);
+    return designAt(twin.state, twin, twin.tables[op], operation, steps, step, done, step === steps.length - 1,
+      steps[step]).state;
   }
 
   function tableAt(state, before, operation, steps, at, done, finished) {
@@ -329,7 +349,12 @@ var hashdemoSteps = (function () {
       list.forEach((entry, op) => entry.steps.forEach((_, step) => flat.push({ op, step })));
       // The quiz's traces come without a table: their steps have no picture.
       const tables = list.length && !state.traces ? tablesBefore(state, list) : [];
-      return { state, list, tables, flat };
+      const wait = { state, list, tables, flat };
+      if (state.twin && state.design) {
+        const twinList = operationsOf(state.twin);
+        wait.twin = { state: state.twin, list: twinList, tables: twinList.length ? tablesBefore(state.twin, twinList) : [] };
+      }
+      return wait;
     }
 
     // The picture of a wait: in page mode drawn whole; in step mode kept,

@@ -120,6 +120,26 @@ describe("the lab's twin in the page", () => {
     assert.notDeepEqual(both.at(-1)[1].cells.length, both.at(-1)[0].cells.length);
   });
 
+  test('in step mode the twin is stepped with the design: its table before the operation, then after it', async () => {
+    const page = await openLab('en');
+    for (const line of [...HERE, 't double 5 prime sum', ...OPERATIONS.slice(0, 3)]) await labCommand(page, line);
+    const before = await picture(page, TWIN);
+    await labCommand(page, 'i Nagy László');
+    const after = await picture(page, TWIN);
+    await page.keyboard.press('Alt+s');
+    await page.waitForFunction(() => !document.getElementById('twin').hidden);
+    await page.keyboard.press('Alt+i');
+    const first = await picture(page, TWIN);
+    assert.deepEqual(first.cells, before.cells, "the twin's table before the insertion");
+    await page.keyboard.press('Alt+o');
+    const last = await picture(page, TWIN);
+    // The twin grew on this name: by the operation's end it stands as after.
+    assert.deepEqual(last.cells, after.cells, "the twin's table after the insertion");
+    assert.notDeepEqual(first.cells, last.cells);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   for (const [label, options, language, lines] of [
     ['side by side on a laptop', LAPTOP, 'en', ['c linear', 's 11', 't double 13', 'i Kiss Anna', 'i Siks Anna', 'f Siks Anna']],
     ['side by side on a laptop', LAPTOP, 'hu', ['e lineáris', 'm 11', 'p kettős 13', 'f Kiss Anna', 'f Siks Anna', 'k Siks Anna']],
