@@ -1,8 +1,8 @@
 #include "console/field.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 std::string FormatInt(int32_t value) {
@@ -48,7 +48,8 @@ std::string FormatReal(double value, int decimals) {
   // or for a negative exponent those of mantissa x 5^-exponent with the point
   // -exponent digits from the right.
   static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == sizeof(uint64_t));
-  const auto bits = std::bit_cast<uint64_t>(value);
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);  // (the browser's library has no std::bit_cast)
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
   uint64_t mantissa = bits & kFraction;
