@@ -84,7 +84,8 @@ enum class Algorithm {
 
 struct Step {
   int Line = 1;
-  int I = -1;     // open addressing: the probe's number; -1 before the first
+  int I = -1;     // open addressing: the probe's number (cuckoo: the visit's, its
+                  // index in the trace's Visited); -1 before the first
   int Slot = -1;  // the bucket, or the slot probed
   SlotState State = SlotState::kEmpty;  // what the slot or node held
   NameString Met{};                     // the name met, when State is kName

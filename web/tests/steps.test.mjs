@@ -231,6 +231,124 @@ function slotSteps(slots, kind, name, hash, offset) {
   throw new Error('the model probed every slot');
 }
 
+// Robin Hood hashing: linear probing in which the name carried, once farther
+// from its home than a slot's name from its own, takes that slot and carries
+// that name on; a search stops at a name nearer its home than the probe has
+// come (not compared); a deletion shifts the names after the key back, up to
+// an empty slot or a name at its home.
+const distanceAt = (slots, slot, hash) => (slot - (hash(slots[slot]) % slots.length) + slots.length) % slots.length;
+function robinSteps(slots, kind, name, h, hash) {
+  const m = slots.length;
+  const home = h % m;
+  const head = { name, H: String(h), home: String(home) };
+  const shown = (value) => (value === undefined ? NONE : String(value));
+  const probing = kind !== 'insert';
+  const compared = [];
+  const tally = (cost) => (probing ? { compared: compared.length ? compared.join(', ') : NONE, comparisons: String(cost) } : {});
+  const steps = [{ line: 1, vars: { ...head, i: NONE, slot: NONE, ...tally(0), ...(probing ? {} : { distance: '0', carried: name }) } }];
+  let carried = name;
+  let from;
+  let d = 0;
+  for (let i = 0; i < m; i++) {
+    const slot = (home + i) % m;
+    const held = slots[slot];
+    const theirs = held === '' ? {} : { theirs: String(distanceAt(slots, slot, hash)) };
+    const at = { i: String(i), slot: String(slot), met: held || 'üres', ...theirs };
+    if (!probing) {
+      const step = (line, extra) => steps.push({ line, vars: { ...head, ...at, distance: String(d), carried, ...extra }, at: slot });
+      step(2);
+      const moved = (line) => {
+        const { carried: _, ...rest } = steps.at(-1).vars;
+        steps.push({ line, vars: { ...rest, moved: `${carried}: ${shown(from)} → ${slot}` }, at: slot });
+      };
+      if (held === '') {
+        moved(3);
+        slots[slot] = carried;
+        return steps;
+      }
+      if (distanceAt(slots, slot, hash) < d) {
+        moved(4);
+        d = distanceAt(slots, slot, hash);
+        [carried, slots[slot]] = [held, carried];
+        from = slot;
+      }
+      d++;
+      step(5);
+      continue;
+    }
+    const step = (line, cost) => steps.push({ line, vars: { ...head, ...at, distance: String(i), ...tally(cost) }, at: slot });
+    step(2, compared.length);
+    if (held === '') return step(3, compared.length ? compared.length + 1 : 0), steps;
+    if (distanceAt(slots, slot, hash) < i) return step(4, compared.length + 1), steps;
+    compared.push(held);
+    if (held !== name) {
+      step(6, compared.length);
+      continue;
+    }
+    step(5, compared.length + 1);
+    if (kind !== 'delete') return steps;
+    // The backward shift.
+    let hole = slot;
+    const cost = tally(compared.length + 1);
+    for (let next = (hole + 1) % m; slots[next] !== '' && distanceAt(slots, next, hash) > 0; next = (next + 1) % m) {
+      steps.push({ line: 7, vars: { ...head, i: NONE, slot: String(next), ...cost, moved: `${slots[next]}: ${next} → ${hole}` }, at: next });
+      slots[hole] = slots[next];
+      hole = next;
+    }
+    steps.push({ line: 8, vars: { ...head, i: NONE, slot: String((hole + 1) % m), ...cost }, at: (hole + 1) % m });
+    slots[hole] = '';
+    return steps;
+  }
+  throw new Error('the model probed every slot');
+}
+
+// Cuckoo hashing: two places, p1 = H mod m and p2 = p1 + 1 + (G mod (m - 1)),
+// G seeded FNV-1a of the name's bytes; an insertion takes p1 or p2 if empty,
+// else takes p1 and evicts its name to that name's other place, and so on.
+// A search looks at p1 and p2; a deletion empties the slot.
+const fnv1a = (name, k) => bytesOf(name).reduce((h, b) => Math.imul(h ^ b, 16777619) >>> 0, (2166136261 ^ Math.imul(k + 1, 0x9e3779b9)) >>> 0);
+function cuckooSteps(slots, kind, name, h, hash) {
+  const m = slots.length;
+  const places = (x) => [hash(x) % m, (hash(x) % m + 1 + (fnv1a(x, 0) % (m - 1))) % m];
+  const [p1, p2] = places(name);
+  const head = { name, H: String(h), home: String(p1), other: String(p2) };
+  const probing = kind !== 'insert';
+  const compared = [];
+  const tally = (cost) => (probing ? { compared: compared.length ? compared.join(', ') : NONE, comparisons: String(cost) } : {});
+  const steps = [{ line: 1, vars: { ...head, slot: NONE, ...tally(0) } }];
+  const step = (line, slot, extra) => steps.push({ line, vars: { ...head, slot: String(slot), met: slots[slot] || 'üres', ...extra }, at: slot });
+  if (probing) {
+    for (const [k, slot] of [p1, p2].entries()) {
+      if (slots[slot] !== '') compared.push(slots[slot]);
+      const found = slots[slot] === name;
+      step(2 + k, slot, tally(found ? compared.length + 1 : compared.length));
+      if (found && kind === 'delete') step(5, slot, tally(compared.length + 1));
+      if (found) {
+        if (kind === 'delete') slots[slot] = '';
+        return steps;
+      }
+    }
+    steps.push({ line: 4, vars: { ...head, slot: NONE, ...tally(compared.length ? compared.length + 1 : 0) } });
+    return steps;
+  }
+  for (const [k, slot] of [p1, p2].entries()) {
+    const empty = slots[slot] === '';
+    step(2 + k, slot, empty ? { moved: `${name}: – → ${slot}` } : {});
+    if (empty) return (slots[slot] = name), steps;
+  }
+  step(4, p1, { carried: name, evictions: '0' });
+  let [hand, at, from, evictions] = [name, p1, '–', 0];
+  while (slots[at] !== '') {
+    step(7, at, { moved: `${hand}: ${from} → ${at}`, evictions: String(++evictions) });
+    [hand, slots[at], from] = [slots[at], hand, at];
+    const [q1, q2] = places(hand);
+    at = at === q1 ? q2 : q1;
+  }
+  step(5, at, { moved: `${hand}: ${from} → ${at}`, evictions: String(evictions) });
+  slots[at] = hand;
+  return steps;
+}
+
 // A model of a design: its table, its operations' steps, and its growth
 // (doubling when (names + tombstones) / m passes the limit after an
 // insertion: the names again, in the order they went in).
@@ -339,6 +457,18 @@ describe('step mode', () => {
     { word: 'négyzetes', offset: (i) => i * i },
     { word: 'háromszög', offset: (i) => (i * (i + 1)) / 2 },
     { word: 'kettős', offset: (i, h, m) => i * (1 + (h % (m - 1))) },
+    // A displacement that carries a name on, a search stopped early, a
+    // backward shift of four names, a hit and a miss after it.
+    { word: 'robin', steps: (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
+      ['f', 'Kiss Anna'], ['f', 'Kiss Nana'], ['f', 'Siks Anna'], ['f', 'Lukács Bea'], ['f', 'Lukács Eba'],
+      ['k', 'Siks Anna'], ['k', 'Lukács Abe'], ['k', 'Tóth Gábor'], ['t', 'Lukács Bea'], ['k', 'Kiss Anna'], ['k', 'Varga Péter'],
+    ] },
+    // A chain of three evictions; hits in the first and the second place, a
+    // miss, a deletion and a search past its empty slot.
+    { word: 'kakukk', steps: (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum), session: [
+      ['f', 'Kiss Anna'], ['f', 'Kovács Béla'], ['f', 'Tóth Gábor'], ['f', 'Nincs Ilyen'], ['k', 'Kiss Anna'],
+      ['k', 'Tóth Gábor'], ['k', 'Nagy László'], ['t', 'Nincs Ilyen'], ['k', 'Nincs Ilyen'], ['f', 'Siks Anna'],
+    ] },
   ];
   // Three names of one byte sum, so of one home; a deletion, a search past
   // its tombstone, a miss, and a growth.
@@ -355,7 +485,7 @@ describe('step mode', () => {
       for (const line of [`e ${row.word}`, 'c összeg', 'm 7']) await labCommand(page, line);
       await page.keyboard.press('Alt+s');
       const model = designModel(row, 7, byteSum);
-      for (const [command, argument] of SESSION) {
+      for (const [command, argument] of row.session ?? SESSION) {
         await labCommand(page, `${command} ${argument}`);
         if (command === 'n') {
           model.rebuild(model.table.length);
@@ -374,7 +504,7 @@ describe('step mode', () => {
           assert.deepEqual(steps[0].cells, before, `${what}: the table before it`);
         }
         // Open addressing names its probe offset beside the lines.
-        assert.equal(await page.isVisible('.step-offset'), !row.chained && !expected.at(-1).growth);
+        assert.equal(await page.isVisible('.step-offset'), Boolean(row.offset) && !expected.at(-1).growth);
         // The cells at the end of the operation are the model's table.
         assert.deepEqual(shots.at(-1).cells, model.table, `${row.word}: ${command} ${argument}: the table after it`);
         if (expected.some((step) => step.growth)) assert.equal(shots.at(-1).kind, 'growth');
