@@ -234,6 +234,19 @@ void DesignPicture::Write(std::string& json) const {
         WriteField(json, "evictions", trace.Evictions);
         WriteField(json, "rebuilds", trace.Rebuilds);
       }
+      // A rebuild's table before it, the names a slot (null: empty).
+      if (!trace.Before.empty()) {
+        json += ",\"before\":[";
+        for (std::size_t k = 0; k < trace.Before.size(); ++k) {
+          if (k > 0) json += ',';
+          if (trace.Before[k].Length > 0) {
+            WriteString(json, NameText(trace.Before[k]));
+          } else {
+            json += "null";
+          }
+        }
+        json += ']';
+      }
       const design::Operation done = operation.Done == Kind::kInsert   ? design::Operation::kInsert
                                      : operation.Done == Kind::kSearch ? design::Operation::kSearch
                                                                        : design::Operation::kDelete;

@@ -97,14 +97,14 @@ var hashdemoSteps = (function () {
       return { size, buckets };
     }
     const { slot, outcome, visited } = operation;
-    if (operation.moves && open && !operation.rebuilds) {
+    if (operation.before) {
+      // A rebuild placed every name anew: the table before it, as the program keeps it.
+      const entries = entriesOf(table);
+      table.slots = operation.before.map((name) => (name === null ? { state: 'empty' } : { ...entries.get(name) }));
+      return table;
+    }
+    if (operation.moves && open) {
       if (undoMoves(table, operation.moves) && outcome === 'inserted') return table;
-      if (outcome === 'inserted') {
-        // A rebuild placed every name anew: the names as they stand, but the
-        // one inserted.
-        table.slots[slot] = { state: 'empty' };
-        return table;
-      }
     }
     if (outcome === 'inserted' && open) {
       const before = [...visited].reverse().find((visit) => visit.slot === slot);

@@ -305,11 +305,27 @@ function robinSteps(slots, kind, name, h, hash) {
 // Cuckoo hashing: two places, p1 = H mod m and p2 = p1 + 1 + (G mod (m - 1)),
 // G seeded FNV-1a of the name's bytes; an insertion takes p1 or p2 if empty,
 // else takes p1 and evicts its name to that name's other place, and so on.
-// A search looks at p1 and p2; a deletion empties the slot.
+// After 4 + 2 * bit_width(m) evictions with a name still in hand the table
+// is rebuilt with G's next seed: the names in the order of their slots, the
+// one in hand last. A search looks at p1 and p2; a deletion empties the slot.
 const fnv1a = (name, k) => bytesOf(name).reduce((h, b) => Math.imul(h ^ b, 16777619) >>> 0, (2166136261 ^ Math.imul(k + 1, 0x9e3779b9)) >>> 0);
-function cuckooSteps(slots, kind, name, h, hash) {
+function cuckooSteps(slots, kind, name, h, hash, seed) {
   const m = slots.length;
-  const places = (x) => [hash(x) % m, (hash(x) % m + 1 + (fnv1a(x, 0) % (m - 1))) % m];
+  const bound = 4 + 2 * Math.floor(Math.log2(m) + 1);
+  const places = (x, k = seed.k) => [hash(x) % m, (hash(x) % m + 1 + (fnv1a(x, k) % (m - 1))) % m];
+  // The chain from `hand` taking `at`: the name left in hand, or null once placed.
+  const chain = (table, hand, at, k, each = () => {}) => {
+    for (let evictions = 0; table[at] !== ''; evictions++) {
+      if (evictions === bound) return hand;
+      each(hand, at, evictions + 1);
+      [hand, table[at]] = [table[at], hand];
+      const [q1, q2] = places(hand, k);
+      at = at === q1 ? q2 : q1;
+    }
+    each(hand, at, null);
+    table[at] = hand;
+    return null;
+  };
   const [p1, p2] = places(name);
   const head = { name, H: String(h), home: String(p1), other: String(p2) };
   const probing = kind !== 'insert';
@@ -337,16 +353,28 @@ function cuckooSteps(slots, kind, name, h, hash) {
     if (empty) return (slots[slot] = name), steps;
   }
   step(4, p1, { carried: name, evictions: '0' });
-  let [hand, at, from, evictions] = [name, p1, '–', 0];
-  while (slots[at] !== '') {
-    step(7, at, { moved: `${hand}: ${from} → ${at}`, evictions: String(++evictions) });
-    [hand, slots[at], from] = [slots[at], hand, at];
-    const [q1, q2] = places(hand);
-    at = at === q1 ? q2 : q1;
+  let [from, made] = ['–', 0];
+  const hand = chain(slots, name, p1, seed.k, (moved, at, evictions) => {
+    step(evictions ? 7 : 5, at, { moved: `${moved}: ${from} → ${at}`, evictions: String(evictions ?? made) });
+    [from, made] = [at, evictions];
+  });
+  if (hand === null) return steps;
+  const all = [...slots.filter((held) => held !== ''), hand];
+  for (let tries = 1; tries <= 8; tries++) {
+    const rebuilt = Array(m).fill('');
+    const placed = all.every((x) => {
+      const [q1, q2] = places(x, seed.k + tries);
+      for (const q of [q1, q2]) if (rebuilt[q] === '') return (rebuilt[q] = x), true;
+      return chain(rebuilt, x, q1, seed.k + tries) === null;
+    });
+    if (!placed) continue;
+    seed.k += tries;
+    slots.splice(0, m, ...rebuilt);
+    const at = slots.indexOf(name);
+    steps.push({ line: 6, vars: { ...head, slot: String(at), evictions: String(bound), rebuilds: String(tries) }, at });
+    return steps;
   }
-  step(5, at, { moved: `${hand}: ${from} → ${at}`, evictions: String(evictions) });
-  slots[at] = hand;
-  return steps;
+  throw new Error('the model found no seed');
 }
 
 // A model of a design: its table, its operations' steps, and its growth
@@ -354,8 +382,9 @@ function cuckooSteps(slots, kind, name, h, hash) {
 // insertion: the names again, in the order they went in).
 function designModel({ chained, offset, steps: stepsOf }, size, hash) {
   // A row's own model of its steps (a strategy with an algorithm of its own):
-  // stepsOf(table, kind, name, H) gives the steps and changes the table.
-  const stepsOfRow = stepsOf ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
+  // stepsOf(state) for a session, state its own ({k: 0}, cuckoo's seed), gives
+  // a function (table, kind, name, H) that gives the steps and changes the table.
+  const stepsOfRow = stepsOf?.({ k: 0 }) ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
   const model = {
     order: [],
     limit: null,
@@ -459,15 +488,17 @@ describe('step mode', () => {
     { word: 'kettős', offset: (i, h, m) => i * (1 + (h % (m - 1))) },
     // A displacement that carries a name on, a search stopped early, a
     // backward shift of four names, a hit and a miss after it.
-    { word: 'robin', steps: (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
+    { word: 'robin', steps: () => (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
       ['f', 'Kiss Anna'], ['f', 'Kiss Nana'], ['f', 'Siks Anna'], ['f', 'Lukács Bea'], ['f', 'Lukács Eba'],
       ['k', 'Siks Anna'], ['k', 'Lukács Abe'], ['k', 'Tóth Gábor'], ['t', 'Lukács Bea'], ['k', 'Kiss Anna'], ['k', 'Varga Péter'],
     ] },
     // A chain of three evictions; hits in the first and the second place, a
     // miss, a deletion and a search past its empty slot.
-    { word: 'kakukk', steps: (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum), session: [
+    // Then a third name of the same two places: a cycle, and a rebuild.
+    { word: 'kakukk', rebuilds: true, steps: (seed) => (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum, seed), session: [
       ['f', 'Kiss Anna'], ['f', 'Kovács Béla'], ['f', 'Tóth Gábor'], ['f', 'Nincs Ilyen'], ['k', 'Kiss Anna'],
       ['k', 'Tóth Gábor'], ['k', 'Nagy László'], ['t', 'Nincs Ilyen'], ['k', 'Nincs Ilyen'], ['f', 'Siks Anna'],
+      ['f', 'Kiss Nana'], ['f', 'Juhász Lili'], ['k', 'Kiss Anna'], ['k', 'Juhász Lili'], ['t', 'Kovács Béla'],
     ] },
   ];
   // Three names of one byte sum, so of one home; a deletion, a search past
@@ -485,6 +516,7 @@ describe('step mode', () => {
       for (const line of [`e ${row.word}`, 'c összeg', 'm 7']) await labCommand(page, line);
       await page.keyboard.press('Alt+s');
       const model = designModel(row, 7, byteSum);
+      let rebuilt = false;
       for (const [command, argument] of row.session ?? SESSION) {
         await labCommand(page, `${command} ${argument}`);
         if (command === 'n') {
@@ -508,7 +540,9 @@ describe('step mode', () => {
         // The cells at the end of the operation are the model's table.
         assert.deepEqual(shots.at(-1).cells, model.table, `${row.word}: ${command} ${argument}: the table after it`);
         if (expected.some((step) => step.growth)) assert.equal(shots.at(-1).kind, 'growth');
+        rebuilt ||= expected.some((step) => step.vars.rebuilds);
       }
+      assert.equal(rebuilt, Boolean(row.rebuilds), `${row.word}: a rebuild`);
       assert.deepEqual(page.errors, []);
     });
   }
