@@ -259,7 +259,7 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
     const Visit& visit = trace.Visited[v];
     step = Step{};
     step.Line = 2 + static_cast<int>(v);
-    step.I = static_cast<int>(v);
+    step.Visit = static_cast<int>(v);
     step.Slot = visit.Slot;
     step.State = visit.State;
     step.Met = visit.State == SlotState::kName ? visit.Name : NameString{};
@@ -279,7 +279,7 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
   }
   step = Step{};
   step.Line = 4;
-  step.I = 0;
+  step.Visit = 0;
   step.Slot = trace.Home;
   step.State = trace.Visited.front().State;
   step.Met = trace.Visited.front().Name;
@@ -290,7 +290,7 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
   for (const Move& move : trace.Moves) {
     const Visit& there = trace.Visited[static_cast<std::size_t>(move.Visit)];
     step = Step{};
-    step.I = move.Visit;
+    step.Visit = move.Visit;
     step.Slot = move.To;
     step.State = there.State;
     step.Met = there.State == SlotState::kName ? there.Name : NameString{};
@@ -327,7 +327,7 @@ std::vector<Step> CuckooProbeSteps(Operation operation, const NameString& key, c
   for (std::size_t v = 0; v < trace.Visited.size(); ++v) {
     const Visit& visit = trace.Visited[v];
     step.Line = 2 + static_cast<int>(v);
-    step.I = static_cast<int>(v);
+    step.Visit = static_cast<int>(v);
     step.Slot = visit.Slot;
     step.State = visit.State;
     step.Met = visit.State == SlotState::kName ? visit.Name : NameString{};
@@ -347,7 +347,7 @@ std::vector<Step> CuckooProbeSteps(Operation operation, const NameString& key, c
     steps.push_back(step);
   }
   step.Line = 4;
-  step.I = -1;
+  step.Visit = -1;
   step.Slot = -1;
   step.State = SlotState::kEmpty;
   step.Met = {};

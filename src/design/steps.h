@@ -84,8 +84,7 @@ enum class Algorithm {
 
 struct Step {
   int Line = 1;
-  int I = -1;     // open addressing: the probe's number (cuckoo: the visit's, its
-                  // index in the trace's Visited); -1 before the first
+  int I = -1;     // open addressing: the probe's number; -1 before the first
   int Slot = -1;  // the bucket, or the slot probed
   SlotState State = SlotState::kEmpty;  // what the slot or node held
   NameString Met{};                     // the name met, when State is kName
@@ -105,6 +104,9 @@ struct Step {
   // others.
   int Evictions = -1;
   int Rebuilds = -1;
+  // Cuckoo (whose lines have no i): the slot's visit, its index in the
+  // trace's Visited; -1 for the others.
+  int Visit = -1;
 };
 
 Algorithm AlgorithmOf(Strategy strategy, Operation operation);

@@ -51,6 +51,8 @@ var hashdemoSteps = (function () {
   const copyTable = (table) => JSON.parse(JSON.stringify(table));
   const walked = (steps) => steps.filter((step) => step.line === 2 && step.growth === undefined).length;
   const probeSteps = (steps) => steps.filter((step) => step.growth === undefined);
+  // The slot's visit at a step, from 0: open addressing's i, cuckoo's own; -1 for none.
+  const visitOf = (step) => (step.moving && step.moving.visit !== undefined ? step.moving.visit : step.i);
 
   // The table of `state` (buckets of names, or slots) as it stood before
   // each operation of `list`, and after the last: undone from the end.
@@ -213,7 +215,7 @@ var hashdemoSteps = (function () {
       current = open ? { slot: step.growth.to } : { bucket: step.growth.to, index: table.buckets[step.growth.to].length - 1 };
     } else {
       // The slots probed so far (a step that moves a name after its probe has none of its own).
-      const reached = Math.max(-1, ...steps.slice(0, at + 1).map((s) => s.i));
+      const reached = Math.max(-1, ...steps.slice(0, at + 1).map(visitOf));
       const visits = open ? operation.visited.slice(0, reached + 1) : operation.visited.slice(0, walked(steps.slice(0, at + 1)));
       const probed = step.slot >= 0 ? step.slot : operation.home;
       const ended = at === probe.length - 1;
@@ -476,15 +478,15 @@ var hashdemoSteps = (function () {
       const index = entry.steps.indexOf(step);
       // The names compared so far, as many as the program counts at the step.
       // Open addressing: one a slot probed (cuckoo's second place is line 3).
-      const metAt = entry.steps.slice(0, index + 1).filter((s) => (open ? s.i >= 0 : s.line === 2) && s.state === 'name' && s.met !== null);
-      const met = [...new Map(metAt.map((s, k) => [open ? s.i : k, s.met])).values()].slice(0, step.compared);
+      const metAt = entry.steps.slice(0, index + 1).filter((s) => (open ? visitOf(s) >= 0 : s.line === 2) && s.state === 'name' && s.met !== null);
+      const met = [...new Map(metAt.map((s, k) => [open ? visitOf(s) : k, s.met])).values()].slice(0, step.compared);
       const rows = [['name', operation.name], ['H', operation.value], [open ? 'home' : 'bucket', open ? operation.home : entry.steps[0].slot]];
       // Cuckoo hashing's second place; its visits have no i of the algorithm's.
       if (operation.other !== undefined) rows.push(['other', operation.other]);
       if (open && operation.other === undefined) rows.push(['i', step.i < 0 ? '–' : step.i]);
-      if (open) rows.push(['slot', step.i >= 0 || (step.line !== 1 && step.slot >= 0) ? step.slot : '–']);
+      if (open) rows.push(['slot', step.line !== 1 && step.slot >= 0 ? step.slot : '–']);
       // What the probe met: a slot's content, or the chain's next name.
-      if (open ? step.i >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
+      if (open ? visitOf(step) >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
       if (operation.kind !== 'insert') {
         rows.push(['compared', met.length ? met.join(', ') : '–'], ['comparisons', step.comparisons]);
       }
