@@ -111,6 +111,10 @@ void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trac
           break;
         }
       }
+      // Where the insertion's own moves (Robin Hood's, cuckoo's) left it.
+      for (const design::Move& move : trace.Moves) {
+        if (place >= 0 && move.From == place && move.Name == held) place = move.To;
+      }
       moves.push_back({held, place < 0 ? trace.Slot : place, now[j]});
     }
   }

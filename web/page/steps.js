@@ -89,9 +89,11 @@ var hashdemoSteps = (function () {
       const size = operation.from;
       const rest = operation.grown.slice(0, -1);
       if (open) {
+        // Names the insertion moved stood, before the growth, where its moves left them.
         const slots = Array.from({ length: size }, () => ({ state: 'empty' }));
-        for (const [name, from, , home] of rest) slots[from] = { state: 'name', name, home };
+        for (const [name, from, , home] of operation.moves ? operation.grown : rest) slots[from] = { state: 'name', name, home };
         for (const visit of operation.visited) if (visit.state === 'tombstone') slots[visit.slot] = { state: 'tombstone' };
+        if (operation.moves) undoMoves({ slots }, operation.moves);
         return { size, slots };
       }
       const buckets = Array.from({ length: size }, () => []);

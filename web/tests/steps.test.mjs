@@ -380,10 +380,11 @@ function cuckooSteps(slots, kind, name, h, hash, seed) {
 // A model of a design: its table, its operations' steps, and its growth
 // (doubling when (names + tombstones) / m passes the limit after an
 // insertion: the names again, in the order they went in).
-function designModel({ chained, offset, steps: stepsOf }, size, hash) {
+function designModel({ chained, offset, steps: stepsOf, deletedAt }, size, hash) {
   // A row's own model of its steps (a strategy with an algorithm of its own):
   // stepsOf(state) for a session, state its own ({k: 0}, cuckoo's seed), gives
-  // a function (table, kind, name, H) that gives the steps and changes the table.
+  // a function (table, kind, name, H) that gives the steps and changes the
+  // table; deletedAt, the line a deletion ends at.
   const stepsOfRow = stepsOf?.({ k: 0 }) ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
   const model = {
     order: [],
@@ -392,7 +393,7 @@ function designModel({ chained, offset, steps: stepsOf }, size, hash) {
     steps(kind, name) {
       const steps = stepsOfRow(model.table, kind, name, hash(name));
       if (kind === 'insert') model.order.push(name);
-      if (kind === 'delete' && steps.some((s) => s.line === (chained ? 5 : 6))) model.order.splice(model.order.indexOf(name), 1);
+      if (kind === 'delete' && steps.some((s) => s.line === (deletedAt ?? (chained ? 5 : 6)))) model.order.splice(model.order.indexOf(name), 1);
       if (kind === 'insert' && model.limit !== null && model.load() > model.limit) steps.push(...model.grow());
       return steps;
     },
@@ -487,15 +488,17 @@ describe('step mode', () => {
     { word: 'háromszög', offset: (i) => (i * (i + 1)) / 2 },
     { word: 'kettős', offset: (i, h, m) => i * (1 + (h % (m - 1))) },
     // A displacement that carries a name on, a search stopped early, a
-    // backward shift of four names, a hit and a miss after it.
-    { word: 'robin', steps: () => (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
+    // backward shift of four names, a hit and a miss after it; a growth
+    // after an insertion that displaces.
+    { word: 'robin', deletedAt: 8, steps: () => (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
       ['f', 'Kiss Anna'], ['f', 'Kiss Nana'], ['f', 'Siks Anna'], ['f', 'Lukács Bea'], ['f', 'Lukács Eba'],
       ['k', 'Siks Anna'], ['k', 'Lukács Abe'], ['k', 'Tóth Gábor'], ['t', 'Lukács Bea'], ['k', 'Kiss Anna'], ['k', 'Varga Péter'],
+      ['t', 'Kiss Nana'], ['n', 'dupla 0,5'], ['f', 'Lukács Bea'],
     ] },
     // A chain of three evictions; hits in the first and the second place, a
     // miss, a deletion and a search past its empty slot.
     // Then a third name of the same two places: a cycle, and a rebuild.
-    { word: 'kakukk', rebuilds: true, steps: (seed) => (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum, seed), session: [
+    { word: 'kakukk', deletedAt: 5, rebuilds: true, steps: (seed) => (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum, seed), session: [
       ['f', 'Kiss Anna'], ['f', 'Kovács Béla'], ['f', 'Tóth Gábor'], ['f', 'Nincs Ilyen'], ['k', 'Kiss Anna'],
       ['k', 'Tóth Gábor'], ['k', 'Nagy László'], ['t', 'Nincs Ilyen'], ['k', 'Nincs Ilyen'], ['f', 'Siks Anna'],
       ['f', 'Kiss Nana'], ['f', 'Juhász Lili'], ['k', 'Kiss Anna'], ['k', 'Juhász Lili'], ['t', 'Kovács Béla'],
