@@ -44,8 +44,8 @@ void WriteSigned(std::string& json, int value) {
 
 // What a step of a strategy that moves names adds (Robin Hood's distances,
 // cuckoo hashing's evictions and rebuilds and the visit of its step, the name
-// a step moves, from where to where) as an eighth element, an object of those it has; nothing for the
-// others.
+// a step moves, from where to where) as an eighth element, an object of
+// those it has; nothing for the others.
 void WriteMoving(std::string& json, const design::Step& step) {
   std::string fields;
   const auto field = [&](const char* key, int value) {

@@ -496,8 +496,8 @@ describe('step mode', () => {
       ['t', 'Kiss Nana'], ['n', 'dupla 0,5'], ['f', 'Lukács Bea'],
     ] },
     // A chain of three evictions; hits in the first and the second place, a
-    // miss, a deletion and a search past its empty slot.
-    // Then a third name of the same two places: a cycle, and a rebuild.
+    // miss, a deletion and a search past its empty slot; then a third name of
+    // the same two places: a cycle, and a rebuild.
     { word: 'kakukk', deletedAt: 5, rebuilds: true, steps: (seed) => (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum, seed), session: [
       ['f', 'Kiss Anna'], ['f', 'Kovács Béla'], ['f', 'Tóth Gábor'], ['f', 'Nincs Ilyen'], ['k', 'Kiss Anna'],
       ['k', 'Tóth Gábor'], ['k', 'Nagy László'], ['t', 'Nincs Ilyen'], ['k', 'Nincs Ilyen'], ['f', 'Siks Anna'],
