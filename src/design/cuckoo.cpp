@@ -77,7 +77,10 @@ class CuckooTable : public CollisionTable {
       return trace;
     }
     // The chain gave up: every name held and the one in hand, again, with
-    // the next seeds.
+    // the next seeds. The table before the chain goes with the trace.
+    CuckooTable before(*this);
+    before.Undo(trace.Moves, hand);
+    trace.Before = std::move(before.slots_);
     std::vector<NameString> all;
     for (int i = 0; i < size_; ++i) {
       if (states_[i] == SlotState::kName) all.push_back(slots_[i]);

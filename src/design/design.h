@@ -162,6 +162,9 @@ struct Trace {
   int Evictions = 0;
   int Rebuilds = 0;
   int RebuildEvictions = 0;  // of Evictions, those made by the rebuilds
+  // Cuckoo: an insertion that rebuilt the table, the table before it, a
+  // name a slot (empty: an empty slot); empty for the others.
+  std::vector<NameString> Before;
 };
 
 // One collision strategy behind one small interface; each strategy is one

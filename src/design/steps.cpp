@@ -151,6 +151,8 @@ std::vector<Step> RobinInsertSteps(const NameString& name, const Trace& trace) {
     steps.push_back(step);
     if (trace.Result == Outcome::kInserted && visit.State == SlotState::kEmpty) {
       step.Line = 3;
+      // A name carried on came from the slot it was displaced from.
+      if (const Move* move = MoveAt(trace, v)) step.From = move->From;
       step.To = visit.Slot;
       steps.push_back(step);
       return steps;
@@ -213,6 +215,7 @@ std::vector<Step> RobinProbeSteps(Operation operation, const NameString& key, co
       if (operation == Operation::kDelete) {
         int hole = trace.Slot;
         step.I = -1;
+        step.Distance = step.MetDistance = -1;
         for (const Move& move : trace.Moves) {
           step.Line = 7;
           step.Slot = move.From;
@@ -256,6 +259,7 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
     const Visit& visit = trace.Visited[v];
     step = Step{};
     step.Line = 2 + static_cast<int>(v);
+    step.Visit = static_cast<int>(v);
     step.Slot = visit.Slot;
     step.State = visit.State;
     step.Met = visit.State == SlotState::kName ? visit.Name : NameString{};
@@ -275,7 +279,10 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
   }
   step = Step{};
   step.Line = 4;
+  step.Visit = 0;
   step.Slot = trace.Home;
+  step.State = trace.Visited.front().State;
+  step.Met = trace.Visited.front().Name;
   step.Moved = name;
   step.Evictions = 0;
   steps.push_back(step);
@@ -283,6 +290,7 @@ std::vector<Step> CuckooInsertSteps(const NameString& name, const Trace& trace) 
   for (const Move& move : trace.Moves) {
     const Visit& there = trace.Visited[static_cast<std::size_t>(move.Visit)];
     step = Step{};
+    step.Visit = move.Visit;
     step.Slot = move.To;
     step.State = there.State;
     step.Met = there.State == SlotState::kName ? there.Name : NameString{};
@@ -319,6 +327,7 @@ std::vector<Step> CuckooProbeSteps(Operation operation, const NameString& key, c
   for (std::size_t v = 0; v < trace.Visited.size(); ++v) {
     const Visit& visit = trace.Visited[v];
     step.Line = 2 + static_cast<int>(v);
+    step.Visit = static_cast<int>(v);
     step.Slot = visit.Slot;
     step.State = visit.State;
     step.Met = visit.State == SlotState::kName ? visit.Name : NameString{};
@@ -338,6 +347,7 @@ std::vector<Step> CuckooProbeSteps(Operation operation, const NameString& key, c
     steps.push_back(step);
   }
   step.Line = 4;
+  step.Visit = -1;
   step.Slot = -1;
   step.State = SlotState::kEmpty;
   step.Met = {};

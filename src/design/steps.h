@@ -104,6 +104,9 @@ struct Step {
   // others.
   int Evictions = -1;
   int Rebuilds = -1;
+  // Cuckoo (whose lines have no i): the slot's visit, its index in the
+  // trace's Visited; -1 for the others.
+  int Visit = -1;
 };
 
 Algorithm AlgorithmOf(Strategy strategy, Operation operation);

@@ -111,6 +111,10 @@ void DesignPicture::Traced(Kind kind, const NameString& name, const design::Trac
           break;
         }
       }
+      // Where the insertion's own moves (Robin Hood's, cuckoo's) left it.
+      for (const design::Move& move : trace.Moves) {
+        if (place >= 0 && move.From == place && move.Name == held) place = move.To;
+      }
       moves.push_back({held, place < 0 ? trace.Slot : place, now[j]});
     }
   }
@@ -218,6 +222,21 @@ void WriteMoves(std::string& json, const std::vector<design::Move>& moves) {
   json += ']';
 }
 
+// A rebuild's table before it, the names a slot (null: empty).
+void WriteBefore(std::string& json, const std::vector<NameString>& before) {
+  if (before.empty()) return;
+  json += ",\"before\":[";
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    if (k > 0) json += ',';
+    if (before[k].Length > 0) {
+      WriteString(json, NameText(before[k]));
+    } else {
+      json += "null";
+    }
+  }
+  json += ']';
+}
+
 // The slots or nodes an operation visited, with what each held.
 void WriteVisited(std::string& json, const std::vector<design::Visit>& visited) {
   json += ",\"visited\":[";
@@ -265,6 +284,7 @@ unsigned DesignPicture::WriteOperation(std::string& json, std::size_t i) const {
       WriteField(json, "evictions", trace.Evictions);
       WriteField(json, "rebuilds", trace.Rebuilds);
     }
+    WriteBefore(json, trace.Before);
     const design::Operation done = operation.Done == Kind::kInsert   ? design::Operation::kInsert
                                    : operation.Done == Kind::kSearch ? design::Operation::kSearch
                                                                      : design::Operation::kDelete;

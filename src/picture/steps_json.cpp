@@ -43,9 +43,9 @@ void WriteSigned(std::string& json, int value) {
 }
 
 // What a step of a strategy that moves names adds (Robin Hood's distances,
-// cuckoo hashing's evictions and rebuilds, the name a step moves, from where
-// to where) as an eighth element, an object of those it has; nothing for the
-// others.
+// cuckoo hashing's evictions and rebuilds and the visit of its step, the name
+// a step moves, from where to where) as an eighth element, an object of
+// those it has; nothing for the others.
 void WriteMoving(std::string& json, const design::Step& step) {
   std::string fields;
   const auto field = [&](const char* key, int value) {
@@ -65,6 +65,7 @@ void WriteMoving(std::string& json, const design::Step& step) {
   field("theirs", step.MetDistance);
   field("evictions", step.Evictions);
   field("rebuilds", step.Rebuilds);
+  field("visit", step.Visit);
   if (fields.empty()) return;
   json += ",{";
   json += fields;

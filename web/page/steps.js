@@ -51,6 +51,8 @@ var hashdemoSteps = (function () {
   const copyTable = (table) => JSON.parse(JSON.stringify(table));
   const walked = (steps) => steps.filter((step) => step.line === 2 && step.growth === undefined).length;
   const probeSteps = (steps) => steps.filter((step) => step.growth === undefined);
+  // The slot's visit at a step, from 0: open addressing's i, cuckoo's own; -1 for none.
+  const visitOf = (step) => (step.moving && step.moving.visit !== undefined ? step.moving.visit : step.i);
 
   // The table of `state` (buckets of names, or slots) as it stood before
   // each operation of `list`, and after the last: undone from the end.
@@ -87,9 +89,11 @@ var hashdemoSteps = (function () {
       const size = operation.from;
       const rest = operation.grown.slice(0, -1);
       if (open) {
+        // Names the insertion moved stood, before the growth, where its moves left them.
         const slots = Array.from({ length: size }, () => ({ state: 'empty' }));
-        for (const [name, from, , home] of rest) slots[from] = { state: 'name', name, home };
+        for (const [name, from, , home] of operation.moves ? operation.grown : rest) slots[from] = { state: 'name', name, home };
         for (const visit of operation.visited) if (visit.state === 'tombstone') slots[visit.slot] = { state: 'tombstone' };
+        if (operation.moves) undoMoves({ slots }, operation.moves);
         return { size, slots };
       }
       const buckets = Array.from({ length: size }, () => []);
@@ -97,14 +101,14 @@ var hashdemoSteps = (function () {
       return { size, buckets };
     }
     const { slot, outcome, visited } = operation;
+    if (operation.before) {
+      // A rebuild placed every name anew: the table before it, as the program keeps it.
+      const entries = entriesOf(table);
+      table.slots = operation.before.map((name) => (name === null ? { state: 'empty' } : { ...entries.get(name) }));
+      return table;
+    }
     if (operation.moves && open) {
       if (undoMoves(table, operation.moves) && outcome === 'inserted') return table;
-      if (outcome === 'inserted') {
-        // A rebuild placed every name anew: the names as they stand, but the
-        // one inserted.
-        table.slots[slot] = { state: 'empty' };
-        return table;
-      }
     }
     if (outcome === 'inserted' && open) {
       const before = [...visited].reverse().find((visit) => visit.slot === slot);
@@ -125,16 +129,28 @@ var hashdemoSteps = (function () {
   // empty again. True when the moves place the name inserted: they alone
   // then undo the insertion.
   function undoMoves(table, moves) {
-    const homes = new Map(table.slots.filter((entry) => entry.state === 'name').map((entry) => [entry.name, entry.home]));
+    const entries = entriesOf(table);
     let placed = false;
     for (let k = moves.length - 1; k >= 0; k--) {
       const move = moves[k];
       const leftLater = moves.slice(k + 1).some((later) => later.from === move.to);
       if (!leftLater) table.slots[move.to] = { state: 'empty' };
       if (move.from === undefined) placed = true;
-      else table.slots[move.from] = { state: 'name', name: move.name, home: homes.get(move.name) };
+      else table.slots[move.from] = { ...entries.get(move.name) };
     }
     return placed;
+  }
+  const entriesOf = (table) => new Map(table.slots.filter((entry) => entry.state === 'name').map((entry) => [entry.name, entry]));
+
+  // The same moves made, from the first: each name to its slot, the slot it
+  // left emptied unless a move before filled it again.
+  function makeMoves(table, operation) {
+    const entries = entriesOf(table);
+    entries.set(operation.name, { state: 'name', name: operation.name, home: operation.home, other: operation.other });
+    for (const move of operation.moves) {
+      if (move.from !== undefined && table.slots[move.from].name === move.name) table.slots[move.from] = { state: 'empty' };
+      table.slots[move.to] = { ...entries.get(move.name) };
+    }
   }
 
   // --- The state picture.js draws at a step ---
@@ -220,7 +236,10 @@ var hashdemoSteps = (function () {
         slot: step.growth.to, from: size, to: size };
       current = open ? { slot: step.growth.to } : { bucket: step.growth.to, index: table.buckets[step.growth.to].length - 1 };
     } else {
-      const visits = open ? operation.visited.slice(0, Math.max(0, step.i + 1)) : operation.visited.slice(0, walked(steps.slice(0, at + 1)));
+      // The slots probed so far (a step that moves a name after its probe has none of its own).
+      const reached = Math.max(-1, ...steps.slice(0, at + 1).map(visitOf));
+      const visits = open ? operation.visited.slice(0, reached + 1) : operation.visited.slice(0, walked(steps.slice(0, at + 1)));
+      const probed = step.slot >= 0 ? step.slot : operation.home;
       const ended = at === probe.length - 1;
       // A chain's name being compared is marked apart from those before it.
       const comparing = !open && !ended && step.line === 2 && operation.kind !== 'insert';
@@ -230,16 +249,17 @@ var hashdemoSteps = (function () {
         delete shown.slot;
         shown.outcome = 'current';
         shown.comparisons = step.comparisons;
-        if (open && step.i >= 0) shown.slot = step.slot;
-        else if (open) shown.slot = operation.home;
+        if (open) shown.slot = probed;
+      } else if (!operation.grown) {
+        // Done: the table after it (moves, a rebuild, a backward shift and all).
+        table = copyTable(wait.tables[wait.list.findIndex((e) => e.operation === operation) + 1]);
+      } else if (operation.outcome === 'inserted' && open && operation.moves) {
+        makeMoves(table, operation);
       } else if (operation.outcome === 'inserted') {
         if (open) table.slots[operation.slot] = { state: 'name', name: operation.name, home: operation.home };
         else table.buckets[operation.slot].splice(operation.visited.length, 0, operation.name);
-      } else if (operation.outcome === 'deleted') {
-        if (open) table.slots[operation.slot] = { state: 'tombstone' };
-        else table.buckets[operation.slot].splice(operation.visited.length - 1, 1);
       }
-      if (open) current = { slot: step.i >= 0 ? step.slot : operation.home };
+      if (open) current = { slot: probed };
       else current = { bucket: probe[0].slot, index: step.line === 2 ? visits.length - 1 : undefined };
     }
     const names = open ? table.slots.filter((s) => s.state === 'name').length : table.buckets.reduce((n, b) => n + b.length, 0);
@@ -484,12 +504,16 @@ var hashdemoSteps = (function () {
       const open = entry.operation.open;
       const index = entry.steps.indexOf(step);
       // The names compared so far, as many as the program counts at the step.
-      const met = entry.steps.slice(0, index + 1).filter((s) => s.line === 2 && s.state === 'name' && s.met !== null)
-        .map((s) => s.met).slice(0, step.compared);
+      // Open addressing: one a slot probed (cuckoo's second place is line 3).
+      const metAt = entry.steps.slice(0, index + 1).filter((s) => (open ? visitOf(s) >= 0 : s.line === 2) && s.state === 'name' && s.met !== null);
+      const met = [...new Map(metAt.map((s, k) => [open ? visitOf(s) : k, s.met])).values()].slice(0, step.compared);
       const rows = [['name', operation.name], ['H', operation.value], [open ? 'home' : 'bucket', open ? operation.home : entry.steps[0].slot]];
-      if (open) rows.push(['i', step.i < 0 ? '–' : step.i], ['slot', step.i < 0 ? '–' : step.slot]);
+      // Cuckoo hashing's second place; its visits have no i of the algorithm's.
+      if (operation.other !== undefined) rows.push(['other', operation.other]);
+      if (open && operation.other === undefined) rows.push(['i', step.i < 0 ? '–' : step.i]);
+      if (open) rows.push(['slot', step.line !== 1 && step.slot >= 0 ? step.slot : '–']);
       // What the probe met: a slot's content, or the chain's next name.
-      if (open ? step.i >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
+      if (open ? visitOf(step) >= 0 : step.line === 2) rows.push(['met', step.state === 'name' ? step.met : t.states[step.state]]);
       if (operation.kind !== 'insert') {
         rows.push(['compared', met.length ? met.join(', ') : '–'], ['comparisons', step.comparisons]);
       }
@@ -498,7 +522,9 @@ var hashdemoSteps = (function () {
       for (const name of ['distance', 'theirs', 'evictions', 'rebuilds']) {
         if (moving[name] !== undefined) rows.push([name, moving[name]]);
       }
-      if (moving.moved !== undefined) {
+      // A name moved at the step, or the name in hand (carried on) without a slot to go to yet.
+      if (moving.moved !== undefined && moving.to === undefined) rows.push(['carried', moving.moved]);
+      else if (moving.moved !== undefined) {
         rows.push(['moved', `${moving.moved}: ${moving.from === undefined ? '–' : moving.from} → ${moving.to}`]);
       }
       return rows;

@@ -231,13 +231,161 @@ function slotSteps(slots, kind, name, hash, offset) {
   throw new Error('the model probed every slot');
 }
 
+// Robin Hood hashing: linear probing in which the name carried, once farther
+// from its home than a slot's name from its own, takes that slot and carries
+// that name on; a search stops at a name nearer its home than the probe has
+// come (not compared); a deletion shifts the names after the key back, up to
+// an empty slot or a name at its home.
+const distanceAt = (slots, slot, hash) => (slot - (hash(slots[slot]) % slots.length) + slots.length) % slots.length;
+function robinSteps(slots, kind, name, h, hash) {
+  const m = slots.length;
+  const home = h % m;
+  const head = { name, H: String(h), home: String(home) };
+  const shown = (value) => (value === undefined ? NONE : String(value));
+  const probing = kind !== 'insert';
+  const compared = [];
+  const tally = (cost) => (probing ? { compared: compared.length ? compared.join(', ') : NONE, comparisons: String(cost) } : {});
+  const steps = [{ line: 1, vars: { ...head, i: NONE, slot: NONE, ...tally(0), ...(probing ? {} : { distance: '0', carried: name }) } }];
+  let carried = name;
+  let from;
+  let d = 0;
+  for (let i = 0; i < m; i++) {
+    const slot = (home + i) % m;
+    const held = slots[slot];
+    const theirs = held === '' ? {} : { theirs: String(distanceAt(slots, slot, hash)) };
+    const at = { i: String(i), slot: String(slot), met: held || 'üres', ...theirs };
+    if (!probing) {
+      const step = (line, extra) => steps.push({ line, vars: { ...head, ...at, distance: String(d), carried, ...extra }, at: slot });
+      step(2);
+      const moved = (line) => {
+        const { carried: _, ...rest } = steps.at(-1).vars;
+        steps.push({ line, vars: { ...rest, moved: `${carried}: ${shown(from)} → ${slot}` }, at: slot });
+      };
+      if (held === '') {
+        moved(3);
+        slots[slot] = carried;
+        return steps;
+      }
+      if (distanceAt(slots, slot, hash) < d) {
+        moved(4);
+        d = distanceAt(slots, slot, hash);
+        [carried, slots[slot]] = [held, carried];
+        from = slot;
+      }
+      d++;
+      step(5);
+      continue;
+    }
+    const step = (line, cost) => steps.push({ line, vars: { ...head, ...at, distance: String(i), ...tally(cost) }, at: slot });
+    step(2, compared.length);
+    if (held === '') return step(3, compared.length ? compared.length + 1 : 0), steps;
+    if (distanceAt(slots, slot, hash) < i) return step(4, compared.length + 1), steps;
+    compared.push(held);
+    if (held !== name) {
+      step(6, compared.length);
+      continue;
+    }
+    step(5, compared.length + 1);
+    if (kind !== 'delete') return steps;
+    // The backward shift.
+    let hole = slot;
+    const cost = tally(compared.length + 1);
+    for (let next = (hole + 1) % m; slots[next] !== '' && distanceAt(slots, next, hash) > 0; next = (next + 1) % m) {
+      steps.push({ line: 7, vars: { ...head, i: NONE, slot: String(next), ...cost, moved: `${slots[next]}: ${next} → ${hole}` }, at: next });
+      slots[hole] = slots[next];
+      hole = next;
+    }
+    steps.push({ line: 8, vars: { ...head, i: NONE, slot: String((hole + 1) % m), ...cost }, at: (hole + 1) % m });
+    slots[hole] = '';
+    return steps;
+  }
+  throw new Error('the model probed every slot');
+}
+
+// Cuckoo hashing: two places, p1 = H mod m and p2 = p1 + 1 + (G mod (m - 1)),
+// G seeded FNV-1a of the name's bytes; an insertion takes p1 or p2 if empty,
+// else takes p1 and evicts its name to that name's other place, and so on.
+// After 4 + 2 * bit_width(m) evictions with a name still in hand the table
+// is rebuilt with G's next seed: the names in the order of their slots, the
+// one in hand last. A search looks at p1 and p2; a deletion empties the slot.
+const fnv1a = (name, k) => bytesOf(name).reduce((h, b) => Math.imul(h ^ b, 16777619) >>> 0, (2166136261 ^ Math.imul(k + 1, 0x9e3779b9)) >>> 0);
+function cuckooSteps(slots, kind, name, h, hash, seed) {
+  const m = slots.length;
+  const bound = 4 + 2 * Math.floor(Math.log2(m) + 1);
+  const places = (x, k = seed.k) => [hash(x) % m, (hash(x) % m + 1 + (fnv1a(x, k) % (m - 1))) % m];
+  // The chain from `hand` taking `at`: the name left in hand, or null once placed.
+  const chain = (table, hand, at, k, each = () => {}) => {
+    for (let evictions = 0; table[at] !== ''; evictions++) {
+      if (evictions === bound) return hand;
+      each(hand, at, evictions + 1);
+      [hand, table[at]] = [table[at], hand];
+      const [q1, q2] = places(hand, k);
+      at = at === q1 ? q2 : q1;
+    }
+    each(hand, at, null);
+    table[at] = hand;
+    return null;
+  };
+  const [p1, p2] = places(name);
+  const head = { name, H: String(h), home: String(p1), other: String(p2) };
+  const probing = kind !== 'insert';
+  const compared = [];
+  const tally = (cost) => (probing ? { compared: compared.length ? compared.join(', ') : NONE, comparisons: String(cost) } : {});
+  const steps = [{ line: 1, vars: { ...head, slot: NONE, ...tally(0) } }];
+  const step = (line, slot, extra) => steps.push({ line, vars: { ...head, slot: String(slot), met: slots[slot] || 'üres', ...extra }, at: slot });
+  if (probing) {
+    for (const [k, slot] of [p1, p2].entries()) {
+      if (slots[slot] !== '') compared.push(slots[slot]);
+      const found = slots[slot] === name;
+      step(2 + k, slot, tally(found ? compared.length + 1 : compared.length));
+      if (found && kind === 'delete') step(5, slot, tally(compared.length + 1));
+      if (found) {
+        if (kind === 'delete') slots[slot] = '';
+        return steps;
+      }
+    }
+    steps.push({ line: 4, vars: { ...head, slot: NONE, ...tally(compared.length ? compared.length + 1 : 0) } });
+    return steps;
+  }
+  for (const [k, slot] of [p1, p2].entries()) {
+    const empty = slots[slot] === '';
+    step(2 + k, slot, empty ? { moved: `${name}: – → ${slot}` } : {});
+    if (empty) return (slots[slot] = name), steps;
+  }
+  step(4, p1, { carried: name, evictions: '0' });
+  let [from, made] = ['–', 0];
+  const hand = chain(slots, name, p1, seed.k, (moved, at, evictions) => {
+    step(evictions ? 7 : 5, at, { moved: `${moved}: ${from} → ${at}`, evictions: String(evictions ?? made) });
+    [from, made] = [at, evictions];
+  });
+  if (hand === null) return steps;
+  const all = [...slots.filter((held) => held !== ''), hand];
+  for (let tries = 1; tries <= 8; tries++) {
+    const rebuilt = Array(m).fill('');
+    const placed = all.every((x) => {
+      const [q1, q2] = places(x, seed.k + tries);
+      for (const q of [q1, q2]) if (rebuilt[q] === '') return (rebuilt[q] = x), true;
+      return chain(rebuilt, x, q1, seed.k + tries) === null;
+    });
+    if (!placed) continue;
+    seed.k += tries;
+    slots.splice(0, m, ...rebuilt);
+    const at = slots.indexOf(name);
+    steps.push({ line: 6, vars: { ...head, slot: String(at), evictions: String(bound), rebuilds: String(tries) }, at });
+    return steps;
+  }
+  throw new Error('the model found no seed');
+}
+
 // A model of a design: its table, its operations' steps, and its growth
 // (doubling when (names + tombstones) / m passes the limit after an
 // insertion: the names again, in the order they went in).
-function designModel({ chained, offset, steps: stepsOf }, size, hash) {
+function designModel({ chained, offset, steps: stepsOf, deletedAt }, size, hash) {
   // A row's own model of its steps (a strategy with an algorithm of its own):
-  // stepsOf(table, kind, name, H) gives the steps and changes the table.
-  const stepsOfRow = stepsOf ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
+  // stepsOf(state) for a session, state its own ({k: 0}, cuckoo's seed), gives
+  // a function (table, kind, name, H) that gives the steps and changes the
+  // table; deletedAt, the line a deletion ends at.
+  const stepsOfRow = stepsOf?.({ k: 0 }) ?? ((table, kind, name, h) => (chained ? chainSteps(table, kind, name, h) : slotSteps(table, kind, name, h, offset)));
   const model = {
     order: [],
     limit: null,
@@ -245,7 +393,7 @@ function designModel({ chained, offset, steps: stepsOf }, size, hash) {
     steps(kind, name) {
       const steps = stepsOfRow(model.table, kind, name, hash(name));
       if (kind === 'insert') model.order.push(name);
-      if (kind === 'delete' && steps.some((s) => s.line === (chained ? 5 : 6))) model.order.splice(model.order.indexOf(name), 1);
+      if (kind === 'delete' && steps.some((s) => s.line === (deletedAt ?? (chained ? 5 : 6)))) model.order.splice(model.order.indexOf(name), 1);
       if (kind === 'insert' && model.limit !== null && model.load() > model.limit) steps.push(...model.grow());
       return steps;
     },
@@ -339,6 +487,22 @@ describe('step mode', () => {
     { word: 'négyzetes', offset: (i) => i * i },
     { word: 'háromszög', offset: (i) => (i * (i + 1)) / 2 },
     { word: 'kettős', offset: (i, h, m) => i * (1 + (h % (m - 1))) },
+    // A displacement that carries a name on, a search stopped early, a
+    // backward shift of four names, a hit and a miss after it; a growth
+    // after an insertion that displaces.
+    { word: 'robin', deletedAt: 8, steps: () => (slots, kind, name, h) => robinSteps(slots, kind, name, h, byteSum), session: [
+      ['f', 'Kiss Anna'], ['f', 'Kiss Nana'], ['f', 'Siks Anna'], ['f', 'Lukács Bea'], ['f', 'Lukács Eba'],
+      ['k', 'Siks Anna'], ['k', 'Lukács Abe'], ['k', 'Tóth Gábor'], ['t', 'Lukács Bea'], ['k', 'Kiss Anna'], ['k', 'Varga Péter'],
+      ['t', 'Kiss Nana'], ['n', 'dupla 0,5'], ['f', 'Lukács Bea'],
+    ] },
+    // A chain of three evictions; hits in the first and the second place, a
+    // miss, a deletion and a search past its empty slot; then a third name of
+    // the same two places: a cycle, and a rebuild.
+    { word: 'kakukk', deletedAt: 5, rebuilds: true, steps: (seed) => (slots, kind, name, h) => cuckooSteps(slots, kind, name, h, byteSum, seed), session: [
+      ['f', 'Kiss Anna'], ['f', 'Kovács Béla'], ['f', 'Tóth Gábor'], ['f', 'Nincs Ilyen'], ['k', 'Kiss Anna'],
+      ['k', 'Tóth Gábor'], ['k', 'Nagy László'], ['t', 'Nincs Ilyen'], ['k', 'Nincs Ilyen'], ['f', 'Siks Anna'],
+      ['f', 'Kiss Nana'], ['f', 'Juhász Lili'], ['k', 'Kiss Anna'], ['k', 'Juhász Lili'], ['t', 'Kovács Béla'],
+    ] },
   ];
   // Three names of one byte sum, so of one home; a deletion, a search past
   // its tombstone, a miss, and a growth.
@@ -355,7 +519,8 @@ describe('step mode', () => {
       for (const line of [`e ${row.word}`, 'c összeg', 'm 7']) await labCommand(page, line);
       await page.keyboard.press('Alt+s');
       const model = designModel(row, 7, byteSum);
-      for (const [command, argument] of SESSION) {
+      let rebuilt = false;
+      for (const [command, argument] of row.session ?? SESSION) {
         await labCommand(page, `${command} ${argument}`);
         if (command === 'n') {
           model.rebuild(model.table.length);
@@ -374,11 +539,13 @@ describe('step mode', () => {
           assert.deepEqual(steps[0].cells, before, `${what}: the table before it`);
         }
         // Open addressing names its probe offset beside the lines.
-        assert.equal(await page.isVisible('.step-offset'), !row.chained && !expected.at(-1).growth);
+        assert.equal(await page.isVisible('.step-offset'), Boolean(row.offset) && !expected.at(-1).growth);
         // The cells at the end of the operation are the model's table.
         assert.deepEqual(shots.at(-1).cells, model.table, `${row.word}: ${command} ${argument}: the table after it`);
         if (expected.some((step) => step.growth)) assert.equal(shots.at(-1).kind, 'growth');
+        rebuilt ||= expected.some((step) => step.vars.rebuilds);
       }
+      assert.equal(rebuilt, Boolean(row.rebuilds), `${row.word}: a rebuild`);
       assert.deepEqual(page.errors, []);
     });
   }

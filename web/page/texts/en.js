@@ -280,7 +280,7 @@ hashdemoLanguages.en = (function () {
         name: 'name', H: 'H', home: 'home slot', bucket: 'bucket b', i: 'i', slot: 'slot', met: 'met',
         compared: 'names compared so far', comparisons: 'key comparisons', from: 'from', to: 'to',
         distance: 'its distance from home', theirs: 'the occupant\'s distance', evictions: 'evictions',
-        rebuilds: 'rebuilds', moved: 'moved',
+        rebuilds: 'rebuilds', moved: 'moved', carried: 'name in hand', other: 'p2, the second place',
       },
       states: { empty: 'empty', tombstone: 'tombstone', name: 'a name' },
       lineSaid: (line) => `Line ${line}`,

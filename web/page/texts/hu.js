@@ -283,7 +283,7 @@ hashdemoLanguages.hu = (function () {
         name: 'név', H: 'H', home: 'kezdőhely', bucket: 'b vödör', i: 'i', slot: 'hely', met: 'ott',
         compared: 'eddig összevetett nevek', comparisons: 'kulcs-összehasonlítások', from: 'honnan', to: 'hová',
         distance: 'távolsága a kezdőhelytől', theirs: 'az ott álló távolsága', evictions: 'kilakoltatások',
-        rebuilds: 'újraépítések', moved: 'áthelyezve',
+        rebuilds: 'újraépítések', moved: 'áthelyezve', carried: 'kézben lévő név', other: 'h2, a második hely',
       },
       states: { empty: 'üres', tombstone: 'törölt jel', name: 'egy név' },
       lineSaid: (line) => `${line}. sor`,
