@@ -48,10 +48,13 @@ export function singlePage(site, notice) {
   );
   html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => script(name));
   if (!html.includes('</body>')) throw new Error('index.html has no </body>');
-  html = html.replace('</body>', ending.map(script).join('\n') + '\n</body>');
+  // A replacement given as a function: the scripts' text is not read for
+  // the $ patterns a replacement string has (the WebAssembly's text holds
+  // any character).
+  html = html.replace('</body>', () => ending.map(script).join('\n') + '\n</body>');
   if (/\b(src|href)="(?!data:)[^"#]/.test(html)) throw new Error('the page still loads a file');
   if (/<!--|--!?>/.test(notice)) throw new Error('the notice cannot be a comment as it is');
-  return html.replace('<!DOCTYPE html>\n', `<!DOCTYPE html>\n<!--\n${notice.trimEnd()}\n-->\n`);
+  return html.replace('<!DOCTYPE html>\n', () => `<!DOCTYPE html>\n<!--\n${notice.trimEnd()}\n-->\n`);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
