@@ -9,7 +9,7 @@ cmake --build build-bench --target hashdemo minimal_page run_cost sweep_cost
 build-bench/bench/run_cost build-bench/hashdemo build-bench/bench/minimal_page
 build-bench/bench/sweep_cost
 # The twin: 1,000 names generated with a twin beside the session (linear
-# probing in 2,003 slots), each insertion narrated for both, as a transcript.
+# probing in 1,000 slots), each insertion narrated for both, as a transcript.
 lockstep_commands() {
   printf 'p lineáris 1000\n'
   for _ in $(seq 10); do printf 'g 100\n'; done
