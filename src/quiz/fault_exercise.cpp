@@ -331,18 +331,6 @@ int PlayExercise(int exercise, std::string_view again, const CommandLines& answe
   return score;
 }
 
-bool AnotherExercise(const CommandLines& answers) {
-  for (;;) {
-    const LineKind around = MarkLines(LineKind::kPrompt);
-    WriteLine(FaultText().Another);
-    MarkLines(around);
-    std::string line;
-    if (!answers(kLabPrompt, line)) return false;
-    NewLine();
-    if (IsWord(line, Text().QuizYes)) return true;
-    if (IsWord(line, Text().QuizNo)) return false;
-  }
-}
 
 }  // namespace
 
@@ -428,7 +416,7 @@ void RunFaultExercise(const CommandLines& answers, int exercise, std::string_vie
   bool more = true;
   for (;;) {
     PlayExercise(exercise, again, answers, more);
-    if (!more || !AnotherExercise(answers)) return;
+    if (!more || !AskAnother(answers, FaultText().Another)) return;
     exercise = exercise % kFaultExercises + 1;
   }
 }

@@ -680,12 +680,12 @@ bool IsWord(std::string_view typed, const CommandWord& word) {
   return folded == std::string(1, word.Letter) || folded == Folded(word.Word);
 }
 
-// Asks for another round until the answer is yes or no; no when the answers
-// run out.
-bool AnotherRound(const CommandLines& answers) {
+}  // namespace
+
+bool AskAnother(const CommandLines& answers, std::string_view question) {
   for (;;) {
     const LineKind around = MarkLines(LineKind::kPrompt);
-    WriteLine(Text().QuizAgain);
+    WriteLine(question);
     MarkLines(around);
     std::string line;
     if (!answers(kLabPrompt, line)) return false;
@@ -694,6 +694,8 @@ bool AnotherRound(const CommandLines& answers) {
     if (IsWord(line, Text().QuizNo)) return false;
   }
 }
+
+namespace {
 
 // One round, on a page of its own; returns its score.
 int PlayRound(const QuizRound& round, uint32_t seed, std::string_view again,
@@ -800,7 +802,7 @@ void RunQuiz(const CommandLines& answers, uint32_t seed, std::string_view again)
     MakeRound(seed, round);
     const uint32_t next = RandomSeed;
     PlayRound(round, seed, again, answers, more);
-    if (!more || !AnotherRound(answers)) return;
+    if (!more || !AskAnother(answers, Text().QuizAgain)) return;
     seed = next;
   }
 }

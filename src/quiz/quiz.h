@@ -110,6 +110,10 @@ bool ParseSeed(std::string_view text, uint32_t& seed);
 // clock where there is none): shown at the top of its round.
 uint32_t DrawSeed();
 
+// Asks `question` until the answer is yes or no (the quiz's words for them);
+// no when the answers run out. Another round, another exercise.
+bool AskAnother(const CommandLines& answers, std::string_view question);
+
 // Rounds on an attached console, the first of `seed`, each further one of the
 // seed its predecessor's draws left, while the learner asks for another. The
 // answers come from `answers`; once they run out, every later question is
