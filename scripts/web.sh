@@ -39,8 +39,13 @@ site=build-web/site
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 rm -rf "$site"
 mkdir -p "$site/font"
-cp web/page/index.html web/page/page.css web/page/picture.css web/page/explanations.js build-web/wasm/hashdemo.js \
-  "$site/"
+cp web/page/index.html web/page/page.css web/page/picture.css web/page/explanations.js "$site/"
+# The program's two editions (web/page/editions.js): the standard run alone,
+# which the page loads for the run, and the whole program, loaded when the
+# lab, the quiz, finding the fault or predict mode is first opened. Each is
+# Emscripten's factory and the WebAssembly as text.
+cp build-web/wasm/hashdemo_standard.js "$site/hashdemo-standard.js"
+cp build-web/wasm/hashdemo.js "$site/hashdemo.js"
 # The page's scripts are written by concern and sent as three files, each the
 # ones it is made of one after the other, in the order they need each other:
 # the texts (a file per language, then the choice of language), the page
@@ -48,8 +53,14 @@ cp web/page/index.html web/page/page.css web/page/picture.css web/page/explanati
 # page's) and the
 # picture (the design view, the cost curve, the table's picture, then step mode).
 # The standard run's first screen, from its checked-in records, goes with the
-# texts: the page shows it before the program has come.
-{ cat web/page/texts/hu.js web/page/texts/en.js; node web/tools/first_screens.mjs; cat web/page/texts.js; } >"$site/texts.js"
+# texts: the page shows it before the program has come. The loader of the
+# program's editions goes last, so that the edition the address asks for is
+# on its way while the page is parsed.
+{
+  cat web/page/texts/hu.js web/page/texts/en.js
+  node web/tools/first_screens.mjs
+  cat web/page/texts.js web/page/editions.js
+} >"$site/texts.js"
 cat web/page/protocol.js web/page/address.js web/page/keys.js web/page/lab_controls.js web/page/page.js >"$site/page.js"
 cat web/page/design_view.js web/page/curve.js web/page/picture.js web/page/steps.js >"$site/picture.js"
 # The explanations for learners, each language's section as HTML in a script
@@ -58,15 +69,18 @@ node web/tools/explanations.mjs doc/explanations.md "$site"
 # The scripts are sent without their comments and blanks, and with short
 # local names: a third of the bytes a learner waits for.
 node web/tools/minify.mjs "$site/texts.js" "$site/page.js" "$site/picture.js" "$site/hashdemo.js" \
-  "$site/explanations.js"
-# The WebAssembly as text inside a script, in place of the template's WASM
-# line: a page opened from disk may not fetch a file beside it.
-{
-  sed '/^WASM$/,$d' web/page/wasm.js
-  node web/tools/wasm_text.mjs build-web/wasm/hashdemo.wasm
+  "$site/hashdemo-standard.js" "$site/explanations.js"
+# Each edition's WebAssembly as text inside a script, in place of the
+# template's WASM line, and the edition's name in place of its EDITION line:
+# a page opened from disk may not fetch a file beside it.
+wasm_script() {
+  sed -e '/^WASM$/,$d' -e "s/^EDITION\$/'$1'/" web/page/wasm.js
+  node web/tools/wasm_text.mjs "$2"
   printf '\n'
   sed '1,/^WASM$/d' web/page/wasm.js
-} >"$site/hashdemo-wasm.js"
+}
+wasm_script standard build-web/wasm/hashdemo_standard.wasm >"$site/hashdemo-standard-wasm.js"
+wasm_script whole build-web/wasm/hashdemo.wasm >"$site/hashdemo-wasm.js"
 # The font: only the glyphs the screens can show (printable ASCII and code
 # page 852's upper half), as compressed WOFF2, inside its style sheet: a page
 # opened from disk may not load a font file beside it. Debian's python3 has

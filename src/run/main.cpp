@@ -18,16 +18,14 @@
 
 #include "console/console.h"
 #include "console/transcript.h"
-#include "lab/lab.h"
 #include "lines/command_words.h"
 #include "predict/predict.h"
-#include "lines/line_editor.h"
 #include "quiz/fault_exercise.h"
 #include "quiz/quiz.h"
-#include "lines/script.h"
 #include "platform/standard_output.h"
 #include "platform/terminal.h"
 #include "run/beside_screen.h"
+#include "run/modes.h"
 #include "run/run.h"
 #include "texts/fault_texts.h"
 #include "texts/languages.h"
@@ -58,8 +56,6 @@ struct CommandLine {
   const char* BadSeed = nullptr;
 };
 
-enum class Mode { kRun, kLab, kQuiz, kFault };
-
 // "--lang en", "--lang=en": the value, or null when `argument` is not
 // `option`. An option at the end has the empty value.
 const char* OptionValue(std::string_view option, int argc, char** argv, int& i) {
@@ -73,6 +69,7 @@ const char* OptionValue(std::string_view option, int argc, char** argv, int& i) 
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
+  const bool modes = HasModesBesideTheRun();
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -81,20 +78,20 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.Version = true;
     } else if (argument == "--transcript") {
       line.Transcript = true;
-    } else if (argument == "--lab") {
+    } else if (argument == "--lab" && modes) {
       line.Lab = true;
-    } else if (argument == "--quiz") {
+    } else if (argument == "--quiz" && modes) {
       line.Quiz = true;
-    } else if (argument == "--fault") {
+    } else if (argument == "--fault" && modes) {
       line.Fault = true;
-    } else if (argument.starts_with("--fault=")) {
+    } else if (argument.starts_with("--fault=") && modes) {
       line.Fault = true;
       if (!ParseExercise(argument.substr(8), line.FaultExercise) && !line.BadFault) {
         line.BadFault = argv[i];
       }
-    } else if (argument == "--predict") {
+    } else if (argument == "--predict" && modes) {
       line.Predict = {true, 0};
-    } else if (argument.starts_with("--predict=")) {
+    } else if (argument.starts_with("--predict=") && modes) {
       uint64_t every = 0;
       if (ParseDigits(argument.substr(10), 3, every) && every >= 1 && every <= kMostPredictEvery) {
         line.Predict = {true, static_cast<int>(every)};
@@ -115,38 +112,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-uint32_t quiz_seed = 0;
-int fault_exercise = 1;
-
-// Lines for a run that reads none: there are none.
-bool NoLines(std::string_view /*prompt*/, std::string& /*line*/) {
-  return false;
-}
-
-PredictPlan predict_plan;
-
-// The run, or the lab or the quiz on `lines`, on the attached console; ends
-// the process. In predict mode the answers come from `lines` too.
-[[noreturn]] void RunOrLab(Mode mode, const CommandLines& lines) {
-  Predictor predictor(lines);
-  predictor.SetPlan(predict_plan);
-  switch (mode) {
-    case Mode::kLab:
-      RunLab(lines, predict_plan);
-      break;
-    case Mode::kQuiz:
-      RunQuiz(lines, quiz_seed, Text().QuizSeedAgain);
-      break;
-    case Mode::kFault:
-      RunFaultExercise(lines, fault_exercise, FaultText().Again);
-      break;
-    case Mode::kRun:
-      ResetRunState();
-      RunDemo(predict_plan.On ? &predictor : nullptr);
-      break;
-  }
-  EndRun(0);
-}
+ModeChoice choice;
 
 // The charset of standard output and error, found when first needed.
 const TerminalCharset& OutputCharset() {
@@ -250,7 +216,7 @@ void ComplainOfNoTerminal(const TerminalError& error) {
   line.Cp852("\n").Write();
 }
 
-int RunOnTerminal(Mode mode) {
+int RunOnTerminal() {
   OpenStandardStreams(nullptr);
   TerminalError error;
   auto terminal = OpenTerminal(error);
@@ -260,10 +226,7 @@ int RunOnTerminal(Mode mode) {
   }
   ShowBesideScreen(*terminal);
   AttachConsole(*terminal);
-  // The standard run reads no line: the line editor's code is not even
-  // touched, so the pages the run keeps in memory hold none of it.
-  const bool reads_lines = mode != Mode::kRun || predict_plan.On;
-  RunOrLab(mode, reads_lines ? TypedLines() : CommandLines(NoLines));
+  RunAtTerminal(choice);
 }
 
 bool transcript_lost = false;
@@ -320,7 +283,7 @@ void RemoveNamesFile() {
 
 // The lab's commands and the quiz's answers come from standard input, in the
 // charset of the text that goes out.
-int RunTranscript(Mode mode) {
+int RunTranscript() {
   OpenStandardStreams(RemoveNamesFile);
   // A SIGINT ignored from the start (a background job's) stays ignored.
   if (std::signal(SIGINT, SIG_IGN) != SIG_IGN) std::signal(SIGINT, OnBreak);
@@ -328,7 +291,7 @@ int RunTranscript(Mode mode) {
   transcript = &device;
   AttachConsole(device);
   ReadStandardInputAsBytes();
-  RunOrLab(mode, ScriptLines(stdin, OutputCharset(), WaitForLine));
+  RunFromScript(choice, stdin, OutputCharset(), WaitForLine);
 }
 
 }  // namespace
@@ -381,14 +344,14 @@ int main(int argc, char** argv) {
     Complain(Text().OutputLost, "", "");
     return 1;
   }
-  Mode mode = line.Fault ? Mode::kFault : line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
-  if (line.Quiz) quiz_seed = line.SeedGiven ? line.Seed : DrawSeed();
+  choice.Chosen = line.Fault ? Mode::kFault : line.Quiz ? Mode::kQuiz : line.Lab ? Mode::kLab : Mode::kRun;
+  if (line.Quiz) choice.QuizSeed = line.SeedGiven ? line.Seed : DrawSeed();
   if (line.Fault) {
-    fault_exercise = line.FaultExercise > 0
-                         ? line.FaultExercise
-                         : static_cast<int>(DrawSeed() % static_cast<uint32_t>(kFaultExercises)) + 1;
+    choice.FaultExercise = line.FaultExercise > 0
+                               ? line.FaultExercise
+                               : static_cast<int>(DrawSeed() % static_cast<uint32_t>(kFaultExercises)) + 1;
   }
-  predict_plan = line.Predict;
-  if (line.Transcript) return RunTranscript(mode);
-  return RunOnTerminal(mode);
+  choice.Predict = line.Predict;
+  if (line.Transcript) return RunTranscript();
+  return RunOnTerminal();
 }

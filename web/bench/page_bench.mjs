@@ -24,6 +24,9 @@ const PLAIN = path.join(ROOT, 'build-web/bench-plain');
 const XTERM = path.join(ROOT, 'web/node_modules/@xterm/xterm');
 // The page's own files: everything but the font.
 const THIRD_PARTY = /^font\//;
+// The scripts of the whole program's edition, which the standard run's page
+// does not load.
+const WHOLE_PROGRAM = ['hashdemo-wasm.js', 'hashdemo.js'];
 // The plain page's view: 80 x 25 cells of the font, as the page's screen.
 const VIEW_OPTIONS = {
   cols: 80,
@@ -107,6 +110,7 @@ async function measure(browser, targets) {
     target.firstScreens = [];
     target.slowScreens = [];
     target.slowReady = [];
+    target.slowLab = [];
     target.keys = [];
     target.loaded = new Set();
   }
@@ -136,6 +140,16 @@ async function measure(browser, targets) {
         target.slowReady.push(await page.evaluate(() => performance.now()));
       }
       target.transferred = transferred;
+      if (target.opensLab) {
+        // The lab opened at once: the whole program comes over the same link.
+        const clicked = await page.evaluate(() => {
+          const now = performance.now();
+          document.getElementById('lab').click();
+          return now;
+        });
+        await page.waitForFunction(target.opensLab, null, { polling: 'raf', timeout: 30000 });
+        target.slowLab.push((await page.evaluate(() => performance.now())) - clicked);
+      }
       await context.close();
     }
   }
@@ -301,6 +315,7 @@ try {
     url: session.url,
     ready: () => window.hashdemo.state().idle,
     takesKeys: () => window.hashdemo && window.hashdemo.state().idle,
+    opensLab: () => hashdemo.state().program === 'lab' && hashdemo.state().idle,
     goBack: previousFromLastWait,
   };
   const plainFigures = { url: plainServer.url, ready: () => window.plainReady && window.plainReady() };
@@ -317,6 +332,7 @@ try {
 
   const own = bytesOf(SITE, session.url, pageFigures.loaded, (file) => !THIRD_PARTY.test(file));
   const all = bytesOf(SITE, session.url, pageFigures.loaded, () => true);
+  const whole = bytesOf(SITE, session.url, WHOLE_PROGRAM.map((file) => session.url + file), () => true);
   const plainAll = bytesOf(PLAIN, plainServer.url, plainFigures.loaded, () => true);
   const kb = (n) => (n / 1000).toFixed(1) + ' KB';
   const ms = (n) => n.toFixed(1) + ' ms';
@@ -324,6 +340,13 @@ try {
     ['Figure', 'page', 'xterm.js alone', 'compared', 'goal'],
     ['own files, raw', kb(own.raw), '', '', ''],
     ['own files, gzipped', kb(own.gzip), '', '', '< 150 KB'],
+    [
+      '  then the whole program, when the lab, a quiz, finding the fault or predict mode is first opened, gzipped',
+      kb(whole.gzip),
+      '',
+      '',
+      '',
+    ],
     ['everything loaded, raw', kb(all.raw), kb(plainAll.raw), '', ''],
     ['everything loaded, gzipped', kb(all.gzip), kb(plainAll.gzip), '', ''],
     [
@@ -344,6 +367,13 @@ try {
     [
       `the program taking keys on that link (median of ${SLOW_LOADS})`,
       ms(median(pageFigures.slowReady)),
+      '',
+      '',
+      '',
+    ],
+    [
+      `the lab opened on that link, the whole program loaded: its button to the lab's first screen (median of ${SLOW_LOADS})`,
+      ms(median(pageFigures.slowLab)),
       '',
       '',
       '',

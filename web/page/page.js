@@ -1,8 +1,24 @@
 // The page of the browser edition: the program's screen as text of the page,
 // the wait under it, the controls, and the page's languages. The run's
 // protocol is protocol.js, the address address.js, the keys keys.js, the
-// texts texts/*.js; the picture beside the screen picture.js.
+// texts texts/*.js; the picture beside the screen picture.js. The page is
+// set up once the program's edition that the address asks for has come
+// (editions.js loads it from the start): until then the first screen stays
+// as texts.js showed it, and keeps the keys typed on it.
 (function () {
+  'use strict';
+
+  // Only the program the address names counts here, not the run's count of
+  // waits.
+  const place = hashdemoAddress.placeIn(hashdemoTexts.addressParameters(), 1);
+  hashdemoEditions.load(hashdemoEditions.editionOf(place ? place.programName : 'standard')).then(
+    () => hashdemoSetUpPage(true),
+    () => hashdemoSetUpPage(false),
+  );
+})();
+
+// `loaded`: the edition's scripts have come.
+function hashdemoSetUpPage(loaded) {
   'use strict';
 
   // What the page can run: the arguments given to the program's main and
@@ -609,7 +625,7 @@
     return;
   }
   // A script of the program's that did not load.
-  if (typeof hashdemoWasm === 'undefined' || !hashdemoWasm || typeof createHashdemo !== 'function') {
+  if (!loaded) {
     cannotRun('failed');
     return;
   }
@@ -626,4 +642,4 @@
   }
   focusScreen();
   showFocus();
-})();
+}

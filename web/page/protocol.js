@@ -3,8 +3,8 @@
 // Module.hashdemoPage) and the page, and one run of the program on the page's
 // side of it.
 //
-// Every run is a fresh instance of the WebAssembly program (createHashdemo,
-// from hashdemo.js). The program is deterministic, so a run is told apart by
+// Every run is a fresh instance of the WebAssembly program, of the edition
+// that runs its program (editions.js). The program is deterministic, so a run is told apart by
 // its program and the keys taken at its waits: going back a page, or opening
 // an address that names a place, starts a new instance that is handed the
 // keys of the first waits at once, without showing anything, and first shows
@@ -31,19 +31,21 @@ var hashdemoProtocol = (function () {
     output: 'bytes the run writes to standard output (the transcript)',
   });
 
-  // A fresh instance of the program, from the module hashdemo-wasm.js
-  // compiles (hashdemoWasm); its main runs within the call, to its first wait
-  // or, with nothing to wait for, to its end.
-  function makeInstance(options) {
-    return hashdemoWasm.then((module) =>
-      createHashdemo({
-        ...options,
-        instantiateWasm(imports, receiveInstance) {
-          const instance = new WebAssembly.Instance(module, imports);
-          receiveInstance(instance, module);
-          return instance.exports;
-        },
-      }),
+  // A fresh instance of the program's edition that runs `programName`
+  // (editions.js), from its compiled module; its main runs within the call,
+  // to its first wait or, with nothing to wait for, to its end.
+  function makeInstance(programName, options) {
+    return hashdemoEditions.load(hashdemoEditions.editionOf(programName)).then(({ module, factory }) =>
+      module.then((compiled) =>
+        factory({
+          ...options,
+          instantiateWasm(imports, receiveInstance) {
+            const instance = new WebAssembly.Instance(compiled, imports);
+            receiveInstance(instance, compiled);
+            return instance.exports;
+          },
+        }),
+      ),
     );
   }
 
@@ -94,7 +96,7 @@ var hashdemoProtocol = (function () {
     }
 
     start() {
-      makeInstance({
+      makeInstance(this.programName, {
         arguments: this.argumentsGiven,
         hashdemoPage: this,
         print: (text) => console.log(text),
@@ -213,7 +215,7 @@ var hashdemoProtocol = (function () {
   // the instance is made; resolves with the bytes written.
   function transcriptOf(argumentsGiven) {
     const pieces = [];
-    return makeInstance({
+    return makeInstance('standard', {
       arguments: argumentsGiven,
       hashdemoPage: { output: (bytes) => pieces.push(bytes) },
       printErr: (text) => console.warn(text),

@@ -471,7 +471,7 @@ describe('the first screen before the program', () => {
       const page = await context.newPage();
       let release;
       const held = new Promise((resolve) => (release = resolve));
-      await page.route('**/hashdemo-wasm.js', async (route) => {
+      await page.route('**/hashdemo-standard-wasm.js', async (route) => {
         await held;
         await route.continue();
       });

@@ -59,6 +59,12 @@ after(async () => {
   await session?.close();
 });
 
+// The files of the page a page has asked for, by name, in page.requested.
+async function noteRequests(page) {
+  page.requested = [];
+  page.on('request', (request) => page.requested.push(new URL(request.url()).pathname.split('/').pop()));
+}
+
 async function openPage(url = session.url, options = {}) {
   const { init, route, ...contextOptions } = options;
   const context = await session.browser.newContext({ acceptDownloads: true, ...contextOptions });
@@ -626,24 +632,66 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  test("an address loads the program's edition it needs; the lab opened loads the whole program, once", async () => {
+    const loaded = (page) => page.requested.filter((name) => /^hashdemo/.test(name));
+    const STANDARD = ['hashdemo-standard-wasm.js', 'hashdemo-standard.js'];
+    const WHOLE = ['hashdemo-wasm.js', 'hashdemo.js'];
+    for (const [address, program, edition] of [
+      ['', 'standard', STANDARD],
+      ['#wait=5&lang=en', 'standard', STANDARD],
+      ['#wait=end', 'standard', STANDARD],
+      ['#lab=', 'lab', WHOLE],
+      ['#quiz=7', 'quiz', WHOLE],
+      ['#fault=2', 'fault', WHOLE],
+      ['#predict=', 'predict', WHOLE],
+    ]) {
+      const page = await openPage(session.url + address, { route: noteRequests });
+      await page.waitForFunction(() => window.hashdemo && hashdemo.state().idle);
+      assert.equal(await page.evaluate(() => hashdemo.state().program), program, address);
+      assert.deepEqual(loaded(page).sort(), edition.slice().sort(), address);
+      if (program === 'standard') {
+        await page.click('#lab');
+        await reachIn(page, 'lab', 1);
+        await page.click('#standard');
+        await reachIn(page, 'standard', 1);
+        await page.click('#lab');
+        await reachIn(page, 'lab', 1);
+        assert.deepEqual(loaded(page).sort(), [...STANDARD, ...WHOLE].sort(), `${address}, the lab opened twice`);
+      }
+      assert.deepEqual(page.errors, [], address);
+      await page.context().close();
+    }
+  });
+
   test('without WebAssembly, or when the program cannot start, says so in both languages', async () => {
-    for (const [label, options] of [
+    const abort = (glob) => (page) => page.route(glob, (route) => route.abort());
+    // The standard run's edition comes first; the whole program's when the
+    // address or the learner opens the lab.
+    for (const [label, options, address = '', opened = null] of [
       ['no WebAssembly', { init: () => delete window.WebAssembly }],
-      ['a program that does not load', { route: (page) => page.route('**/hashdemo.js', (route) => route.abort()) }],
+      ["the standard run's program that does not load", { route: abort('**/hashdemo-standard.js') }],
+      ['the whole program that does not load, for a lab address', { route: abort('**/hashdemo.js') }, '#lab='],
+      ['the whole program that does not load, the lab opened', { route: abort('**/hashdemo.js') }, '', '#lab'],
       [
         'a broken program',
         {
           route: (page) =>
-            page.route('**/hashdemo-wasm.js', (route) =>
+            page.route('**/hashdemo-standard-wasm.js', (route) =>
               route.fulfill({
                 contentType: 'text/javascript',
-                body: 'var hashdemoWasm = WebAssembly.compile(new Uint8Array([0, 97, 115, 109])); hashdemoWasm.catch(() => {});',
+                body:
+                  '(self.hashdemoWasm ??= {}).standard = WebAssembly.compile(new Uint8Array([0, 97, 115, 109]));' +
+                  ' hashdemoWasm.standard.catch(() => {});',
               }),
             ),
         },
       ],
     ]) {
-      const page = await openPage(session.url, options);
+      const page = await openPage(session.url + address, options);
+      if (opened) {
+        await reach(page, 1);
+        await page.click(opened);
+      }
       await page.waitForSelector('#rows[role="alert"]');
       const said = await page.evaluate(() =>
         [...document.querySelectorAll('#rows p')].map((line) => [line.lang, line.textContent]),
@@ -717,10 +765,10 @@ describe('the page', () => {
       if (kept) await context.addInitScript((chosen) => localStorage.setItem('hashdemo-language', chosen), kept);
       const page = await context.newPage();
       // The program's script held back, as on a slow link: the page is
-      // parsed and shown, and page.js, which comes after it, has not run.
+      // parsed and shown, and page.js waits for it to set the page up.
       let release;
       const held = new Promise((resolve) => (release = resolve));
-      await page.route('**/hashdemo-wasm.js', async (route) => {
+      await page.route('**/hashdemo-standard-wasm.js', async (route) => {
         await held;
         await route.continue();
       });
@@ -808,6 +856,9 @@ describe('the page', () => {
     await reach(page, 1);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
     assert.ok(readFileSync(await download.path()).equals(readFileSync(TRANSCRIPT)), 'the transcript from disk');
+    // The whole program comes from disk too when the lab is opened.
+    await page.click('#lab');
+    await reachIn(page, 'lab', 1);
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

@@ -15,7 +15,7 @@ test("a script's $ patterns reach the page as they are", () => {
       '<!DOCTYPE html>\n<html>\n<head>\n<!-- Deferred, so the page shows. -->\n' +
       '<script defer src="one.js"></script>\n</head>\n<body>\n</body>\n</html>\n');
     writeFileSync(path.join(site, 'one.js'), text + '\n');
-    const html = singlePage(site, 'version $& 1');
+    const html = singlePage(site, 'version $& 1', []);
     assert.ok(html.includes(`<script>\n${text}\n</script>`), html);
     assert.ok(html.includes('version $& 1'), html);
   } finally {

@@ -17,7 +17,13 @@ function inlineBody(file, text) {
   return text.trimEnd();
 }
 
-export function singlePage(site, notice) {
+// The program's editions, as web/page/editions.js names their scripts: the
+// page loads them as it needs them, which a page made one file cannot. Inline
+// they go before the first script of the body (texts.js, which asks for the
+// edition the address needs), which then finds them there.
+export const EDITION_SCRIPTS = ['hashdemo-standard-wasm.js', 'hashdemo-standard.js', 'hashdemo-wasm.js', 'hashdemo.js'];
+
+export function singlePage(site, notice, editions = EDITION_SCRIPTS) {
   const read = (name) => readFileSync(path.join(site, name), 'utf8');
   let html = read('index.html');
   const take = (pattern, what) => {
@@ -46,7 +52,13 @@ export function singlePage(site, notice) {
   const ending = deferred.flatMap((name) =>
     name === 'explanations.js' ? ['explanations-hu.js', 'explanations-en.js', name] : [name],
   );
-  html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => script(name));
+  let first = true;
+  html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => {
+    const before = first ? editions.map(script) : [];
+    first = false;
+    return [...before, script(name)].join('\n');
+  });
+  if (first && editions.length) throw new Error('index.html has no script for the editions to go before');
   if (!html.includes('</body>')) throw new Error('index.html has no </body>');
   // A replacement given as a function: the scripts' text is not read for
   // the $ patterns a replacement string has (the WebAssembly's text holds
