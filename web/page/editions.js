@@ -13,9 +13,6 @@ var hashdemoEditions = (function () {
     standard: { scripts: ['hashdemo-standard-wasm.js', 'hashdemo-standard.js'], factory: 'createHashdemoStandard' },
     whole: { scripts: ['hashdemo-wasm.js', 'hashdemo.js'], factory: 'createHashdemo' },
   };
-  // The parameters of an address that start a run of the whole program, as
-  // address.js reads them.
-  const BESIDE_THE_RUN = ['quiz', 'fault', 'predict', 'lab'];
   const loading = {};
 
   function editionOf(programName) {
@@ -56,8 +53,7 @@ var hashdemoEditions = (function () {
 
   // The edition the address asks for, loaded from now on, while the page is
   // parsed and shown.
-  const parameters = hashdemoTexts.addressParameters();
-  load(BESIDE_THE_RUN.some((name) => parameters.has(name)) ? 'whole' : 'standard').catch(() => {});
+  load(hashdemoTexts.startsBesideTheRun(hashdemoTexts.addressParameters()) ? 'whole' : 'standard').catch(() => {});
 
   return { editionOf, load };
 })();

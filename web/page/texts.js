@@ -26,6 +26,13 @@ var hashdemoTexts = (function () {
     return parameters;
   }
 
+  // Whether the address starts a run beside the standard run (the lab, a
+  // quiz, finding the fault, predict mode), as address.js reads it: no first
+  // screen of the standard run then, and the whole program to load.
+  function startsBesideTheRun(parameters) {
+    return ['quiz', 'fault', 'predict', 'lab'].some((name) => parameters.has(name));
+  }
+
   // Kept for the next visit, where the browser keeps anything.
   function remember(chosen) {
     try {
@@ -72,7 +79,7 @@ var hashdemoTexts = (function () {
     show(language);
     document.getElementById('status').textContent = TEXTS[language].loading;
     const parameters = addressParameters();
-    const start = !['quiz', 'lab', 'predict'].some((name) => parameters.has(name)) && [null, '1'].includes(parameters.get('wait'));
+    const start = !startsBesideTheRun(parameters) && [null, '1'].includes(parameters.get('wait'));
     const first = typeof hashdemoFirstScreens === 'object' && hashdemoFirstScreens[language];
     if (!start || !first) return;
     const rows = document.getElementById('rows');
@@ -106,7 +113,7 @@ var hashdemoTexts = (function () {
   // Every text of the page in `language`, by part (page, run, picture, ...).
   const of = (name) => hashdemoLanguages[name];
   return {
-    TEXTS, LANGUAGES, language, addressParameters, remember, show, showFirst, of, takeEarly,
+    TEXTS, LANGUAGES, language, addressParameters, startsBesideTheRun, remember, show, showFirst, of, takeEarly,
     firstShown: () => firstShown,
   };
 })();

@@ -461,17 +461,20 @@ describe('the first screen before the program', () => {
     const at = lines.findIndex((line) => line.startsWith('=== wait 1 '));
     return lines.slice(at + 1, at + 26);
   };
-  for (const [address, file] of [
-    ['', 'standard_run.screens'],
-    ['#lang=en', 'standard_run_en.screens'],
-    ['#wait=5', null],
+  // The wait each ends at: the third, after two keys typed on the first
+  // screen, or the address's.
+  for (const [address, file, wait] of [
+    ['', 'standard_run.screens', 3],
+    ['#lang=en', 'standard_run_en.screens', 3],
+    ['#wait=5', null, 5],
+    ['#fault=2', null, 1],
   ]) {
     test(`${address || 'no place'}: ${file ? 'shown from the first paint, keys typed meanwhile kept' : 'the screen waits for the program'}`, async () => {
       const context = await session.browser.newContext();
       const page = await context.newPage();
       let release;
       const held = new Promise((resolve) => (release = resolve));
-      await page.route('**/hashdemo-standard-wasm.js', async (route) => {
+      await page.route(/hashdemo(-standard)?-wasm\.js$/, async (route) => {
         await held;
         await route.continue();
       });
@@ -484,7 +487,6 @@ describe('the first screen before the program', () => {
         await page.keyboard.press(' ');
       }
       release();
-      const wait = file ? 3 : 5;
       await page.waitForFunction((w) => window.hashdemo && hashdemo.state().idle && hashdemo.state().wait === w, wait);
       await context.close();
     });

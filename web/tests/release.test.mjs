@@ -2,7 +2,7 @@
 // directory and opened from disk (file://) in a browser that is offline: the
 // standard run played key by key with every screen and cursor compared with
 // the checked-in record, the transcript downloaded, the screen in its own
-// font, the explanations shown, and nothing fetched from outside the page's
+// font, the explanations shown, the lab opened, and nothing fetched from outside the page's
 // own folder. HASHDEMO_RELEASE_PAGES lists the pages' file:// addresses, one a
 // line (tests/release/test.sh sets it); without it there is nothing to test.
 import assert from 'node:assert/strict';
@@ -96,6 +96,11 @@ describe('the release pages from disk', { skip: PAGES.length ? false : 'HASHDEMO
       assert.deepEqual(font, ['loaded'], 'the screen font');
       await page.click('#explanations summary');
       await page.waitForFunction(() => document.querySelectorAll('#explanations-text h2, #explanations-text h3').length > 3);
+      // The lab's program (the whole program, beside the standard run's)
+      // comes from inside the page too.
+      await page.click('#lab');
+      await page.waitForFunction(() => hashdemo.state().program === 'lab' && hashdemo.state().idle && hashdemo.state().atWait);
+      assert.equal((await page.evaluate(() => hashdemo.screen().rows[0])).trim(), 'Táblázat -- labor', 'the lab');
       assert.deepEqual(errors, []);
       assert.deepEqual(outside, [], 'requests outside the page');
       await context.close();
