@@ -96,6 +96,18 @@ var hashdemoTexts = (function () {
     );
     window.addEventListener('keydown', keepEarly, true);
   }
+  // The page's scripts, fetched once the first screen is shown, and run in
+  // the order given, each as soon as it has come: fetched from the start, as
+  // deferred scripts are, they would share a slow link with what the first
+  // screen needs. The page made one file has them inline instead.
+  function loadInTurn(sources) {
+    for (const source of sources) {
+      const script = document.createElement('script');
+      script.src = source;
+      script.async = false;
+      document.head.append(script);
+    }
+  }
   function keepEarly(event) {
     if (event.altKey || event.metaKey || event.isComposing) return;
     const { key, code, ctrlKey, shiftKey } = event;
@@ -113,7 +125,8 @@ var hashdemoTexts = (function () {
   // Every text of the page in `language`, by part (page, run, picture, ...).
   const of = (name) => hashdemoLanguages[name];
   return {
-    TEXTS, LANGUAGES, language, addressParameters, startsBesideTheRun, remember, show, showFirst, of, takeEarly,
+    TEXTS, LANGUAGES, language, addressParameters, startsBesideTheRun, remember, show, showFirst, loadInTurn, of,
+    takeEarly,
     firstShown: () => firstShown,
   };
 })();

@@ -12,8 +12,8 @@ test("a script's $ patterns reach the page as they are", () => {
   try {
     const text = "var s = 'a$&b$'c$`d$1e$$f';";
     writeFileSync(path.join(site, 'index.html'),
-      '<!DOCTYPE html>\n<html>\n<head>\n<!-- Deferred, so the page shows. -->\n' +
-      '<script defer src="one.js"></script>\n</head>\n<body>\n</body>\n</html>\n');
+      '<!DOCTYPE html>\n<html>\n<head>\n</head>\n<body>\n' +
+      '<script>shown(); hashdemoTexts.loadInTurn(["one.js"]);</script>\n</body>\n</html>\n');
     writeFileSync(path.join(site, 'one.js'), text + '\n');
     const html = singlePage(site, 'version $& 1', []);
     assert.ok(html.includes(`<script>\n${text}\n</script>`), html);

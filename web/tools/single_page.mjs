@@ -26,30 +26,20 @@ export const EDITION_SCRIPTS = ['hashdemo-standard-wasm.js', 'hashdemo-standard.
 export function singlePage(site, notice, editions = EDITION_SCRIPTS) {
   const read = (name) => readFileSync(path.join(site, name), 'utf8');
   let html = read('index.html');
-  const take = (pattern, what) => {
-    const found = html.match(pattern);
-    if (!found) throw new Error(`index.html has no ${what}`);
-    html = html.replace(pattern, '');
-    return found;
-  };
   const style = (name) => `<style>\n${inlineBody(name, read(name))}\n</style>`;
   const script = (name) => `<script>\n${inlineBody(name, read(name))}\n</script>`;
 
   html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => style(name));
-  // The deferred scripts run, in their order, once the document is parsed:
-  // inline they go at the end of the body, after its last script, with the
-  // explanations' texts before the panel that shows them (which then loads
-  // nothing).
-  const deferred = [];
-  for (;;) {
-    const found = html.match(/<script defer src="([^"]+)"><\/script>\n/);
-    if (!found) break;
-    deferred.push(found[1]);
-    html = html.replace(found[0], '');
-  }
-  take(/<!-- Deferred[^\n]*-->\n/, 'comment on the deferred scripts');
-  if (!deferred.length) throw new Error('index.html has no deferred scripts');
-  const ending = deferred.flatMap((name) =>
+  // The page's scripts, which texts.js loads in turn once the first screen
+  // is shown: inline they go after the script that shows it, at the end of
+  // the body, with the explanations' texts before the panel that shows them
+  // (which then loads nothing).
+  const later = html.match(/ hashdemoTexts\.loadInTurn\((\[[^\]]*\])\);/);
+  if (!later) throw new Error('index.html loads no scripts in turn');
+  html = html.replace(later[0], '');
+  const inTurn = JSON.parse(later[1]);
+  if (!inTurn.length) throw new Error('index.html loads no scripts in turn');
+  const ending = inTurn.flatMap((name) =>
     name === 'explanations.js' ? ['explanations-hu.js', 'explanations-en.js', name] : [name],
   );
   let first = true;
