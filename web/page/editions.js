@@ -55,5 +55,10 @@ var hashdemoEditions = (function () {
   // parsed and shown.
   load(hashdemoTexts.startsBesideTheRun(hashdemoTexts.addressParameters()) ? 'whole' : 'standard').catch(() => {});
 
-  return { editionOf, load };
+  // Whether the edition's scripts have both come and run.
+  function loaded(edition) {
+    return present(edition) !== null;
+  }
+
+  return { editionOf, load, loaded };
 })();

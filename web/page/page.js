@@ -292,6 +292,8 @@ function hashdemoSetUpPage(loaded) {
   function statusText(run) {
     const texts = runTexts();
     if (run.exitCode !== null) return texts.ended(run.programName, run.exitCode, run.exitCode === BREAK_EXIT_CODE);
+    // The whole program, first opened from the standard run, still coming.
+    if (!hashdemoEditions.loaded(hashdemoEditions.editionOf(run.programName))) return hashdemoTexts.of(language).page.loading;
     if (!run.atWait) return texts.running[run.programName];
     return texts.waiting(run.programName, run.wait, run.program.waits, run.atPrompt, run.asking);
   }

@@ -650,7 +650,17 @@ describe('the page', () => {
       assert.equal(await page.evaluate(() => hashdemo.state().program), program, address);
       assert.deepEqual(loaded(page).sort(), edition.slice().sort(), address);
       if (program === 'standard') {
+        // While the whole program comes, the status says it is loading.
+        let release;
+        const held = new Promise((resolve) => (release = resolve));
+        await page.route('**/hashdemo-wasm.js', async (route) => {
+          await held;
+          await route.continue();
+        });
         await page.click('#lab');
+        const loading = address.includes('lang=en') ? 'Loading the program…' : 'Betöltöm a programot…';
+        await page.waitForFunction((text) => document.getElementById('status').textContent === text, loading);
+        release();
         await reachIn(page, 'lab', 1);
         await page.click('#standard');
         await reachIn(page, 'standard', 1);
