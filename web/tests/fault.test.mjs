@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
+import { ROOT, atPageWait, heard, idleIn, listen, openIdle, rowsOf, startBrowser, transcriptPages } from '../tools/browser.mjs';
 
 const data = (name) => path.join(ROOT, 'tests/data', name);
 
@@ -18,40 +18,11 @@ after(async () => {
   await session?.close();
 });
 
-async function openPage(hash) {
-  const context = await session.browser.newContext();
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(session.url + hash);
-  await idle(page);
-  return page;
-}
+const openPage = (hash) => openIdle(session, hash, 'fault');
+const idle = (page) => idleIn(page, 'fault');
 
-const idle = (page) =>
-  page.waitForFunction(
-    () => {
-      const state = window.hashdemo && window.hashdemo.state();
-      return state && state.program === 'fault' && state.idle;
-    },
-    null,
-    { timeout: 20000 },
-  );
-const rowsOf = (page) => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
-
-// The transcript's pages, each as the screen shows it at its wait: its rows,
-// blank to the bottom row and the sign of the wait there.
-function pagesOf(transcript, more) {
-  return transcript
-    .split('\f')
-    .slice(1)
-    .map((text) => {
-      const rows = text.split('\n').map((line) => line.trimEnd());
-      while (rows.length && rows.at(-1) === '') rows.pop();
-      while (rows.length < 24) rows.push('');
-      return [...rows.slice(0, 24), more];
-    });
-}
+// The transcript's pages, each as the screen shows it at its wait.
+const pagesOf = (transcript, more) => transcriptPages(transcript).map((rows) => atPageWait(rows.slice(0, 24), more));
 
 const EXERCISES = [
   {

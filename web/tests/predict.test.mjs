@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
+import { ROOT, heard, idleIn, listen, openIdle, rowsOf, startBrowser, transcriptPages } from '../tools/browser.mjs';
 
 const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
 const data = (name) => path.join(ROOT, 'tests/data', name);
@@ -33,47 +33,11 @@ after(async () => {
   await session?.close();
 });
 
-async function openPage(hash = '', options = {}) {
-  const context = await session.browser.newContext(options);
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(session.url + hash);
-  await idle(page);
-  return page;
-}
-
+const openPage = (hash = '', options = {}) => openIdle(session, hash, null, options);
 // The run waits for a key (or has ended), every key typed taken.
-const idle = (page, program) =>
-  page.waitForFunction(
-    (name) => {
-      const state = window.hashdemo && window.hashdemo.state();
-      return state && state.idle && (!name || state.program === name);
-    },
-    program,
-    { timeout: 20000 },
-  );
+const idle = idleIn;
 const stateOf = (page) => page.evaluate(() => hashdemo.state());
-const rowsOf = (page) => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
-
-
-// A line longer than the screen's 80 columns goes on in the rows below it;
-// one that fills its last row leaves the cursor at the start of the next,
-// and its line end leaves that row blank.
-const screenRows = (line) =>
-  line.length < 80 ? [line] : [line.slice(0, 80), ...(line.length === 80 ? [''] : screenRows(line.slice(80)))];
-// The transcript's pages, a form feed before each, as the screen's 25 rows.
-function pagesOf(transcript) {
-  return transcript
-    .split('\f')
-    .slice(1)
-    .map((text) => {
-      const rows = text.split('\n').flatMap((line) => screenRows(line).map((row) => row.trimEnd()));
-      while (rows.length && rows.at(-1) === '') rows.pop();
-      while (rows.length < 25) rows.push('');
-      return rows;
-    });
-}
+const pagesOf = transcriptPages;
 
 const FIRST = {
   hu: {

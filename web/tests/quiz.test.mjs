@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, heard, listen, startBrowser } from '../tools/browser.mjs';
+import { ROOT, atPageWait, heard, idleIn, listen, openIdle, rowsOf, startBrowser, transcriptPages } from '../tools/browser.mjs';
 
 const NATIVE = process.env.HASHDEMO_NATIVE || path.join(ROOT, 'build/hashdemo');
 const data = (name) => path.join(ROOT, 'tests/data', name);
@@ -30,28 +30,9 @@ after(async () => {
   await session?.close();
 });
 
-async function openPage(hash, options = {}) {
-  const context = await session.browser.newContext(options);
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(session.url + hash);
-  await idle(page);
-  return page;
-}
-
+const openPage = (hash, options = {}) => openIdle(session, hash, 'quiz', options);
 // The quiz waits for a key, every key typed taken.
-const idle = (page) =>
-  page.waitForFunction(
-    () => {
-      const state = window.hashdemo && window.hashdemo.state();
-      return state && state.program === 'quiz' && state.idle;
-    },
-    null,
-    { timeout: 20000 },
-  );
-const rowsOf = (page) => page.evaluate(() => hashdemo.screen().rows.map((row) => row.trimEnd()));
-
+const idle = (page) => idleIn(page, 'quiz');
 
 // The live region as Chromium gives it to a screen reader.
 async function liveRegionText(page) {
@@ -87,7 +68,6 @@ const ROUNDS = [
 
 // A line longer than the screen's 80 columns goes on in the rows below it
 // (a long probe in an open-addressing trace).
-const screenRows = (line) => (line.length <= 80 ? [line] : [line.slice(0, 80), ...screenRows(line.slice(80))]);
 
 describe('the quiz in the page', () => {
   for (const round of ROUNDS) {
@@ -97,10 +77,7 @@ describe('the quiz in the page', () => {
       const transcript = transcriptOf(round.language, 162, given, round.transcript);
       // The transcript's pages, a form feed before each; its lines
       // after each answer, the feedback (one blank before it) first.
-      const pages = transcript
-        .split('\f')
-        .slice(1)
-        .map((text) => text.split('\n').flatMap((line) => screenRows(line).map((row) => row.trimEnd())));
+      const pages = transcriptPages(transcript);
       const score = transcript.split('\n').find((line) => /^ (Eredmény|Score): /.test(line));
       const lines = transcript.replace(/\f/g, '\n').split('\n');
       const echoes = lines.flatMap((line, index) => (line.startsWith('> ') ? [index] : []));
@@ -129,11 +106,7 @@ describe('the quiz in the page', () => {
         if (rows[24] === round.more) {
           // A transcript waits for nothing: on the screen the page's rows go
           // on blank to the sign of the wait on the bottom row.
-          const expected = pages[shownPages].slice();
-          while (expected.length && expected.at(-1) === '') expected.pop();
-          while (expected.length < 24) expected.push('');
-          expected.push(round.more);
-          assert.deepEqual(rows, expected, `page ${shownPages + 1}`);
+          assert.deepEqual(rows, atPageWait(pages[shownPages], round.more), `page ${shownPages + 1}`);
           assert.equal(await page.isDisabled('#next'), false);
           shownPages++;
           await page.keyboard.press(' ');
