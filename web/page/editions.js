@@ -27,22 +27,10 @@ var hashdemoEditions = (function () {
     return module !== undefined && typeof factory === 'function' ? { module, factory } : null;
   }
 
-  function loadScript(source) {
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = source;
-      // Run in the order given, each as soon as it has come.
-      script.async = false;
-      script.onload = resolve;
-      script.onerror = reject;
-      document.head.append(script);
-    });
-  }
-
   // The edition of a program, loaded once; rejected when a script of it did
   // not load, and then tried again at the next call.
   function load(edition) {
-    loading[edition] ??= (present(edition) ? Promise.resolve() : Promise.all(EDITIONS[edition].scripts.map(loadScript)))
+    loading[edition] ??= (present(edition) ? Promise.resolve() : hashdemoTexts.loadInTurn(EDITIONS[edition].scripts))
       .then(() => present(edition) ?? Promise.reject(new Error(`the ${edition} edition did not load`)))
       .catch((error) => {
         delete loading[edition];
@@ -51,14 +39,15 @@ var hashdemoEditions = (function () {
     return loading[edition];
   }
 
-  // The edition the address asks for, loaded from now on, while the page is
-  // parsed and shown.
-  load(hashdemoTexts.startsBesideTheRun(hashdemoTexts.addressParameters()) ? 'whole' : 'standard').catch(() => {});
-
   // Whether the edition's scripts have both come and run.
   function loaded(edition) {
     return present(edition) !== null;
   }
 
-  return { editionOf, load, loaded };
+  // The edition the address asks for, loaded from now on, while the page is
+  // parsed and shown; page.js sets the page up once it has come.
+  const addressed = load(hashdemoTexts.startsBesideTheRun(hashdemoTexts.addressParameters()) ? 'whole' : 'standard');
+  addressed.catch(() => {});
+
+  return { editionOf, load, loaded, addressed };
 })();

@@ -18,13 +18,9 @@
   // file has the texts inline already.
   function load(language) {
     if (window.hashdemoExplanations?.[language]) return Promise.resolve();
-    loading[language] ??= new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = `explanations-${language}.js`;
-      script.onload = () => (window.hashdemoExplanations?.[language] ? resolve() : reject());
-      script.onerror = reject;
-      document.head.append(script);
-    });
+    loading[language] ??= hashdemoTexts
+      .loadInTurn([`explanations-${language}.js`])
+      .then(() => (window.hashdemoExplanations?.[language] ? undefined : Promise.reject()));
     return loading[language];
   }
 

@@ -8,10 +8,7 @@
 (function () {
   'use strict';
 
-  // Only the program the address names counts here, not the run's count of
-  // waits.
-  const place = hashdemoAddress.placeIn(hashdemoTexts.addressParameters(), 1);
-  hashdemoEditions.load(hashdemoEditions.editionOf(place ? place.programName : 'standard')).then(
+  hashdemoEditions.addressed.then(
     () => hashdemoSetUpPage(true),
     () => hashdemoSetUpPage(false),
   );

@@ -96,17 +96,26 @@ var hashdemoTexts = (function () {
     );
     window.addEventListener('keydown', keepEarly, true);
   }
-  // The page's scripts, fetched once the first screen is shown, and run in
-  // the order given, each as soon as it has come: fetched from the start, as
-  // deferred scripts are, they would share a slow link with what the first
-  // screen needs. The page made one file has them inline instead.
+  // Scripts fetched from now on and run in the order given, each as soon as
+  // it has come (scripts, not fetches, so that the page works opened from disk
+  // too); resolves once all have run, rejects when one did not load. The
+  // page's own scripts are loaded so once the first screen is shown: fetched
+  // from the start, as deferred scripts are, they would share a slow link
+  // with what that screen needs. The page made one file has them inline.
   function loadInTurn(sources) {
-    for (const source of sources) {
-      const script = document.createElement('script');
-      script.src = source;
-      script.async = false;
-      document.head.append(script);
-    }
+    return Promise.all(
+      sources.map(
+        (source) =>
+          new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = source;
+            script.async = false;
+            script.onload = resolve;
+            script.onerror = reject;
+            document.head.append(script);
+          }),
+      ),
+    );
   }
   function keepEarly(event) {
     if (event.altKey || event.metaKey || event.isComposing) return;
