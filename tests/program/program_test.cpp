@@ -55,6 +55,22 @@ TEST_F(ProgramTest, TheRunEndsWithTheLastListingAndTheTerminalAsFound) {
   EXPECT_FALSE(fs::exists(scratch_ / "_GenNev_.tmp"));
 }
 
+// Predict mode at a terminal: the answer is a line typed at its prompt, and
+// the program says whether it was right before it tells the insertion.
+TEST_F(ProgramTest, PredictModeTakesTheAnswerTypedAtItsPrompt) {
+  PtyOptions options;
+  options.WorkingDirectory = scratch_;
+  options.Env = {{"LC_ALL", "C.UTF-8"}};
+  terminal_.Start({HASHDEMO_PROGRAM, "--lang", "en", "--predict"}, options);
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(3), " Predict: which bucket will \"Nagy László\" go into?");
+  terminal_.SendKeys("10\r");
+  ASSERT_TRUE(terminal_.WaitForKeyWait()) << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(4), "> 10") << terminal_.ScreenText();
+  EXPECT_EQ(terminal_.Row(5), " Right: 10.");
+  EXPECT_EQ(terminal_.Row(6), "Inserting \"Nagy László\"");
+}
+
 struct TypeAhead {
   const char* What;
   std::string Keys;  // typed at the first wait, all at once
